@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release build into build/ and starts the game.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build
+echo "Built: $(ls build/bin | tr '\n' ' ')"

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the game and the tests need, and only those missing.
+#   scripts/install-deps.sh run|test|bench
+set -euo pipefail
+
+common=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation wamerican-large)
+case "${1:-run}" in
+  run) packages=("${common[@]}") ;;
+  test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format) ;;
+  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils clang libclang-rt-14-dev) ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
