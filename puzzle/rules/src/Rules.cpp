@@ -1,0 +1,93 @@
+#include "puzzle/Rules.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "puzzle/InitialBoard.h"
+
+namespace U_Zarnel {
+
+namespace {
+
+constexpr std::size_t WordLength = 4;
+constexpr char OpenBlank = '_';
+constexpr std::string_view SelectionMarker = "<==";
+
+bool IsWordLineIndex(int32_t Index) {
+  return Index >= 0 && Index < WordLineCount;
+}
+
+// The first four characters of a line, fewer for a short line, empty for a missing one.
+std::string WordOfLine(const TBoard& Board, int32_t Index) {
+  if (!Board.LineExists(Index)) return {};
+  return Board.ReadLine(Index).substr(0, WordLength);
+}
+
+bool IsOpen(const std::string& Word) {
+  return Word.size() == WordLength && Word.back() == OpenBlank;
+}
+
+bool IsComplete(const std::string& Word) {
+  return Word.size() == WordLength && Word.back() != OpenBlank;
+}
+
+void CutBackToWord(TBoard& Board, int32_t Index) {
+  const std::string Text = Board.ReadLine(Index);
+  if (Text.size() > WordLength) Board.WriteLine(Index, Text.substr(0, WordLength));
+}
+
+}  // namespace
+
+void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleFeedback& Feedback) {
+  const int32_t Previous = SelectedLine;
+  SelectedLine = Line;
+  if (!IsWordLineIndex(Line)) return;
+  if (Previous >= 0 && Previous != Line && Board.LineExists(Previous)) {
+    CutBackToWord(Board, Previous);
+  }
+
+  const std::string Word = WordOfLine(Board, Line);
+  if (IsOpen(Word)) {
+    Board.WriteLine(Line, Word + std::string(SelectionMarker));
+    return;
+  }
+  if (!IsComplete(Word)) return;
+
+  const char Letter = Word.back();
+  const std::size_t HomeCell = Letters.find(Letter);
+  if (HomeCell == std::string_view::npos) {
+    Feedback.ShowMessage("Program error: invalid 4th letter " + std::string(1, Letter) +
+                         " in word list s");
+    return;
+  }
+  Board.WriteCell(static_cast<int32_t>(HomeCell), std::string(1, Letter));
+  Board.WriteLine(Line, Word.substr(0, WordLength - 1) + OpenBlank + std::string(SelectionMarker));
+}
+
+void PlaceLetter(TBoard& Board, int32_t SelectedLine, int32_t Row, const TWordCheck& IsValidWord,
+                 TPuzzleFeedback& Feedback) {
+  if (!IsWordLineIndex(SelectedLine) || !IsWordLineIndex(Row)) return;
+  const std::string Cell = Board.ReadCell(Row);
+  if (Cell.empty() || Cell == " ") return;
+  std::string Word = WordOfLine(Board, SelectedLine);
+  if (!IsOpen(Word)) return;
+
+  Word.back() = Cell.front();
+  if (!IsAcceptedWord(IsValidWord, Word)) {
+    Feedback.Beep();
+    return;
+  }
+  Board.WriteCell(Row, " ");
+  Board.WriteLine(SelectedLine, Word);
+  if (AllWordsComplete(Board)) Feedback.ShowMessage("You did it!\rCongratulations!!");
+}
+
+bool AllWordsComplete(const TBoard& Board) {
+  for (int32_t Index = 0; Index < WordLineCount; ++Index) {
+    if (!IsComplete(WordOfLine(Board, Index))) return false;
+  }
+  return true;
+}
+
+}  // namespace U_Zarnel
