@@ -56,6 +56,9 @@ class UiBackend {
 void SetUiBackend(UiBackend& backend);
 // The back end chosen; throws std::logic_error when none was.
 UiBackend& Ui();
+// Chooses backend, or none for nullptr, and gives the one chosen before (nullptr if none was), so
+// that a test can put back what it found.
+UiBackend* ExchangeUiBackend(UiBackend* backend);
 
 void ShowMessage(const std::string& text);
 TModalResult MessageDlgConfirm(const std::string& text, TConfirmButtons buttons);

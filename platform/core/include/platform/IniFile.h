@@ -1,0 +1,37 @@
+// A settings file of sections ("[Name]") and key=value lines, read and edited line by line.
+//
+// Sections and keys match without regard to ASCII case; keys and values keep their inner spaces
+// and backslashes, while spaces and tabs around a key, around '=' and at the end of a line are not
+// part of them. A value runs from the first '=' to the end of its line. Lines starting with ';' or
+// '#' are comments. When a section appears twice, the first one counts, for reading and for
+// writing; likewise a key that appears twice in it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class TIniFile {
+ public:
+  explicit TIniFile(std::string fileName);
+
+  const std::string& FileName() const { return fileName_; }
+
+  // The key's value, or defaultValue when the file, the section or the key is missing. Never
+  // creates the file; an existing file that cannot be read throws EFileError.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+
+  // Sets the key to value as one "key=value" line ended by CR LF: the key's line is replaced, or
+  // the key is added after the last key of its section, or the section is added at the end of the
+  // file. Every other byte of the file stays as it was, a byte-order mark included. The file is
+  // replaced only once its new contents are complete; a failure throws EFileError with the text
+  // "Unable to write to " + FileName().
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+ private:
+  std::string fileName_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,22 @@
+// Checks that an action fails with the exact text of a failed write.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/FileError.h"
+
+namespace PlatformTests {
+
+inline void ExpectWriteError(const std::function<void()>& write, const std::string& fileName) {
+  try {
+    write();
+    ADD_FAILURE() << "no error raised";
+  } catch (const Platform::EFileError& error) {
+    EXPECT_STREQ(error.what(), ("Unable to write to " + fileName).c_str());
+  }
+}
+
+}  // namespace PlatformTests

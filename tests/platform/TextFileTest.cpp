@@ -1,0 +1,232 @@
+#include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "platform/FileError.h"
+
+namespace PlatformTests {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct TLinesCase {
+  const char* Name;
+  std::string Text;
+  Lines Expected;
+};
+
+void PrintTo(const TLinesCase& c, std::ostream* out) {
+  *out << c.Name;
+}
+
+std::string CaseName(const testing::TestParamInfo<TLinesCase>& info) {
+  return info.param.Name;
+}
+
+Lines SplitPlainText(std::string_view text) {
+  Lines lines;
+  Platform::SplitPlainTextLines(text, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+Lines ReadWithTextFileReader(const std::string& fileName) {
+  Platform::TTextFileReader reader(fileName);
+  Lines lines;
+  std::string line;
+  while (!reader.Eof()) {
+    EXPECT_TRUE(reader.ReadLine(line));
+    lines.push_back(line);
+  }
+  EXPECT_FALSE(reader.ReadLine(line));
+  EXPECT_EQ(line, "");
+  return lines;
+}
+
+// Both plain-text readers follow one set of rules, so both run every case.
+class PlainTextLinesTest : public testing::TestWithParam<TLinesCase> {};
+
+TEST_P(PlainTextLinesTest, WholeBufferSplit) {
+  EXPECT_EQ(SplitPlainText(GetParam().Text), GetParam().Expected);
+}
+
+TEST_P(PlainTextLinesTest, LineByLineReader) {
+  TTempFolder folder;
+  WriteBytes(folder / "words.txt", GetParam().Text);
+  EXPECT_EQ(ReadWithTextFileReader(folder / "words.txt"), GetParam().Expected);
+}
+
+TEST_P(PlainTextLinesTest, WholeFileRead) {
+  TTempFolder folder;
+  WriteBytes(folder / "words.txt", GetParam().Text);
+  Lines lines;
+  Platform::ReadPlainTextLines(folder / "words.txt",
+                               [&](std::string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(lines, GetParam().Expected);
+}
+
+const std::string kChunk(1 << 16, 'x');  // the line-by-line reader's buffer size
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlainTextLinesTest,
+    testing::Values(TLinesCase{"Empty", "", {}}, TLinesCase{"NoLineEnd", "cat", {"cat"}},
+                    TLinesCase{"FinalLineFeedGivesNoExtraLine", "cat\n", {"cat"}},
+                    TLinesCase{"CarriageReturnLineFeed", "cat\r\ndog\r\n", {"cat", "dog"}},
+                    TLinesCase{"LineFeedWithoutFinalLineEnd", "cat\ndog", {"cat", "dog"}},
+                    TLinesCase{"EmptyLines", "\n\r\n", {"", ""}},
+                    TLinesCase{"LoneCarriageReturnJoins", "ca\rt\nd\r\rog", {"cat", "dog"}},
+                    TLinesCase{"CarriageReturnsBeforeLineFeed", "cat\r\r\ndog", {"cat", "dog"}},
+                    TLinesCase{"FinalLoneCarriageReturn", "cat\r", {"cat"}},
+                    TLinesCase{"EndOfTextByteEndsItsLine", "ca\x1At\nd\rog", {"ca", "dog"}},
+                    TLinesCase{"EndOfTextByteBeforeLineEnd", "cat\x1A\r\ndog", {"cat", "dog"}},
+                    TLinesCase{"EndOfTextByteAfterLoneCarriageReturn",
+                               "cat\r\x1A"
+                               "dog\nemu",
+                               {"cat", "emu"}},
+                    TLinesCase{
+                        "EndOfTextByteStartingALineEndsTheText", "cat\n\x1A\ndog\n", {"cat"}},
+                    TLinesCase{"EndOfTextByteFirst", "\x1A", {}},
+                    TLinesCase{"EndOfTextByteAfterCarriageReturnAtLineStartEndsOnlyTheLine",
+                               "\r\x1A\ndog",
+                               {"", "dog"}},
+                    TLinesCase{"OtherBytesKept",
+                               std::string("\xE9t\xE9\0\t\f\x80", 7) + "\n",
+                               {std::string("\xE9t\xE9\0\t\f\x80", 7)}},
+                    TLinesCase{"LineLongerThanTheReadersBuffer",
+                               kChunk + kChunk + "\r\ndog",
+                               {kChunk + kChunk, "dog"}},
+                    TLinesCase{"CarriageReturnAndLineFeedInDifferentBuffers",
+                               kChunk.substr(1) + "\r\ndog",
+                               {kChunk.substr(1), "dog"}},
+                    TLinesCase{"EndOfTextByteFirstInTheSecondBuffer",
+                               kChunk.substr(1) + "\n\x1A" + "dog",
+                               {kChunk.substr(1)}}),
+    CaseName);
+
+TEST(PlainTextLines, LinesWithoutLoneCarriageReturnsAreViewsIntoTheText) {
+  const std::string text = "cat\r\ndog\nemu";
+  Platform::SplitPlainTextLines(text, [&](std::string_view line) {
+    EXPECT_GE(line.data(), text.data());
+    EXPECT_LE(line.data() + line.size(), text.data() + text.size());
+  });
+}
+
+class ListLinesTest : public testing::TestWithParam<TLinesCase> {};
+
+TEST_P(ListLinesTest, WholeBufferSplit) {
+  Lines lines;
+  const std::string& text = GetParam().Text;
+  Platform::SplitListLines(text, [&](std::string_view line) {
+    EXPECT_GE(line.data(), text.data());
+    lines.emplace_back(line);
+  });
+  EXPECT_EQ(lines, GetParam().Expected);
+}
+
+TEST_P(ListLinesTest, WholeFileRead) {
+  TTempFolder folder;
+  WriteBytes(folder / "words.dic", GetParam().Text);
+  Lines lines;
+  Platform::ReadListLines(folder / "words.dic",
+                          [&](std::string_view line) { lines.emplace_back(line); });
+  EXPECT_EQ(lines, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ListLinesTest,
+    testing::Values(TLinesCase{"Empty", "", {}},
+                    TLinesCase{"AllThreeLineEnds", "a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+                    TLinesCase{"FinalLineEndGivesNoExtraLine",
+                               "\x80"
+                               "cat\r\n\x83t\r\n",
+                               {"\x80"
+                                "cat",
+                                "\x83t"}},
+                    TLinesCase{"EmptyLinesInside", "a\r\n\r\nb", {"a", "", "b"}},
+                    TLinesCase{"LineFeedThenCarriageReturnIsTwoLineEnds", "a\n\rb", {"a", "", "b"}},
+                    TLinesCase{"CarriageReturnsOnly", "\r\r", {"", ""}},
+                    TLinesCase{"NulEndsTheText", std::string("ab\0cd\nef", 8), {"ab"}},
+                    TLinesCase{"NulFirst", std::string("\0ab", 3), {}},
+                    TLinesCase{"EndOfTextByteIsAnOrdinaryByte",
+                               "a\x1A"
+                               "b\r\nc",
+                               {"a\x1A"
+                                "b",
+                                "c"}}),
+    CaseName);
+
+TEST(ReadFileText, ReadsEveryByteOfAFileLargerThanOneRead) {
+  TTempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes.push_back(static_cast<char>(i * 7));
+  WriteBytes(folder / "big", bytes);
+  EXPECT_EQ(Platform::ReadFileText(folder / "big"), bytes);
+}
+
+TEST(ReadFileText, EmptyFile) {
+  TTempFolder folder;
+  WriteBytes(folder / "empty", "");
+  EXPECT_EQ(Platform::ReadFileText(folder / "empty"), "");
+}
+
+TEST(ReadFileText, MissingFileRaisesAnErrorNamingIt) {
+  TTempFolder folder;
+  const auto fileName = folder / "missing.dic";
+  try {
+    Platform::ReadFileText(fileName);
+    FAIL() << "no error raised";
+  } catch (const Platform::EFileError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Cannot open file " + fileName + ": No such file or directory");
+  }
+}
+
+TEST(ReadFileText, FolderRaisesAnErrorNamingIt) {
+  TTempFolder folder;
+  try {
+    Platform::ReadFileText(folder.Path().string());
+    FAIL() << "no error raised";
+  } catch (const Platform::EFileError& error) {
+    EXPECT_NE(std::string(error.what()).find(folder.Path().string()), std::string::npos);
+  }
+}
+
+TEST(ReadFileTextIfExists, MissingFileOrFolderGivesFalseAndLeavesTheText) {
+  TTempFolder folder;
+  WriteBytes(folder / "file", "x");
+  std::string text = "kept";
+  EXPECT_FALSE(Platform::ReadFileTextIfExists(folder / "missing", text));
+  EXPECT_FALSE(Platform::ReadFileTextIfExists(folder / "file" + "/below", text));
+  EXPECT_EQ(text, "kept");
+  EXPECT_TRUE(Platform::ReadFileTextIfExists(folder / "file", text));
+  EXPECT_EQ(text, "x");
+}
+
+TEST(TextFileReader, MissingFileRaisesAnErrorNamingIt) {
+  TTempFolder folder;
+  const auto fileName = folder / "missing.txt";
+  try {
+    Platform::TTextFileReader reader(fileName);
+    FAIL() << "no error raised";
+  } catch (const Platform::EFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("Cannot open file " + fileName), std::string::npos);
+  }
+}
+
+TEST(TextFileReader, NothingIsLeftAfterClose) {
+  TTempFolder folder;
+  WriteBytes(folder / "words.txt", "cat\ndog\n");
+  Platform::TTextFileReader reader(folder / "words.txt");
+  std::string line;
+  ASSERT_TRUE(reader.ReadLine(line));
+  EXPECT_EQ(line, "cat");
+  reader.Close();
+  EXPECT_TRUE(reader.Eof());
+  EXPECT_FALSE(reader.ReadLine(line));
+}
+
+}  // namespace
+}  // namespace PlatformTests
