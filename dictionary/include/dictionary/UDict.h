@@ -1,0 +1,94 @@
+// The word store: a list of encoded entries in ascending word order, an index of where each first
+// letter's entries begin, a range of first letters and lengths to enumerate, and word lookup.
+//
+// Lists that break the ordering and entry rules (say, an encoded file made elsewhere) are indexed
+// and enumerated from what is there; nothing outside WordList or LetterIndex is ever read or
+// written:
+// - BuildIndex passes over an empty entry. Only an entry with prefix count 0 whose second byte is
+//   'a'..'z' starts a new first letter; every other entry (a first entry with a prefix count above
+//   0, a one-byte or a non-letter entry of prefix count 0) counts as a word of the current letter.
+//   Out of order letters are indexed as met, so a letter's slot may point past later letters'
+//   slots; every slot still holds a position from 0 to the entry count.
+// - GetNextWord never delivers an empty word: an empty entry (which leaves the attributes alone)
+//   or an entry that decodes to the empty word is passed over, and the next entry is decoded
+//   against the empty word. Words that begin with a non-letter are judged by the same first-byte
+//   test as any other and delivered while that byte is not after LastLetter.
+// - Entries out of order may end an enumeration early or make a lookup miss a word.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "dictionary/WordList.h"
+
+namespace UDict {
+
+class TDic {
+ public:
+  // An empty list with no range yet and the index to be built; DicPath is the program's folder.
+  explicit TDic(bool AcceptAnyWord);
+
+  // Rebuilds LetterIndex and MaxWordLength from WordList; needed after every change of WordList.
+  void BuildIndex();
+
+  // Sets the range and rewinds the enumeration to its start. The letters may be of either case.
+  // A letter that does not lower-case to 'a'..'z' leaves the range alone and moves the position to
+  // the end, so the next GetNextWord returns false.
+  void SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter, std::uint8_t MaxLength);
+  // The next word of the range. Word is written only when the result is true; the attributes are
+  // written whenever an entry is decoded. Once false, false until the next SetRange.
+  bool GetNextWord(std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC);
+  void SaveRange();
+  void RestoreRange();
+
+  // False for words that cannot be in the list: empty, longer than MaxWordLength, or not all
+  // 'a'..'z' after locale-aware lower-casing. Reads no entry.
+  bool IsPlausibleWord(const std::string& Word) const;
+  // Whether the list holds Word, in either case. The attributes go through GetNextWord, so they
+  // are those of the word when found. The range is kept; the position (CurIndex, CurWord,
+  // PrevWord) is left where the search stopped, so an enumeration it interrupts must restart.
+  bool LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC);
+  bool IsValidWord(const std::string& Word);
+
+  // The encoded entries, in ascending word order.
+  TWordList WordList;
+  // The range: letters 'a'..'z' (0 until the first successful SetRange) and lengths.
+  char FirstLetter = 0;
+  char LastLetter = 0;
+  std::uint8_t MinLength = 0;
+  std::uint8_t MaxLength = 0;
+  char SavedFirstLetter = 0;
+  char SavedLastLetter = 0;
+  std::uint8_t SavedMinLength = 0;
+  std::uint8_t SavedMaxLength = 0;
+  // Position of the entry decoded last; one before the range's first entry right after SetRange.
+  std::int32_t CurIndex = -1;
+  // The word decoded at CurIndex, and the word before it, against which the next entry decodes.
+  std::string CurWord;
+  std::string PrevWord;
+  // Slot 0 for 'a' to slot 26 for '{': the position of the first entry whose word begins with
+  // that letter or a later one; the '{' slot holds the entry count.
+  std::array<std::int32_t, 27> LetterIndex{};
+  bool Modified = false;
+  // When set, LookupWord skips the IsPlausibleWord test.
+  bool AcceptAnyWord;
+  // LetterIndex and MaxWordLength are to be built before the next SetRange.
+  bool IndexDirty = true;
+  // The program's folder, with a trailing separator.
+  std::string DicPath;
+  // Length of the longest word at the last BuildIndex; 0 for an empty list.
+  std::int32_t MaxWordLength = 0;
+  bool Loaded = false;
+  std::string DicFileName;
+  std::string SmallDicName;
+  std::string MediumDicName;
+  std::string LargeDicName;
+
+ private:
+  std::int32_t EntryCount() const;
+  // The position the range's entries end before.
+  std::int32_t RangeLimit() const;
+};
+
+}  // namespace UDict

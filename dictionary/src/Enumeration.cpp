@@ -1,0 +1,71 @@
+#include <limits>
+
+#include "Letters.h"
+#include "dictionary/Entry.h"
+#include "dictionary/UDict.h"
+#include "platform/Strings.h"
+
+namespace UDict {
+
+void TDic::SetRange(char FirstLetter, std::uint8_t MinLength, char LastLetter,
+                    std::uint8_t MaxLength) {
+  const char first = Platform::AnsiLowerChar(FirstLetter);
+  const char last = Platform::AnsiLowerChar(LastLetter);
+  if (!IsWordLetter(first) || !IsWordLetter(last)) {
+    CurIndex = EntryCount();
+    return;
+  }
+  this->FirstLetter = first;
+  this->LastLetter = last;
+  this->MinLength = MinLength;
+  this->MaxLength = MaxLength;
+  if (IndexDirty) BuildIndex();
+  CurIndex = LetterIndex[LetterSlot(first)] - 1;
+  CurWord.clear();
+  PrevWord.clear();
+}
+
+std::int32_t TDic::RangeLimit() const {
+  if (LastLetter == 'z') return EntryCount();
+  return LetterIndex[LetterSlot(static_cast<char>(LastLetter + 1))];
+}
+
+bool TDic::GetNextWord(std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC) {
+  for (;;) {
+    // The old word is kept as the base of the next decode; swapping keeps both buffers' room.
+    PrevWord.swap(CurWord);
+    CurWord.clear();
+    // Saturates so that calls after the end can go on for ever.
+    if (CurIndex < std::numeric_limits<std::int32_t>::max()) ++CurIndex;
+
+    // Before the first successful SetRange there is no range.
+    if (!IsWordLetter(LastLetter)) return false;
+    if (CurIndex >= RangeLimit() || CurIndex < 0 || CurIndex >= EntryCount()) return false;
+
+    DecodeEntry(PrevWord, WordList[static_cast<std::size_t>(CurIndex)], CurWord, AttrA, AttrB,
+                AttrC);
+    if (CurWord.empty()) continue;
+    if (static_cast<unsigned char>(CurWord.front()) > static_cast<unsigned char>(LastLetter))
+      return false;
+    if (CurWord.size() >= MinLength && CurWord.size() <= MaxLength) {
+      Word = CurWord;
+      return true;
+    }
+  }
+}
+
+void TDic::SaveRange() {
+  SavedFirstLetter = FirstLetter;
+  SavedLastLetter = LastLetter;
+  SavedMinLength = MinLength;
+  SavedMaxLength = MaxLength;
+}
+
+void TDic::RestoreRange() {
+  FirstLetter = SavedFirstLetter;
+  LastLetter = SavedLastLetter;
+  MinLength = SavedMinLength;
+  MaxLength = SavedMaxLength;
+}
+
+}  // namespace UDict

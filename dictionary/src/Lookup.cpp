@@ -1,0 +1,38 @@
+#include <algorithm>
+
+#include "Letters.h"
+#include "dictionary/UDict.h"
+#include "platform/Strings.h"
+
+namespace UDict {
+
+bool TDic::IsPlausibleWord(const std::string& Word) const {
+  const std::string lower = Platform::AnsiLowerCase(Word);
+  return !lower.empty() && lower.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0)) &&
+         std::all_of(lower.begin(), lower.end(), IsWordLetter);
+}
+
+bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC) {
+  const std::string sought = Platform::LowerCase(Word);
+  if (sought.empty()) return false;
+  if (!AcceptAnyWord && !IsPlausibleWord(sought)) return false;
+
+  SaveRange();
+  // The range holds 8-bit lengths: a word of 256 or more letters searches length modulo 256.
+  const auto length = static_cast<std::uint8_t>(sought.size());
+  SetRange(sought.front(), length, sought.front(), length);
+  // GetNextWord writes the word only when it finds one, so this keeps the last word delivered.
+  std::string delivered;
+  while (GetNextWord(delivered, AttrA, AttrB, AttrC) && delivered < sought) continue;
+  RestoreRange();
+  return delivered == sought;
+}
+
+bool TDic::IsValidWord(const std::string& Word) {
+  bool attrA = false;
+  bool attrB = false;
+  bool attrC = false;
+  return LookupWord(Word, attrA, attrB, attrC);
+}
+
+}  // namespace UDict

@@ -1,0 +1,242 @@
+// Checks the word store against the literal model on random lists, ranges and lookups. A fixed
+// seed keeps every run the same; each failure names the list and the step.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DicBuilder.h"
+#include "LiteralStoreModel.h"
+#include "dictionary/UDict.h"
+
+namespace {
+
+using DictionaryTests::LiteralStoreModel;
+using DictionaryTests::TestWord;
+
+constexpr std::uint32_t Seed = 0x5A524E4C;
+constexpr int SortedListCount = 300;
+constexpr int BrokenListCount = 150;
+constexpr int StepsPerList = 40;
+
+class Random {
+ public:
+  explicit Random(std::uint32_t SeedValue) : Engine(SeedValue) {}
+  int Below(int Bound) { return std::uniform_int_distribution<int>(0, Bound - 1)(Engine); }
+  bool Percent(int Chance) { return Below(100) < Chance; }
+  char Pick(std::string_view Chars) {
+    return Chars[static_cast<std::size_t>(Below(int(Chars.size())))];
+  }
+  std::string Letters(std::string_view Chars, int MinLength, int MaxLength) {
+    std::string s(static_cast<std::size_t>(MinLength + Below(MaxLength - MinLength + 1)), ' ');
+    for (char& c : s) c = Pick(Chars);
+    return s;
+  }
+
+ private:
+  std::mt19937 Engine;
+};
+
+constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyz";
+
+// Sorted words over few letters, so that prefixes are shared; some longer than 15 letters with
+// long common stems, some repeated.
+std::vector<TestWord> RandomSortedWords(Random& R) {
+  const std::string firstLetters = R.Letters(Alphabet, 1, 5);
+  std::vector<std::string> stems;
+  for (int i = 0; i < 3; ++i) stems.push_back(R.Letters("abc", 13, 18));
+
+  std::vector<std::string> words;
+  const int count = R.Percent(5) ? 0 : 1 + R.Below(60);
+  for (int i = 0; i < count; ++i) {
+    const int kind = R.Below(100);
+    if (kind < 15 && !words.empty()) {
+      words.push_back(words[static_cast<std::size_t>(R.Below(int(words.size())))]);
+    } else if (kind < 40) {
+      words.push_back(R.Pick(firstLetters) + stems[static_cast<std::size_t>(R.Below(3))] +
+                      R.Letters("ab", 0, 4));
+    } else {
+      words.push_back(R.Pick(firstLetters) + R.Letters("abcde", 0, 6));
+    }
+  }
+  std::sort(words.begin(), words.end());
+
+  std::vector<TestWord> result;
+  for (std::string& word : words)
+    result.push_back({std::move(word), R.Percent(30), R.Percent(30), R.Percent(30)});
+  return result;
+}
+
+// Entries of random bytes in no order: empty ones, prefix counts anywhere, non-letters.
+std::vector<std::string> RandomBrokenEntries(Random& R) {
+  std::vector<std::string> entries(static_cast<std::size_t>(R.Below(25)));
+  for (std::string& entry : entries) {
+    if (R.Percent(15)) continue;
+    entry = R.Letters("abcxyzB{~\xE9\x01-", 1, 6);
+    entry.front() = static_cast<char>(0x80 | R.Below(128));
+  }
+  return entries;
+}
+
+struct Pair {
+  UDict::TDic Dic;
+  LiteralStoreModel Model;
+  std::vector<std::string> Words;  // candidates for lookups
+};
+
+void ExpectSameState(const Pair& P) {
+  const UDict::TDic& d = P.Dic;
+  const LiteralStoreModel& m = P.Model;
+  EXPECT_EQ(d.FirstLetter, m.FirstLetter);
+  EXPECT_EQ(d.LastLetter, m.LastLetter);
+  EXPECT_EQ(d.MinLength, m.MinLength);
+  EXPECT_EQ(d.MaxLength, m.MaxLength);
+  EXPECT_EQ(d.SavedFirstLetter, m.SavedFirstLetter);
+  EXPECT_EQ(d.SavedLastLetter, m.SavedLastLetter);
+  EXPECT_EQ(d.SavedMinLength, m.SavedMinLength);
+  EXPECT_EQ(d.SavedMaxLength, m.SavedMaxLength);
+  EXPECT_EQ(d.CurIndex, m.CurIndex);
+  EXPECT_EQ(d.CurWord, m.CurWord);
+  EXPECT_EQ(d.PrevWord, m.PrevWord);
+  EXPECT_EQ(d.LetterIndex, m.LetterIndex);
+  EXPECT_EQ(d.IndexDirty, m.IndexDirty);
+  EXPECT_EQ(d.MaxWordLength, m.MaxWordLength);
+}
+
+char RandomRangeLetter(Random& R) {
+  const int kind = R.Below(10);
+  if (kind < 7) return R.Pick(Alphabet);
+  if (kind < 9) return R.Pick("ABCXYZ");
+  return R.Pick("`{@1\xC9\xE9\xFF");
+}
+
+std::uint8_t RandomRangeLength(Random& R) {
+  return static_cast<std::uint8_t>(R.Percent(10) ? 255 : R.Below(23));
+}
+
+std::string RandomLookupWord(Random& R, const std::vector<std::string>& Words) {
+  std::string word = Words.empty() || R.Percent(20)
+                         ? R.Letters("abcdexyz", 0, 8)
+                         : Words[std::size_t(R.Below(int(Words.size())))];
+  switch (R.Below(8)) {
+    case 0:
+      word += R.Pick("abz");
+      break;
+    case 1:
+      if (!word.empty()) word.pop_back();
+      break;
+    case 2:
+      if (!word.empty()) word[std::size_t(R.Below(int(word.size())))] = R.Pick("abz-1\xE9");
+      break;
+    case 3:
+      for (char& c : word)
+        if (R.Percent(50) && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      break;
+    case 4:
+      word += std::string(R.Percent(50) ? 256 : 40, 'a');
+      break;
+    default:
+      break;
+  }
+  return word;
+}
+
+// One random operation on both; results, outputs and the whole state must agree.
+void RandomStep(Random& R, Pair& P) {
+  bool dicAttrs[3], modelAttrs[3];
+  for (int i = 0; i < 3; ++i) dicAttrs[i] = modelAttrs[i] = R.Percent(50);
+  std::string dicWord = "unset", modelWord = "unset";
+
+  switch (R.Below(6)) {
+    case 0: {
+      const char first = RandomRangeLetter(R), last = RandomRangeLetter(R);
+      const std::uint8_t minLength = RandomRangeLength(R), maxLength = RandomRangeLength(R);
+      SCOPED_TRACE(testing::Message()
+                   << "SetRange " << first << int(minLength) << last << int(maxLength));
+      P.Dic.SetRange(first, minLength, last, maxLength);
+      P.Model.SetRange(first, minLength, last, maxLength);
+      ExpectSameState(P);
+      return;
+    }
+    case 1:
+    case 2: {
+      const int calls = R.Percent(20) ? 1000 : 1 + R.Below(6);
+      for (int i = 0; i < calls; ++i) {
+        SCOPED_TRACE(testing::Message() << "GetNextWord call " << i);
+        const bool found = P.Dic.GetNextWord(dicWord, dicAttrs[0], dicAttrs[1], dicAttrs[2]);
+        ASSERT_EQ(found,
+                  P.Model.GetNextWord(modelWord, modelAttrs[0], modelAttrs[1], modelAttrs[2]));
+        ASSERT_EQ(dicWord, modelWord);
+        ASSERT_TRUE(std::equal(dicAttrs, dicAttrs + 3, modelAttrs));
+        ExpectSameState(P);
+        if (!found) break;
+      }
+      return;
+    }
+    case 3:
+    case 4: {
+      const std::string word = RandomLookupWord(R, P.Words);
+      SCOPED_TRACE("LookupWord " + word);
+      EXPECT_EQ(P.Dic.LookupWord(word, dicAttrs[0], dicAttrs[1], dicAttrs[2]),
+                P.Model.LookupWord(word, modelAttrs[0], modelAttrs[1], modelAttrs[2]));
+      EXPECT_TRUE(std::equal(dicAttrs, dicAttrs + 3, modelAttrs));
+      ExpectSameState(P);
+      return;
+    }
+    default: {
+      const std::string word = RandomLookupWord(R, P.Words);
+      SCOPED_TRACE("IsValidWord " + word);
+      EXPECT_EQ(P.Dic.IsPlausibleWord(word), P.Model.IsPlausibleWord(word));
+      bool ignored[3];
+      EXPECT_EQ(P.Dic.IsValidWord(word),
+                P.Model.LookupWord(word, ignored[0], ignored[1], ignored[2]));
+      ExpectSameState(P);
+      return;
+    }
+  }
+}
+
+void RunAgainstModel(Random& R, const std::vector<std::string>& Entries,
+                     const std::vector<std::string>& Words, int ListNumber) {
+  SCOPED_TRACE(testing::Message() << "list " << ListNumber << " of " << Entries.size()
+                                  << " entries");
+  const bool acceptAny = R.Percent(30);
+  const bool indexNow = R.Percent(70);
+  LiteralStoreModel model;
+  model.Entries = Entries;
+  model.AcceptAnyWord = acceptAny;
+  Pair p{UDict::TDic(acceptAny), model, Words};
+  DictionaryTests::LoadEntries(p.Dic, Entries, indexNow);
+  if (indexNow) p.Model.BuildIndex();
+  ExpectSameState(p);
+  for (int step = 0; step < StepsPerList && !testing::Test::HasFailure(); ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    RandomStep(R, p);
+  }
+}
+
+TEST(StoreModelTest, SortedListsBehaveAsTheLiteralModel) {
+  Random r(Seed);
+  for (int list = 0; list < SortedListCount && !HasFailure(); ++list) {
+    const std::vector<TestWord> words = RandomSortedWords(r);
+    std::vector<std::string> plain;
+    for (const TestWord& w : words) plain.push_back(w.Word);
+    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), plain, list);
+  }
+}
+
+TEST(StoreModelTest, BrokenListsBehaveAsTheLiteralModel) {
+  Random r(Seed + 1);
+  for (int list = 0; list < BrokenListCount && !HasFailure(); ++list) {
+    const std::vector<std::string> entries = RandomBrokenEntries(r);
+    std::vector<std::string> words;
+    for (const std::string& entry : entries)
+      if (entry.size() > 1) words.push_back(entry.substr(1));
+    RunAgainstModel(r, entries, words, list);
+  }
+}
+
+}  // namespace
