@@ -1,0 +1,58 @@
+// The application object: Qt's application, the Qt back end of the user-interface services, and
+// the program's forms. The first form created becomes the main form once its create event has
+// run; Run shows it and runs the event loop until it is closed.
+#pragma once
+
+#include <QApplication>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/QtUi.h"
+
+namespace Platform {
+
+// Why no desktop can be reached, or nullopt when one can (or QT_QPA_PLATFORM names the platform
+// to use). Asked before the application exists, so that the program can say it in one line.
+std::optional<std::string> MissingDisplayReason();
+
+// The application's title: the program file's name without its extension.
+QString ApplicationTitle();
+
+class TApplication {
+ public:
+  // Chooses the Qt back end for the user-interface services for the application's lifetime.
+  TApplication(int& argc, char** argv);
+  ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  // Builds a form of class TFormClass and runs its create event; the application owns it.
+  template <class TFormClass>
+  TFormClass* CreateForm() {
+    auto form = std::make_unique<TFormClass>();
+    TFormClass* created = form.get();
+    created->DoCreate();
+    forms_.push_back(std::move(form));
+    if (!mainForm_) mainForm_ = created;
+    return created;
+  }
+
+  // The main form, or nullptr while the first form is still being created.
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form at the centre of its screen and runs the event loop until the last window
+  // is closed; gives the loop's exit code.
+  int Run();
+
+ private:
+  QApplication qtApplication_;
+  TQtUi ui_;
+  UiBackend* previousUi_;
+  std::vector<std::unique_ptr<TForm>> forms_;
+  TForm* mainForm_ = nullptr;
+};
+
+}  // namespace Platform

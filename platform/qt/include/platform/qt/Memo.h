@@ -1,0 +1,43 @@
+// A multi-line text box with a click event and access to its lines.
+//
+// The click event is raised when the left button is pressed and released inside the box, after
+// the caret has moved to the point clicked (or a Shift press has extended the selection). The
+// second press of a double click does not arm it again, so a double click raises it once. Moving
+// the caret with the keyboard raises nothing.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+#include "platform/qt/Controls.h"
+
+namespace Platform {
+
+class TMemo : public QPlainTextEdit {
+ public:
+  explicit TMemo(QWidget* parent);
+
+  TNotifyEvent OnClick;
+
+  // The lines are the text's paragraphs, split at its line breaks: a text that ends with a line
+  // break has an empty last line.
+  int LineCount() const;
+  // The text of line index, 0 <= index < LineCount().
+  std::string Line(int index) const;
+  // Replaces the text of line index, 0 <= index < LineCount(); the other lines stay. As when the
+  // replacement is typed over the line, the caret ends behind the new text.
+  void SetLine(int index, const std::string& text);
+  // The whole text: each line followed by a line break.
+  void SetLines(const std::vector<std::string>& lines);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  bool clickArmed_ = false;
+};
+
+}  // namespace Platform

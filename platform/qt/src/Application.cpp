@@ -1,0 +1,52 @@
+#include "platform/qt/Application.h"
+
+#include <QFileInfo>
+#include <QScreen>
+#include <cstdlib>
+
+#include "platform/FileNames.h"
+#include "platform/qt/Text.h"
+
+namespace Platform {
+
+namespace {
+
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+std::optional<std::string> MissingDisplayReason() {
+  if (EnvironmentSet("QT_QPA_PLATFORM") || EnvironmentSet("DISPLAY") ||
+      EnvironmentSet("WAYLAND_DISPLAY")) {
+    return std::nullopt;
+  }
+  return "no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop "
+         "session";
+}
+
+QString ApplicationTitle() {
+  return QFileInfo(ToQString(ProgramFileName())).completeBaseName();
+}
+
+TApplication::TApplication(int& argc, char** argv)
+    : qtApplication_(argc, argv), ui_(ApplicationTitle()), previousUi_(ExchangeUiBackend(&ui_)) {}
+
+TApplication::~TApplication() {
+  ExchangeUiBackend(previousUi_);
+}
+
+int TApplication::Run() {
+  if (mainForm_) {
+    const QRect screen = mainForm_->screen()->availableGeometry();
+    QRect frame = mainForm_->frameGeometry();
+    frame.moveCenter(screen.center());
+    mainForm_->move(frame.topLeft());
+    mainForm_->show();
+  }
+  return QApplication::exec();
+}
+
+}  // namespace Platform

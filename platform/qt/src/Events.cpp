@@ -1,0 +1,21 @@
+#include "platform/qt/Events.h"
+
+#include <exception>
+
+#include "platform/Ui.h"
+
+namespace Platform {
+
+bool RunGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+    return true;
+  } catch (const std::exception& error) {
+    Ui().ShowError(error.what());
+  } catch (...) {
+    Ui().ShowError("Unknown error");
+  }
+  return false;
+}
+
+}  // namespace Platform

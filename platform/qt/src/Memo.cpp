@@ -1,0 +1,52 @@
+#include "platform/qt/Memo.h"
+
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/qt/Events.h"
+#include "platform/qt/Text.h"
+
+namespace Platform {
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+
+int TMemo::LineCount() const {
+  return document()->blockCount();
+}
+
+std::string TMemo::Line(int index) const {
+  return FromQString(document()->findBlockByNumber(index).text());
+}
+
+void TMemo::SetLine(int index, const std::string& text) {
+  QTextCursor cursor(document()->findBlockByNumber(index));
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText(ToQString(text));
+  setTextCursor(cursor);
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+  QString text;
+  for (const std::string& line : lines) text += ToQString(line) + QLatin1Char('\n');
+  setPlainText(text);
+}
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+  QPlainTextEdit::mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) clickArmed_ = true;
+}
+
+void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  clickArmed_ = false;
+}
+
+void TMemo::mouseReleaseEvent(QMouseEvent* event) {
+  QPlainTextEdit::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !clickArmed_) return;
+  clickArmed_ = false;
+  if (viewport()->rect().contains(event->position().toPoint())) RaiseEvent(OnClick, this);
+}
+
+}  // namespace Platform

@@ -1,0 +1,156 @@
+// The memo's click event and lines, the panel's anchors and the static text's click event.
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+#include <vector>
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/Memo.h"
+#include "utils/KestrovUtils.h"
+
+namespace {
+
+const std::vector<std::string> TenWords = {"AHE_", "BEE_", "CHU_", "DOR_", "GAV_",
+                                           "KIT_", "MIN_", "REA_", "SIG_", "TEA_"};
+
+// A shown memo holding the ten words, with the caret line seen by each click event.
+struct TMemoFixture {
+  TMemoFixture() : memo(new Platform::TMemo(&window)) {
+    memo->setGeometry(10, 10, 200, 360);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->SetLines(TenWords);
+    memo->OnClick = [this](QObject* sender) {
+      QCOMPARE(sender, static_cast<QObject*>(memo));
+      clickLines.push_back(KestrovUtils::MemoCaretLine(*memo));
+    };
+    window.resize(220, 380);
+    window.show();
+  }
+
+  QPoint LinePoint(int line) const {
+    QTextCursor cursor(memo->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    return memo->cursorRect(cursor).center() + QPoint(2, 0);
+  }
+
+  QWidget window;
+  Platform::TMemo* memo;
+  std::vector<int> clickLines;
+};
+
+}  // namespace
+
+class ControlsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void memoLinesEndWithAnEmptyLine();
+  void setLineReplacesOneLineAndLeavesTheCaretBehindIt();
+  void clickRaisesAfterTheCaretMoved();
+  void shiftClickCountsTheLineWhereTheSelectionBegins();
+  void doubleClickRaisesOnce();
+  void keyboardAndReleaseOutsideRaiseNothing();
+  void panelKeepsAnchoredDistances();
+  void staticTextClick();
+};
+
+void ControlsTest::memoLinesEndWithAnEmptyLine() {
+  TMemoFixture f;
+  QCOMPARE(f.memo->LineCount(), 11);
+  QCOMPARE(f.memo->Line(9), std::string("TEA_"));
+  QCOMPARE(f.memo->Line(10), std::string());
+  QCOMPARE(f.memo->toPlainText(),
+           QStringLiteral("AHE_\nBEE_\nCHU_\nDOR_\nGAV_\nKIT_\nMIN_\nREA_\nSIG_\nTEA_\n"));
+}
+
+void ControlsTest::setLineReplacesOneLineAndLeavesTheCaretBehindIt() {
+  TMemoFixture f;
+  f.memo->SetLine(3, "DOR_<==");
+  f.memo->SetLine(10, "extra");
+  QCOMPARE(f.memo->LineCount(), 11);
+  QCOMPARE(f.memo->Line(2), std::string("CHU_"));
+  QCOMPARE(f.memo->Line(3), std::string("DOR_<=="));
+  QCOMPARE(f.memo->Line(4), std::string("GAV_"));
+  QCOMPARE(f.memo->Line(10), std::string("extra"));
+  f.memo->SetLine(3, "DOR_");
+  QCOMPARE(KestrovUtils::MemoCaretLine(*f.memo), 3);
+  QCOMPARE(f.memo->textCursor().positionInBlock(), 4);
+}
+
+void ControlsTest::clickRaisesAfterTheCaretMoved() {
+  TMemoFixture f;
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(3));
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(7));
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(10));
+  QCOMPARE(f.clickLines, (std::vector<int>{3, 7, 10}));
+}
+
+void ControlsTest::shiftClickCountsTheLineWhereTheSelectionBegins() {
+  TMemoFixture f;
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(6));
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.LinePoint(2));
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(4));
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.LinePoint(8));
+  QCOMPARE(f.clickLines, (std::vector<int>{6, 2, 4, 4}));
+}
+
+void ControlsTest::doubleClickRaisesOnce() {
+  TMemoFixture f;
+  f.window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.window));
+  const QPoint inWindow = f.memo->viewport()->mapTo(&f.window, f.LinePoint(5));
+  QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, inWindow);
+  QCOMPARE(f.clickLines, (std::vector<int>{5}));
+}
+
+void ControlsTest::keyboardAndReleaseOutsideRaiseNothing() {
+  TMemoFixture f;
+  f.memo->setFocus();
+  QTest::keyClick(f.memo, Qt::Key_Down);
+  QTest::keyClick(f.memo, Qt::Key_PageDown);
+  QTest::mousePress(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(2));
+  QTest::mouseRelease(f.memo->viewport(), Qt::LeftButton, {},
+                      QPoint(f.memo->viewport()->width() + 20, 5));
+  QVERIFY(f.clickLines.empty());
+}
+
+void ControlsTest::panelKeepsAnchoredDistances() {
+  QWidget window;
+  auto* panel = new Platform::TPanel(&window);
+  panel->setGeometry(0, 0, 1085, 560);
+  auto* stretching = new QWidget(panel);
+  stretching->setGeometry(754, 208, 167, 281);
+  panel->SetAnchors(stretching, Platform::TPanel::akLeft | Platform::TPanel::akTop |
+                                    Platform::TPanel::akRight | Platform::TPanel::akBottom);
+  auto* bottomRight = new QWidget(panel);
+  bottomRight->setGeometry(1000, 500, 50, 40);
+  panel->SetAnchors(bottomRight, Platform::TPanel::akRight | Platform::TPanel::akBottom);
+  auto* fixed = new QWidget(panel);
+  fixed->setGeometry(984, 184, 41, 337);
+  window.show();
+
+  panel->resize(1185, 660);
+  QCOMPARE(stretching->geometry(), QRect(754, 208, 267, 381));
+  QCOMPARE(bottomRight->geometry(), QRect(1100, 600, 50, 40));
+  QCOMPARE(fixed->geometry(), QRect(984, 184, 41, 337));
+
+  panel->resize(800, 300);
+  QCOMPARE(stretching->geometry(), QRect(754, 208, 0, 21));
+}
+
+void ControlsTest::staticTextClick() {
+  QWidget window;
+  auto* text = new Platform::TStaticText(&window);
+  text->setGeometry(0, 0, 300, 23);
+  int clicks = 0;
+  text->OnClick = [&clicks](QObject*) { ++clicks; };
+  window.show();
+  QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(150, 10));
+  QTest::mouseClick(text, Qt::RightButton, {}, QPoint(150, 10));
+  QTest::mousePress(text, Qt::LeftButton, {}, QPoint(150, 10));
+  QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(150, 40));
+  QCOMPARE(clicks, 1);
+}
+
+QTEST_MAIN(ControlsTest)
+#include "ControlsTest.moc"

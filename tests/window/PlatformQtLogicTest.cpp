@@ -1,0 +1,162 @@
+// The Qt back end's pure parts: navigation keys of a grid, open-dialog filters, design scaling.
+#include <QTest>
+
+#include "platform/qt/DesignScale.h"
+#include "platform/qt/FileDialogFilter.h"
+#include "platform/qt/GridKeys.h"
+
+using Platform::TGridCoord;
+
+Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
+
+class PlatformQtLogicTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void gridKeyTarget_data();
+  void gridKeyTarget();
+  void keysOutsideNavigationAreLeftToOthers();
+  void filterBecomesQtNameFilters_data();
+  void filterBecomesQtNameFilters();
+  void mulDivRoundsHalvesAwayFromZero();
+  void designFontHasTheDesignTextHeight();
+  void designScaleFollowsScreenAndTextHeight();
+};
+
+// One column of ten rows, all visible; a second table with four columns and rows 3 to 7 visible.
+void PlatformQtLogicTest::gridKeyTarget_data() {
+  QTest::addColumn<int>("colCount");
+  QTest::addColumn<int>("topRow");
+  QTest::addColumn<int>("lastVisibleRow");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("startCol");
+  QTest::addColumn<int>("startRow");
+  QTest::addColumn<int>("col");
+  QTest::addColumn<int>("row");
+
+  const Qt::KeyboardModifiers none, shift = Qt::ShiftModifier, ctrl = Qt::ControlModifier;
+  const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  QTest::newRow("Down") << 1 << 0 << 9 << int(Qt::Key_Down) << none << 0 << 3 << 0 << 4;
+  QTest::newRow("Shift+Down") << 1 << 0 << 9 << int(Qt::Key_Down) << shift << 0 << 3 << 0 << 4;
+  QTest::newRow("Down on the last row")
+      << 1 << 0 << 9 << int(Qt::Key_Down) << none << 0 << 9 << 0 << 9;
+  QTest::newRow("Up") << 1 << 0 << 9 << int(Qt::Key_Up) << none << 0 << 3 << 0 << 2;
+  QTest::newRow("Up on the first row")
+      << 1 << 0 << 9 << int(Qt::Key_Up) << none << 0 << 0 << 0 << 0;
+  QTest::newRow("Page Down") << 1 << 0 << 9 << int(Qt::Key_PageDown) << none << 0 << 3 << 0 << 9;
+  QTest::newRow("Page Up") << 1 << 0 << 9 << int(Qt::Key_PageUp) << none << 0 << 3 << 0 << 0;
+  QTest::newRow("Ctrl+Home") << 1 << 0 << 9 << int(Qt::Key_Home) << ctrl << 0 << 6 << 0 << 0;
+  QTest::newRow("Ctrl+Shift+End") << 1 << 0 << 9 << int(Qt::Key_End) << ctrlShift << 0 << 6 << 0
+                                  << 9;
+  QTest::newRow("Ctrl+Page Up") << 1 << 0 << 9 << int(Qt::Key_PageUp) << ctrl << 0 << 6 << 0 << 0;
+  QTest::newRow("Ctrl+Page Down") << 1 << 0 << 9 << int(Qt::Key_PageDown) << ctrl << 0 << 6 << 0
+                                  << 9;
+  QTest::newRow("Ctrl+Down stays") << 1 << 0 << 9 << int(Qt::Key_Down) << ctrl << 0 << 6 << 0 << 6;
+  QTest::newRow("Left in one column")
+      << 1 << 0 << 9 << int(Qt::Key_Left) << none << 0 << 6 << 0 << 6;
+  QTest::newRow("Right in one column")
+      << 1 << 0 << 9 << int(Qt::Key_Right) << none << 0 << 6 << 0 << 6;
+  QTest::newRow("Home in one column")
+      << 1 << 0 << 9 << int(Qt::Key_Home) << none << 0 << 6 << 0 << 6;
+  QTest::newRow("End in one column") << 1 << 0 << 9 << int(Qt::Key_End) << none << 0 << 6 << 0 << 6;
+
+  QTest::newRow("Page Down by the page less one")
+      << 4 << 3 << 7 << int(Qt::Key_PageDown) << none << 1 << 4 << 1 << 8;
+  QTest::newRow("Ctrl+Page Up to the top row")
+      << 4 << 3 << 7 << int(Qt::Key_PageUp) << ctrl << 1 << 6 << 1 << 3;
+  QTest::newRow("Ctrl+Page Down to the last visible row")
+      << 4 << 3 << 7 << int(Qt::Key_PageDown) << ctrl << 1 << 4 << 1 << 7;
+  QTest::newRow("Ctrl+End to the last cell")
+      << 4 << 3 << 7 << int(Qt::Key_End) << ctrl << 1 << 4 << 3 << 9;
+  QTest::newRow("Home to the row's first cell")
+      << 4 << 3 << 7 << int(Qt::Key_Home) << none << 2 << 4 << 0 << 4;
+  QTest::newRow("End to the row's last cell")
+      << 4 << 3 << 7 << int(Qt::Key_End) << none << 1 << 4 << 3 << 4;
+  QTest::newRow("Right") << 4 << 3 << 7 << int(Qt::Key_Right) << none << 1 << 4 << 2 << 4;
+}
+
+void PlatformQtLogicTest::gridKeyTarget() {
+  QFETCH(int, colCount);
+  QFETCH(int, topRow);
+  QFETCH(int, lastVisibleRow);
+  QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, startCol);
+  QFETCH(int, startRow);
+  QFETCH(int, col);
+  QFETCH(int, row);
+  const Platform::TGridPage page{colCount, 10, topRow, lastVisibleRow};
+  const std::optional<TGridCoord> target =
+      Platform::GridKeyTarget(key, modifiers, {startCol, startRow}, page);
+  QVERIFY(target.has_value());
+  QCOMPARE(target->X, col);
+  QCOMPARE(target->Y, row);
+}
+
+void PlatformQtLogicTest::keysOutsideNavigationAreLeftToOthers() {
+  const Platform::TGridPage page{1, 10, 0, 9};
+  for (int key : {int(Qt::Key_Tab), int(Qt::Key_A), int(Qt::Key_Space), int(Qt::Key_Return)}) {
+    QVERIFY(!Platform::GridKeyTarget(key, Qt::NoModifier, {0, 3}, page));
+  }
+  QVERIFY(!Platform::GridKeyTarget(Qt::Key_A, Qt::ControlModifier, {0, 3}, page));
+}
+
+void PlatformQtLogicTest::filterBecomesQtNameFilters_data() {
+  QTest::addColumn<QString>("filter");
+  QTest::addColumn<QStringList>("nameFilters");
+  QTest::newRow("dictionary chooser")
+      << "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*"
+      << QStringList{"Dictionaries (*.dic) (*.dic)", "Text files (*.txt) (*.txt)",
+                     "Any file (*.*) (*)"};
+  QTest::newRow("several patterns")
+      << "Word lists|*.dic;*.txt" << QStringList{"Word lists (*.dic *.txt)"};
+  QTest::newRow("description without pattern") << "Text|*.txt|Other" << QStringList{"Text (*.txt)"};
+  QTest::newRow("empty") << "" << QStringList{};
+}
+
+void PlatformQtLogicTest::filterBecomesQtNameFilters() {
+  QFETCH(QString, filter);
+  QFETCH(QStringList, nameFilters);
+  QCOMPARE(Platform::ToQtNameFilters(filter.toStdString()), nameFilters);
+}
+
+void PlatformQtLogicTest::mulDivRoundsHalvesAwayFromZero() {
+  QCOMPARE(Platform::MulDiv(20, 96, 120), 16);
+  QCOMPARE(Platform::MulDiv(17, 96, 120), 14);  // 13.6
+  QCOMPARE(Platform::MulDiv(23, 96, 120), 18);  // 18.4
+  QCOMPARE(Platform::MulDiv(5, 1, 2), 3);
+  QCOMPARE(Platform::MulDiv(-5, 1, 2), -3);
+  QCOMPARE(Platform::MulDiv(754, 18, 23), 590);  // 590.09
+}
+
+// The design's form font, Arial at character height 20, has the text height 23 with the metric-
+// compatible font the system matches for Arial; so at 120 pixels per inch the design is kept.
+void PlatformQtLogicTest::designFontHasTheDesignTextHeight() {
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPixelSize(20);
+  QCOMPARE(Platform::TextHeight(arial), 23);
+  arial.setPixelSize(16);
+  QCOMPARE(Platform::TextHeight(arial), 18);
+
+  const Platform::TDesignScale design(120, QStringLiteral("Arial"), 20, 23);
+  QCOMPARE(design.FormTextHeight(), 23);
+  QCOMPARE(design.Rect(754, 208, 167, 281), QRect(754, 208, 167, 281));
+  QCOMPARE(design.Font(QStringLiteral("Arial"), 17, true, true).pixelSize(), 17);
+}
+
+void PlatformQtLogicTest::designScaleFollowsScreenAndTextHeight() {
+  const Platform::TDesignScale screen96(96, QStringLiteral("Arial"), 20, 23);
+  QCOMPARE(screen96.FormTextHeight(), 18);
+  const QFont font = screen96.Font(QStringLiteral("Arial"), 23, true);
+  QCOMPARE(font.pixelSize(), 18);
+  QVERIFY(font.bold());
+  // Edges scale, so the panel's right edge 754 + 167 = 921 lands where 921 alone would.
+  const QRect words = screen96.Rect(754, 208, 167, 281);
+  QCOMPARE(words.left(), 590);
+  QCOMPARE(words.left() + words.width(), Platform::MulDiv(921, 18, 23));
+  QCOMPARE(screen96.Size(1085, 583), QSize(849, 456));
+}
+
+QTEST_MAIN(PlatformQtLogicTest)
+#include "PlatformQtLogicTest.moc"
