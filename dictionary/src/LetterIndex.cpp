@@ -44,6 +44,7 @@ void TDic::BuildIndex() {
   }
   std::fill(LetterIndex.begin() + LetterSlot(static_cast<char>(lastIndexed + 1)), LetterIndex.end(),
             count);
+  LookupIndex.Build(WordList, LetterIndex);
   IndexDirty = false;
 }
 

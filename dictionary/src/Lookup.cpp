@@ -7,9 +7,10 @@
 namespace UDict {
 
 bool TDic::IsPlausibleWord(const std::string& Word) const {
-  const std::string lower = Platform::AnsiLowerCase(Word);
-  return !lower.empty() && lower.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0)) &&
-         std::all_of(lower.begin(), lower.end(), IsWordLetter);
+  // Lower-casing goes byte by byte, so each byte is judged in place instead of in a copy.
+  return !Word.empty() && Word.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0)) &&
+         std::all_of(Word.begin(), Word.end(),
+                     [](char c) { return IsWordLetter(Platform::AnsiLowerChar(c)); });
 }
 
 bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC) {
@@ -21,11 +22,19 @@ bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& A
   // The range holds 8-bit lengths: a word of 256 or more letters searches length modulo 256.
   const auto length = static_cast<std::uint8_t>(sought.size());
   SetRange(sought.front(), length, sought.front(), length);
-  // GetNextWord writes the word only when it finds one, so this keeps the last word delivered.
-  std::string delivered;
-  while (GetNextWord(delivered, AttrA, AttrB, AttrC) && delivered < sought) continue;
+  const char letter = Platform::AnsiLowerChar(sought.front());
+  bool found = false;
+  if (IsWordLetter(letter) && LookupIndex.Covers(WordList, LetterIndex)) {
+    found = LookupIndex.Search(WordList, letter, sought, length,
+                               {CurIndex, CurWord, PrevWord, AttrA, AttrB, AttrC});
+  } else {
+    // GetNextWord writes the word only when it finds one, so this keeps the last word delivered.
+    std::string delivered;
+    while (GetNextWord(delivered, AttrA, AttrB, AttrC) && delivered < sought) continue;
+    found = delivered == sought;
+  }
   RestoreRange();
-  return delivered == sought;
+  return found;
 }
 
 bool TDic::IsValidWord(const std::string& Word) {

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string>
 
+#include "dictionary/LookupIndex.h"
 #include "dictionary/WordList.h"
 
 namespace UDict {
@@ -84,6 +85,8 @@ class TDic {
   std::string SmallDicName;
   std::string MediumDicName;
   std::string LargeDicName;
+  // Checkpoints that LookupWord searches instead of decoding a whole letter; built by BuildIndex.
+  TLookupIndex LookupIndex;
 
  private:
   std::int32_t EntryCount() const;
