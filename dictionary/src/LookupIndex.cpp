@@ -160,9 +160,10 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       const std::size_t agree = CommonPrefix(tail, rest);
       shared = kept + agree;
       equal = agree == tail.size() && agree == rest.size();
-      below = agree < tail.size() && agree < rest.size()
-                  ? static_cast<unsigned char>(tail[agree]) < static_cast<unsigned char>(rest[agree])
-                  : tail.size() < rest.size();
+      below =
+          agree < tail.size() && agree < rest.size()
+              ? static_cast<unsigned char>(tail[agree]) < static_cast<unsigned char>(rest[agree])
+              : tail.size() < rest.size();
       passed = !below;
     }
     if (!below && kept + tail.size() == Length) {

@@ -18,9 +18,13 @@ using DictionaryTests::LiteralStoreModel;
 using DictionaryTests::TestWord;
 
 constexpr std::uint32_t Seed = 0x5A524E4C;
-constexpr int SortedListCount = 300;
-constexpr int BrokenListCount = 150;
+constexpr int SortedListCount = 400;
+constexpr int BrokenListCount = 300;
+constexpr int LargeListCount = 40;
+constexpr int NearlySortedListCount = 40;
 constexpr int StepsPerList = 40;
+constexpr int StepsPerLargeList = 150;
+constexpr std::int32_t Interval = UDict::TLookupIndex::CheckpointInterval;
 
 class Random {
  public:
@@ -68,6 +72,83 @@ std::vector<TestWord> RandomSortedWords(Random& R) {
   for (std::string& word : words)
     result.push_back({std::move(word), R.Percent(30), R.Percent(30), R.Percent(30)});
   return result;
+}
+
+// Sorted lists of many checkpoints: words of 1 to 30 letters under few first letters, families
+// with shared beginnings longer than the 15 letters an entry can keep, and repeated long words.
+std::vector<TestWord> RandomLargeSortedWords(Random& R) {
+  const std::string firstLetters = R.Letters(Alphabet, 1, 4);
+  std::vector<std::string> stems;
+  for (int i = 0; i < 6; ++i) stems.push_back(R.Letters("ab", 14, 24));
+
+  std::vector<std::string> words;
+  const int count = 2 * Interval + R.Below(60 * Interval);
+  for (int i = 0; i < count; ++i) {
+    const int kind = R.Below(100);
+    std::string word(1, R.Pick(firstLetters));
+    if (kind < 10) {
+      word += stems[std::size_t(R.Below(int(stems.size())))];  // 16 letters or more, repeated
+    } else if (kind < 35) {
+      word += stems[std::size_t(R.Below(int(stems.size())))].substr(0, std::size_t(R.Below(24))) +
+              R.Letters("abc", 0, 5);
+    } else {
+      word += R.Letters("abcdefg", 0, R.Percent(20) ? 29 : 9);
+    }
+    words.push_back(std::move(word));
+  }
+  std::sort(words.begin(), words.end());
+  std::vector<TestWord> result;
+  for (std::string& word : words)
+    result.push_back({std::move(word), R.Percent(30), R.Percent(30), R.Percent(30)});
+  return result;
+}
+
+// Lookup candidates that a checkpoint table makes special: the words around each checkpoint, the
+// first and last word of each letter and words just before and after them.
+std::vector<std::string> BoundaryWords(const std::vector<std::string>& Words) {
+  std::vector<std::string> result;
+  for (std::size_t i = 0; i < Words.size(); ++i) {
+    const std::size_t offset = (i + 1) % Interval;
+    const bool firstOfLetter = i == 0 || Words[i - 1][0] != Words[i][0];
+    const bool lastOfLetter = i + 1 == Words.size() || Words[i + 1][0] != Words[i][0];
+    if (offset <= 2 || offset == Interval - 1 || firstOfLetter || lastOfLetter) {
+      result.push_back(Words[i]);
+      std::string before = Words[i];
+      before.back() = static_cast<char>(before.back() - 1);
+      result.push_back(before);
+      result.push_back(Words[i] + "a");
+    }
+    if (firstOfLetter) result.push_back(std::string(1, Words[i][0]));
+    if (lastOfLetter) result.push_back(Words[i].substr(0, 1) + "zzz");
+  }
+  return result;
+}
+
+// A large sorted list with one fault, so that the store must leave its table aside.
+std::vector<std::string> WithOneFault(Random& R, std::vector<std::string> Entries) {
+  const auto at = std::size_t(R.Below(int(Entries.size())));
+  switch (R.Below(6)) {
+    case 0:
+      Entries.insert(Entries.begin() + std::ptrdiff_t(at), "");
+      break;
+    case 1:  // two words out of order
+      std::swap(Entries[at],
+                Entries[std::min(at + 1 + std::size_t(R.Below(40)), Entries.size() - 1)]);
+      break;
+    case 2:  // a prefix-0 entry that starts no letter
+      Entries.insert(Entries.begin() + std::ptrdiff_t(at), std::string("\x80") + R.Pick("-{~\xE9"));
+      break;
+    case 3:  // the first entry keeps letters of a word before it
+      Entries.front().front() = static_cast<char>(Entries.front().front() | 0x03);
+      break;
+    case 4:  // a prefix count that empties a word
+      Entries.insert(Entries.begin() + std::ptrdiff_t(at), std::string(1, '\x80'));
+      break;
+    default:  // a word that ends a letter's range early
+      Entries.insert(Entries.begin() + std::ptrdiff_t(at), std::string("\x80") + R.Pick("abyz"));
+      break;
+  }
+  return Entries;
 }
 
 // Entries of random bytes in no order: empty ones, prefix counts anywhere, non-letters.
@@ -144,8 +225,30 @@ std::string RandomLookupWord(Random& R, const std::vector<std::string>& Words) {
   return word;
 }
 
+// Appends an entry to both lists; the index is then rebuilt, left to the next SetRange, or left
+// stale, which the store must read as the plain scan does.
+void AppendEntry(Random& R, Pair& P) {
+  std::string entry = R.Letters("abcz-", 0, 4);
+  entry.insert(entry.begin(), static_cast<char>(0x80 | R.Below(128)));
+  P.Dic.WordList.Add(entry);
+  P.Model.Entries.push_back(entry);
+  switch (R.Below(3)) {
+    case 0:
+      P.Dic.BuildIndex();
+      P.Model.BuildIndex();
+      break;
+    case 1:
+      P.Dic.IndexDirty = P.Model.IndexDirty = true;
+      break;
+    default:
+      break;
+  }
+  ExpectSameState(P);
+}
+
 // One random operation on both; results, outputs and the whole state must agree.
 void RandomStep(Random& R, Pair& P) {
+  if (R.Percent(2)) return AppendEntry(R, P);
   bool dicAttrs[3], modelAttrs[3];
   for (int i = 0; i < 3; ++i) dicAttrs[i] = modelAttrs[i] = R.Percent(50);
   std::string dicWord = "unset", modelWord = "unset";
@@ -200,7 +303,8 @@ void RandomStep(Random& R, Pair& P) {
 }
 
 void RunAgainstModel(Random& R, const std::vector<std::string>& Entries,
-                     const std::vector<std::string>& Words, int ListNumber) {
+                     const std::vector<std::string>& Words, int ListNumber,
+                     int Steps = StepsPerList) {
   SCOPED_TRACE(testing::Message() << "list " << ListNumber << " of " << Entries.size()
                                   << " entries");
   const bool acceptAny = R.Percent(30);
@@ -212,19 +316,44 @@ void RunAgainstModel(Random& R, const std::vector<std::string>& Entries,
   DictionaryTests::LoadEntries(p.Dic, Entries, indexNow);
   if (indexNow) p.Model.BuildIndex();
   ExpectSameState(p);
-  for (int step = 0; step < StepsPerList && !testing::Test::HasFailure(); ++step) {
+  for (int step = 0; step < Steps && !testing::Test::HasFailure(); ++step) {
     SCOPED_TRACE(testing::Message() << "step " << step);
     RandomStep(R, p);
   }
+}
+
+std::vector<std::string> PlainWordsOf(const std::vector<TestWord>& Words) {
+  std::vector<std::string> plain;
+  for (const TestWord& w : Words) plain.push_back(w.Word);
+  return plain;
 }
 
 TEST(StoreModelTest, SortedListsBehaveAsTheLiteralModel) {
   Random r(Seed);
   for (int list = 0; list < SortedListCount && !HasFailure(); ++list) {
     const std::vector<TestWord> words = RandomSortedWords(r);
-    std::vector<std::string> plain;
-    for (const TestWord& w : words) plain.push_back(w.Word);
-    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), plain, list);
+    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), PlainWordsOf(words), list);
+  }
+}
+
+TEST(StoreModelTest, LargeSortedListsBehaveAsTheLiteralModel) {
+  Random r(Seed + 2);
+  for (int list = 0; list < LargeListCount && !HasFailure(); ++list) {
+    const std::vector<TestWord> words = RandomLargeSortedWords(r);
+    std::vector<std::string> candidates = PlainWordsOf(words);
+    const std::vector<std::string> boundaries = BoundaryWords(candidates);
+    candidates.insert(candidates.end(), boundaries.begin(), boundaries.end());
+    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
+  }
+}
+
+TEST(StoreModelTest, LargeListsWithOneFaultBehaveAsTheLiteralModel) {
+  Random r(Seed + 3);
+  for (int list = 0; list < NearlySortedListCount && !HasFailure(); ++list) {
+    const std::vector<TestWord> words = RandomLargeSortedWords(r);
+    const std::vector<std::string> plain = PlainWordsOf(words);
+    RunAgainstModel(r, WithOneFault(r, DictionaryTests::EncodeInOrder(words)), BoundaryWords(plain),
+                    list, StepsPerLargeList);
   }
 }
 
