@@ -139,23 +139,39 @@ void PlatformQtLogicTest::designFontHasTheDesignTextHeight() {
   arial.setPixelSize(16);
   QCOMPARE(Platform::TextHeight(arial), 18);
 
-  const Platform::TDesignScale design(120, QStringLiteral("Arial"), 20, 23);
+  const Platform::TDesignScale design(120, 1.0, QStringLiteral("Arial"), 20, 23);
   QCOMPARE(design.FormTextHeight(), 23);
   QCOMPARE(design.Rect(754, 208, 167, 281), QRect(754, 208, 167, 281));
-  QCOMPARE(design.Font(QStringLiteral("Arial"), 17, true, true).pixelSize(), 17);
+  QCOMPARE(design.Font(QStringLiteral("Arial"), 17, true, true).pointSizeF(), 17 * 0.6);
 }
 
+// Fonts follow the screen's device pixels per inch, lengths the text height; Qt is given both in
+// its logical pixels.
 void PlatformQtLogicTest::designScaleFollowsScreenAndTextHeight() {
-  const Platform::TDesignScale screen96(96, QStringLiteral("Arial"), 20, 23);
+  const Platform::TDesignScale screen96(96, 1.0, QStringLiteral("Arial"), 20, 23);
+  QCOMPARE(screen96.ScreenPixelsPerInch(), 96);
   QCOMPARE(screen96.FormTextHeight(), 18);
   const QFont font = screen96.Font(QStringLiteral("Arial"), 23, true);
-  QCOMPARE(font.pixelSize(), 18);
+  QCOMPARE(font.pointSizeF(), 18 * 72.0 / 96);  // 18 pixels at 96 pixels per inch
   QVERIFY(font.bold());
-  // Edges scale, so the panel's right edge 754 + 167 = 921 lands where 921 alone would.
+  QVERIFY(!font.underline());
+  // Edges scale, so the right edge 754 + 167 = 921 lands where 921 alone would.
   const QRect words = screen96.Rect(754, 208, 167, 281);
   QCOMPARE(words.left(), 590);
   QCOMPARE(words.left() + words.width(), Platform::MulDiv(921, 18, 23));
   QCOMPARE(screen96.Size(1085, 583), QSize(849, 456));
+
+  // 120 device pixels per inch as 96 logical ones at a ratio of 1.25: the design, in Qt's pixels.
+  const Platform::TDesignScale ratio125(96, 1.25, QStringLiteral("Arial"), 20, 23);
+  QCOMPARE(ratio125.ScreenPixelsPerInch(), 120);
+  QCOMPARE(ratio125.FormTextHeight(), 23);
+  QCOMPARE(ratio125.Length(1085), 868);
+  QCOMPARE(ratio125.Font(QStringLiteral("Arial"), 20).pointSizeF(), 12.0);
+
+  // A high-density screen: 192 device pixels per inch, Arial 32 with text height 36.
+  const Platform::TDesignScale ratio2(96, 2.0, QStringLiteral("Arial"), 20, 23);
+  QCOMPARE(ratio2.FormTextHeight(), 36);
+  QCOMPARE(ratio2.Length(754), 590);  // 1180 device pixels
 }
 
 QTEST_MAIN(PlatformQtLogicTest)

@@ -17,23 +17,33 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>((product < 0) != (c < 0) ? -rounded : rounded);
 }
 
-TDesignScale::TDesignScale(int screenPixelsPerInch, const QString& formFontFamily,
-                           int formFontHeight, int designTextHeight)
-    : screenPixelsPerInch_(screenPixelsPerInch),
-      designTextHeight_(designTextHeight),
-      formTextHeight_(TextHeight(Font(formFontFamily, formFontHeight))) {}
+TDesignScale::TDesignScale(double logicalPixelsPerInch, double devicePixelRatio,
+                           const QString& formFontFamily, int formFontHeight, int designTextHeight)
+    : screenPixelsPerInch_(static_cast<int>(std::lround(logicalPixelsPerInch * devicePixelRatio))),
+      devicePixelRatio_(devicePixelRatio),
+      designTextHeight_(designTextHeight) {
+  QFont deviceFont(formFontFamily);
+  deviceFont.setPixelSize(CharacterHeight(formFontHeight));
+  formTextHeight_ = TextHeight(deviceFont);
+}
 
+int TDesignScale::CharacterHeight(int designCharacterHeight) const {
+  return MulDiv(designCharacterHeight, screenPixelsPerInch_, DesignPixelsPerInch);
+}
+
+// In points, because a height in device pixels is rarely a whole number of Qt's logical pixels.
 QFont TDesignScale::Font(const QString& family, int designCharacterHeight, bool bold,
                          bool underline) const {
   QFont font(family);
-  font.setPixelSize(MulDiv(designCharacterHeight, screenPixelsPerInch_, DesignPixelsPerInch));
+  font.setPointSizeF(CharacterHeight(designCharacterHeight) * 72.0 / screenPixelsPerInch_);
   font.setBold(bold);
   font.setUnderline(underline);
   return font;
 }
 
 int TDesignScale::Length(int designLength) const {
-  return MulDiv(designLength, formTextHeight_, designTextHeight_);
+  const int devicePixels = MulDiv(designLength, formTextHeight_, designTextHeight_);
+  return static_cast<int>(std::lround(devicePixels / devicePixelRatio_));
 }
 
 QRect TDesignScale::Rect(int left, int top, int width, int height) const {
