@@ -1,0 +1,41 @@
+// The arguments of one command: operands, and options written "--name value", "--name=value" or
+// "--name" alone. "-h" is "--help"; "--" ends the options, and "-" alone is an operand.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ZarnelDic {
+
+// A command line the tool cannot run; its text says what is wrong.
+class EUsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct TOptionSpec {
+  std::string_view Name;  // without the leading "--"
+  bool TakesValue;
+};
+
+struct TArguments {
+  std::vector<std::string> Operands;
+  std::map<std::string, std::string, std::less<>> Values;
+  std::set<std::string, std::less<>> Flags;
+  bool HelpAsked = false;
+
+  bool Has(std::string_view Name) const { return Flags.contains(Name); }
+  std::optional<std::string> Value(std::string_view Name) const;
+};
+
+// Throws EUsageError for an option not in Options, a missing or unwanted value, or an option given
+// twice. "--help" is always known.
+TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionSpec> Options);
+
+}  // namespace ZarnelDic

@@ -1,0 +1,32 @@
+// convert IN OUT: a word list saved in the other form (or the same), as the game saves it.
+#include "Command.h"
+#include "LoadedDic.h"
+
+namespace ZarnelDic {
+
+namespace {
+
+constexpr TOptionSpec Options[] = {{"force", false}};
+
+TExitStatus RunConvert(const TInvocation& Call) {
+  const auto& Operands = Call.Arguments.Operands;
+  UDict::TDic Dic(false);
+  LoadWordList(Dic, Operands[0]);
+  return Dic.SaveDic(Operands[1]) ? ExitSuccess : ExitNegative;
+}
+
+}  // namespace
+
+const TCommand ConvertCommand = {
+    "convert",
+    "IN OUT [--force]",
+    "      Loads IN and saves it to OUT: as plain text, one word per line, when OUT\n"
+    "      ends in \".txt\" (in any case), encoded otherwise. An existing OUT is\n"
+    "      replaced only when \"Overwrite OUT?\" is answered yes; exit status 1 when it\n"
+    "      is not.",
+    Options,
+    2,
+    2,
+    RunConvert};
+
+}  // namespace ZarnelDic

@@ -1,0 +1,99 @@
+// info DIC: what a word list holds and what it costs.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <iomanip>
+#include <ostream>
+
+#include "Command.h"
+#include "LoadedDic.h"
+#include "dictionary/Entry.h"
+
+namespace ZarnelDic {
+
+namespace {
+
+struct TLetterCounts {
+  std::array<std::size_t, 26> PerLetter{};
+  // Entries before the first entry that starts a letter a to z.
+  std::size_t Other = 0;
+};
+
+// As the store indexes them: an entry of prefix count 0 with a letter second byte starts that
+// letter; every other entry belongs to the letter before it.
+TLetterCounts CountFirstLetters(const UDict::TWordList& Entries) {
+  TLetterCounts Counts;
+  int Letter = -1;
+  for (std::size_t i = 0; i < Entries.Count(); ++i) {
+    const std::string_view Entry = Entries[i];
+    if (Entry.size() >= 2 && UDict::EntryPrefixCount(Entry) == 0 && Entry[1] >= 'a' &&
+        Entry[1] <= 'z')
+      Letter = Entry[1] - 'a';
+    if (Letter < 0)
+      ++Counts.Other;
+    else
+      ++Counts.PerLetter[static_cast<std::size_t>(Letter)];
+  }
+  return Counts;
+}
+
+// Its length and, when a range can hold that length, the first word of it.
+void PrintLongestWord(std::ostream& Out, UDict::TDic& Dic) {
+  Out << "longest word: ";
+  if (Dic.MaxWordLength == 0) {
+    Out << "none\n";
+    return;
+  }
+  Out << Dic.MaxWordLength << " letters";
+  if (Dic.MaxWordLength <= 255) {
+    const auto Length = static_cast<std::uint8_t>(Dic.MaxWordLength);
+    Dic.SetRange('a', Length, 'z', Length);
+    std::string Word;
+    bool AttrA = false, AttrB = false, AttrC = false;
+    if (Dic.GetNextWord(Word, AttrA, AttrB, AttrC)) Out << " (" << Word << ')';
+  }
+  Out << '\n';
+}
+
+void PrintLetterCounts(std::ostream& Out, const TLetterCounts& Counts) {
+  const std::size_t Widest =
+      std::max(Counts.Other, *std::max_element(Counts.PerLetter.begin(), Counts.PerLetter.end()));
+  const int Width = static_cast<int>(std::to_string(Widest).size());
+  Out << "entries per first letter:\n";
+  for (std::size_t i = 0; i < Counts.PerLetter.size(); ++i)
+    Out << "  " << static_cast<char>('a' + i) << ' ' << std::setw(Width) << Counts.PerLetter[i]
+        << '\n';
+  if (Counts.Other > 0) Out << "  entries before the first letter: " << Counts.Other << '\n';
+}
+
+TExitStatus RunInfo(const TInvocation& Call) {
+  const std::string& FileName = Call.Arguments.Operands[0];
+  UDict::TDic Dic(false);
+  LoadWordList(Dic, FileName);
+  std::ostream& Out = Call.Out;
+  Out << "file: " << FileName << '\n'
+      << "form: " << FormName(FileFormOf(FileName)) << '\n'
+      << "entries: " << Dic.WordList.Count() << '\n';
+  PrintLongestWord(Out, Dic);
+  Out << "bytes in the file: " << std::filesystem::file_size(FileName) << '\n'
+      << "bytes of entries: " << Dic.WordList.TextBytes() << '\n'
+      << "bytes in memory: " << Dic.WordList.MemoryUsed() << '\n';
+  PrintLetterCounts(Out, CountFirstLetters(Dic.WordList));
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const TCommand InfoCommand = {
+    "info",
+    "DIC",
+    "      The file's form, its number of entries, its longest word (the first, when\n"
+    "      there are several), its size in bytes (in the file, of the entries, and in\n"
+    "      memory), and its number of entries per first letter.",
+    {},
+    1,
+    1,
+    RunInfo};
+
+}  // namespace ZarnelDic

@@ -1,0 +1,65 @@
+// list DIC: the words of a range of first letters and lengths, in list order.
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+
+#include "Command.h"
+#include "LoadedDic.h"
+
+namespace ZarnelDic {
+
+namespace {
+
+constexpr TOptionSpec Options[] = {{"first", true}, {"last", true}, {"min", true}, {"max", true}};
+
+char LetterOption(const TArguments& Arguments, std::string_view Name, char Default) {
+  const auto Value = Arguments.Value(Name);
+  if (!Value) return Default;
+  if (Value->size() != 1)
+    throw EUsageError("--" + std::string(Name) + " wants one letter, not '" + *Value + "'");
+  return Value->front();
+}
+
+std::uint8_t LengthOption(const TArguments& Arguments, std::string_view Name,
+                          std::uint8_t Default) {
+  const auto Value = Arguments.Value(Name);
+  if (!Value) return Default;
+  unsigned Length = 0;
+  const char* End = Value->data() + Value->size();
+  const auto [Stop, Error] = std::from_chars(Value->data(), End, Length);
+  if (Value->empty() || Error != std::errc() || Stop != End || Length > 255)
+    throw EUsageError("--" + std::string(Name) + " wants a length from 0 to 255, not '" + *Value +
+                      "'");
+  return static_cast<std::uint8_t>(Length);
+}
+
+TExitStatus RunList(const TInvocation& Call) {
+  const TArguments& Arguments = Call.Arguments;
+  const char First = LetterOption(Arguments, "first", 'a');
+  const char Last = LetterOption(Arguments, "last", 'z');
+  const std::uint8_t Min = LengthOption(Arguments, "min", 1);
+  const std::uint8_t Max = LengthOption(Arguments, "max", 255);
+  UDict::TDic Dic(false);
+  LoadWordList(Dic, Arguments.Operands[0]);
+  Dic.SetRange(First, Min, Last, Max);
+  std::string Word;
+  bool AttrA = false, AttrB = false, AttrC = false;
+  while (Dic.GetNextWord(Word, AttrA, AttrB, AttrC)) Call.Out << Word << '\n';
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const TCommand ListCommand = {
+    "list",
+    "DIC [--first L] [--last L] [--min N] [--max N]",
+    "      The words, one per line in list order, whose first letter lies from\n"
+    "      --first to --last (letters of either case; default a and z) and whose\n"
+    "      length lies from --min to --max (0 to 255; default 1 and 255). A first\n"
+    "      letter after the last, or one that is no letter, lists nothing.",
+    Options,
+    1,
+    1,
+    RunList};
+
+}  // namespace ZarnelDic

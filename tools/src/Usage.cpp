@@ -1,0 +1,51 @@
+#include "Usage.h"
+
+#include <ostream>
+
+namespace ZarnelDic {
+
+namespace {
+
+void PrintSynopsis(std::ostream& Out, const TCommand& Command) {
+  Out << "  " << ProgramName << ' ' << Command.Name << ' ' << Command.Synopsis << '\n'
+      << Command.Description << '\n';
+}
+
+}  // namespace
+
+void PrintHelp(std::ostream& Out, std::span<const TCommand* const> Commands) {
+  Out << "Usage: " << ProgramName << " COMMAND ARGUMENT...\n"
+      << "Makes and checks the word lists of the Zarnel puzzle.\n"
+      << "\n"
+      << "A DIC is a word list in either form, told apart by the file's first byte:\n"
+      << "  encoded     top bit set: one prefix-compressed entry per line;\n"
+      << "  plain text  top bit clear: any text, whose words are the runs of the letters\n"
+      << "              a to z, of either case, lower-cased, sorted and encoded while\n"
+      << "              loading.\n"
+      << "\n"
+      << "Commands:\n";
+  for (const TCommand* Command : Commands) PrintSynopsis(Out, *Command);
+  Out << "\n"
+      << "Options:\n"
+      << "  -h, --help   show this help, or after a command that command's, and exit\n"
+      << "  --version    show the version and exit\n"
+      << "  --force      (convert) answer yes to \"Overwrite OUT?\"\n"
+      << "\n"
+      << "Questions are asked on the terminal; without one they are answered no.\n"
+      << "Messages go to the error stream, prefixed \"" << ProgramName << ": \".\n"
+      << "\n"
+      << "Exit status: 0 done; 1 the answer is no (a word missing, a faulty line, no\n"
+      << "solution, an overwrite refused); 2 bad usage or a file that could not be read or\n"
+      << "written.\n";
+}
+
+void PrintCommandHelp(std::ostream& Out, const TCommand& Command) {
+  Out << "Usage:\n";
+  PrintSynopsis(Out, Command);
+}
+
+void PrintVersion(std::ostream& Out) {
+  Out << ProgramName << " (Zarnel) " << ZARNEL_VERSION << '\n';
+}
+
+}  // namespace ZarnelDic

@@ -1,0 +1,16 @@
+// zarnel-dic: makes and checks the word lists of the puzzle.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Tool.h"
+#include "Usage.h"
+#include "platform/ConsoleUi.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  Platform::TConsoleUi Console{std::string(ZarnelDic::ProgramName)};
+  Platform::SetUiBackend(Console);
+  const std::vector<std::string> Args(argv + 1, argv + argc);
+  return ZarnelDic::RunTool(Args, Console, std::cout);
+}
