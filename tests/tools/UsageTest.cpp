@@ -1,0 +1,88 @@
+// Help, version and command lines the tool refuses.
+#include "ToolFixture.h"
+
+namespace ToolTests {
+namespace {
+
+TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
+  for (const std::string Option : {"--help", "-h"}) {
+    const TToolRun Run = RunZarnelDic({Option});
+    EXPECT_EQ(Run.Status, 0);
+    EXPECT_EQ(Run.Err, "");
+    EXPECT_TRUE(Run.Out.starts_with("Usage: zarnel-dic COMMAND")) << Run.Out;
+    for (const char* Synopsis :
+         {"zarnel-dic convert IN OUT [--force]", "zarnel-dic lookup DIC WORD...",
+          "zarnel-dic list DIC [--first L] [--last L] [--min N] [--max N]", "zarnel-dic info DIC",
+          "zarnel-dic check DIC", "zarnel-dic puzzle DIC", "Exit status"})
+      EXPECT_NE(Run.Out.find(Synopsis), std::string::npos) << Synopsis;
+  }
+}
+
+TEST(ZarnelDicHelp, HelpAfterACommandShowsThatCommandOnly) {
+  const TToolRun Run = RunZarnelDic({"list", "--help"});
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_NE(Run.Out.find("zarnel-dic list DIC [--first L]"), std::string::npos) << Run.Out;
+  EXPECT_EQ(Run.Out.find("convert"), std::string::npos) << Run.Out;
+}
+
+TEST(ZarnelDicHelp, VersionIsTheProjectsVersion) {
+  const TToolRun Run = RunZarnelDic({"--version"});
+  EXPECT_EQ(Run.Status, 0);
+  EXPECT_EQ(Run.Out, "zarnel-dic (Zarnel) " ZARNEL_VERSION "\n");
+}
+
+struct TUsageCase {
+  std::string Name;
+  std::vector<std::string> Args;
+  std::string Problem;
+};
+
+void PrintTo(const TUsageCase& Case, std::ostream* Out) {
+  for (const std::string& Arg : Case.Args) *Out << ' ' << Arg;
+}
+
+class ZarnelDicUsage : public ToolTest, public testing::WithParamInterface<TUsageCase> {};
+
+// The word list exists, so only the command line can be at fault.
+TEST_P(ZarnelDicUsage, IsRefusedWithStatusTwo) {
+  const std::string Dic = WriteFile("words.txt", "cat dog\n");
+  std::vector<std::string> Args;
+  for (const std::string& Arg : GetParam().Args) Args.push_back(Arg == "DIC" ? Dic : Arg);
+  ExpectUsageError(RunZarnelDic(Args), GetParam().Problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ZarnelDicUsage,
+    testing::Values(
+        TUsageCase{"NoCommand", {}, "missing command"},
+        TUsageCase{"UnknownCommand", {"spell", "DIC"}, "unknown command 'spell'"},
+        TUsageCase{"OptionWithoutCommand", {"--force"}, "unknown option '--force'"},
+        TUsageCase{"ConvertWithoutOutput", {"convert", "DIC"}, "missing operand: convert IN OUT"},
+        TUsageCase{"ConvertWithTwoOutputs",
+                   {"convert", "DIC", "a.dic", "b.dic"},
+                   "unexpected operand 'b.dic'"},
+        TUsageCase{"LookupWithoutWord", {"lookup", "DIC"}, "missing operand: lookup DIC WORD..."},
+        TUsageCase{
+            "ForceOutsideConvert", {"lookup", "DIC", "cat", "--force"}, "unknown option '--force'"},
+        TUsageCase{"InfoOfTwoFiles", {"info", "DIC", "DIC"}, "unexpected operand"},
+        TUsageCase{"CheckWithoutFile", {"check"}, "missing operand: check DIC"},
+        TUsageCase{"UnknownShortOption", {"puzzle", "-x", "DIC"}, "unknown option '-x'"},
+        TUsageCase{"MinWithoutValue", {"list", "DIC", "--min"}, "option '--min' needs a value"},
+        TUsageCase{
+            "MinAbove255", {"list", "DIC", "--min", "256"}, "--min wants a length from 0 to 255"},
+        TUsageCase{
+            "NegativeMax", {"list", "DIC", "--max=-1"}, "--max wants a length from 0 to 255"},
+        TUsageCase{"MaxNotANumber", {"list", "DIC", "--max", "4x"}, "--max wants a length"},
+        TUsageCase{"EmptyMin", {"list", "DIC", "--min="}, "--min wants a length"},
+        TUsageCase{
+            "FirstOfTwoLetters", {"list", "DIC", "--first", "ab"}, "--first wants one letter"},
+        TUsageCase{"EmptyLast", {"list", "DIC", "--last", ""}, "--last wants one letter"},
+        TUsageCase{
+            "MinTwice", {"list", "DIC", "--min", "2", "--min", "3"}, "option '--min' given twice"},
+        TUsageCase{"ForceWithValue",
+                   {"convert", "DIC", "out.dic", "--force=yes"},
+                   "option '--force' takes no value"}),
+    [](const testing::TestParamInfo<TUsageCase>& Case) { return Case.param.Name; });
+
+}  // namespace
+}  // namespace ToolTests
