@@ -61,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"ConvertWithTwoOutputs",
                    {"convert", "DIC", "a.dic", "b.dic"},
                    "unexpected operand 'b.dic'"},
+        TUsageCase{"ConvertToNoName", {"convert", "DIC", ""}, "the output file name is empty"},
         TUsageCase{"LookupWithoutWord", {"lookup", "DIC"}, "missing operand: lookup DIC WORD..."},
         TUsageCase{
             "ForceOutsideConvert", {"lookup", "DIC", "cat", "--force"}, "unknown option '--force'"},

@@ -10,6 +10,7 @@ constexpr TOptionSpec Options[] = {{"force", false}};
 
 TExitStatus RunConvert(const TInvocation& Call) {
   const auto& Operands = Call.Arguments.Operands;
+  if (Operands[1].empty()) throw EUsageError("the output file name is empty");
   UDict::TDic Dic(false);
   LoadWordList(Dic, Operands[0]);
   return Dic.SaveDic(Operands[1]) ? ExitSuccess : ExitNegative;

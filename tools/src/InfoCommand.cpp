@@ -56,6 +56,17 @@ void PrintLongestWord(std::ostream& Out, UDict::TDic& Dic) {
   Out << '\n';
 }
 
+// A device or a pipe can be read as a word list too, but has no size.
+void PrintFileSize(std::ostream& Out, const std::string& FileName) {
+  std::error_code Error;
+  const auto Size = std::filesystem::file_size(FileName, Error);
+  Out << "bytes in the file: ";
+  if (Error)
+    Out << "unknown (not a regular file)\n";
+  else
+    Out << Size << '\n';
+}
+
 void PrintLetterCounts(std::ostream& Out, const TLetterCounts& Counts) {
   const std::size_t Widest =
       std::max(Counts.Other, *std::max_element(Counts.PerLetter.begin(), Counts.PerLetter.end()));
@@ -76,8 +87,8 @@ TExitStatus RunInfo(const TInvocation& Call) {
       << "form: " << FormName(FileFormOf(FileName)) << '\n'
       << "entries: " << Dic.WordList.Count() << '\n';
   PrintLongestWord(Out, Dic);
-  Out << "bytes in the file: " << std::filesystem::file_size(FileName) << '\n'
-      << "bytes of entries: " << Dic.WordList.TextBytes() << '\n'
+  PrintFileSize(Out, FileName);
+  Out << "bytes of entries: " << Dic.WordList.TextBytes() << '\n'
       << "bytes in memory: " << Dic.WordList.MemoryUsed() << '\n';
   PrintLetterCounts(Out, CountFirstLetters(Dic.WordList));
   return ExitSuccess;
