@@ -1,4 +1,6 @@
 // The memo's click event and lines, the panel's anchors and the static text's click event.
+#include <QFontMetrics>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -50,6 +52,7 @@ class ControlsTest : public QObject {
   void shiftClickCountsTheLineWhereTheSelectionBegins();
   void doubleClickRaisesOnce();
   void keyboardAndReleaseOutsideRaiseNothing();
+  void onlyTextBeyondTheLastEmptyLineScrolls();
   void panelKeepsAnchoredDistances();
   void staticTextClick();
 };
@@ -112,6 +115,20 @@ void ControlsTest::keyboardAndReleaseOutsideRaiseNothing() {
   QTest::mouseRelease(f.memo->viewport(), Qt::LeftButton, {},
                       QPoint(f.memo->viewport()->width() + 20, 5));
   QVERIFY(f.clickLines.empty());
+}
+
+// A memo tall enough for ten lines and part of another.
+void ControlsTest::onlyTextBeyondTheLastEmptyLineScrolls() {
+  for (const bool elevenWords : {false, true}) {
+    TMemoFixture f;
+    const int lineHeight = QFontMetrics(f.memo->font()).lineSpacing();
+    f.memo->resize(200, lineHeight * 21 / 2 + 2 * f.memo->frameWidth() + 2);
+    std::vector<std::string> words = TenWords;
+    if (elevenWords) words.push_back("ZAP_");
+    f.memo->SetLines(words);
+    f.memo->moveCursor(QTextCursor::End);
+    QCOMPARE(f.memo->verticalScrollBar()->value() > 0, elevenWords);
+  }
 }
 
 void ControlsTest::panelKeepsAnchoredDistances() {

@@ -48,37 +48,49 @@ void TModalAnswerer::Poll() {
   if (!modal || !modal->isVisible() || modal->property(AnsweredProperty).toBool()) return;
   modal->setProperty(AnsweredProperty, true);
   shown_.push_back(Describe(modal));
-  if (answers_.empty()) {
-    ++unexpected_;
-    if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-    return;
-  }
-  const TAnswer answer = std::move(answers_.front());
-  answers_.pop_front();
-  answer(modal);
+  const TAnswer answer = answers_.empty() ? TAnswer() : std::move(answers_.front());
+  if (!answers_.empty()) answers_.pop_front();
+  if (answer && answer(modal)) return;
+  ++unexpected_;
+  if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::Click(QMessageBox::StandardButton button) {
-  return [button](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(button)->click(); };
+  return [button](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (!box || !box->button(button)) return false;
+    box->button(button)->click();
+    return true;
+  };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::PressEscape() {
-  return [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); };
+  return [](QWidget* modal) {
+    QTest::keyClick(modal, Qt::Key_Escape);
+    return true;
+  };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::CloseWindow() {
-  return [](QWidget* modal) { modal->close(); };
+  return [](QWidget* modal) { return modal->close(); };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::Cancel() {
-  return [](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); };
+  return [](QWidget* modal) {
+    auto* dialog = qobject_cast<QDialog*>(modal);
+    if (!dialog) return false;
+    dialog->reject();
+    return true;
+  };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::ChooseFile(const QString& fileName, int filterIndex) {
   return [fileName, filterIndex](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog) return false;
     if (filterIndex >= 0) dialog->selectNameFilter(dialog->nameFilters().value(filterIndex));
     dialog->selectFile(fileName);
     QMetaObject::invokeMethod(dialog, "accept");  // protected, but a slot
+    return true;
   };
 }

@@ -1,7 +1,8 @@
 // Answers the modal boxes and dialogs that the code under test opens, one queued answer each, in
 // order. It looks for a new modal widget whenever the event loop runs (the modal widget's own loop
-// included), notes what it showed, and runs the answer. A modal widget with no answer left is
-// rejected and counted as unexpected, so that a test never hangs on it.
+// included), notes what it showed, and runs the answer. A modal widget with no answer left, or one
+// that its answer does not fit, is rejected and counted as unexpected, so that a test never hangs
+// on it.
 #pragma once
 
 #include <QMessageBox>
@@ -26,7 +27,8 @@ struct TShownModal {
 
 class TModalAnswerer : public QObject {
  public:
-  using TAnswer = std::function<void(QWidget*)>;
+  // False when the widget is not of the kind the answer is for.
+  using TAnswer = std::function<bool(QWidget*)>;
 
   TModalAnswerer();
 

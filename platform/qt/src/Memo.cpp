@@ -1,6 +1,7 @@
 #include "platform/qt/Memo.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -9,7 +10,17 @@
 
 namespace Platform {
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {}
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  // Tab moves on to the next control, as it does from a desktop edit box that takes no tabs.
+  setTabChangesFocus(true);
+  // The empty line after the text's last line break is not worth scrolling the first line out of
+  // view for, when the caret goes there.
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+    if (maximum == 1 && document()->lastBlock().text().isEmpty()) {
+      verticalScrollBar()->setMaximum(0);
+    }
+  });
+}
 
 int TMemo::LineCount() const {
   return document()->blockCount();

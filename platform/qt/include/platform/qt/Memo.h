@@ -4,6 +4,8 @@
 // the caret has moved to the point clicked (or a Shift press has extended the selection). The
 // second press of a double click does not arm it again, so a double click raises it once. Moving
 // the caret with the keyboard raises nothing.
+//
+// A text whose lines all fit but for the empty line after its last line break does not scroll.
 #pragma once
 
 #include <QPlainTextEdit>
