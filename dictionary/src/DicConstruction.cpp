@@ -1,11 +1,30 @@
+#include "Settings.h"
 #include "dictionary/UDict.h"
 #include "platform/FileNames.h"
+#include "platform/IniFile.h"
 
 namespace UDict {
 
+namespace {
+
+// The name the settings give Key, or empty when no file of that name exists.
+std::string ExistingFileName(const Platform::TIniFile& Settings, std::string_view Key,
+                             const std::string& DefaultName) {
+  std::string Name = Settings.ReadString(FilesSection, Key, DefaultName);
+  if (!Platform::FileExists(Name)) Name.clear();
+  return Name;
+}
+
+}  // namespace
+
 TDic::TDic(bool AcceptAnyWord)
     : AcceptAnyWord(AcceptAnyWord),
-      DicPath(Platform::ExtractFilePath(Platform::ProgramFileName())) {}
+      DicPath(Platform::ExtractFilePath(Platform::ProgramFileName())) {
+  const Platform::TIniFile Settings(SettingsFileName(DicPath));
+  SmallDicName = ExistingFileName(Settings, SmallDicKey, DicPath + "Small.Dic");
+  MediumDicName = ExistingFileName(Settings, MediumDicKey, DicPath + "General.Dic");
+  LargeDicName = ExistingFileName(Settings, LargeDicKey, DefaultLargeDicName(DicPath));
+}
 
 std::int32_t TDic::EntryCount() const {
   // The list holds at most 2^31 - 1 entries.

@@ -22,12 +22,16 @@
 
 #include "dictionary/LookupIndex.h"
 #include "dictionary/WordList.h"
+#include "platform/Ui.h"
 
 namespace UDict {
 
 class TDic {
  public:
   // An empty list with no range yet and the index to be built; DicPath is the program's folder.
+  // The three standard word lists are named by section "Files" of DicPath + "Dic.ini" (keys
+  // "Small Dictionary", "Medium Dictionary", "Large Dictionary"; by default "Small.Dic",
+  // "General.Dic", "Full.Dic" in DicPath); a name whose file does not exist is left empty.
   explicit TDic(bool AcceptAnyWord);
 
   // Rebuilds LetterIndex and MaxWordLength from WordList; needed after every change of WordList.
@@ -51,6 +55,26 @@ class TDic {
   // PrevWord) is left where the search stopped, so an enumeration it interrupts must restart.
   bool LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC);
   bool IsValidWord(const std::string& Word);
+
+  // Loads a dictionary file of either form: encoded when the first byte of its first line has the
+  // top bit set, plain text otherwise (an empty first line included). A loaded, modified list is
+  // offered for saving first; Cancel there ends the load with nothing changed. An empty FileName
+  // is asked for in DicForm's dialog; a missing file is reported in a message and leaves the list
+  // empty and Loaded false. Plain text keeps each distinct word once. An error while reading
+  // propagates, leaving the list empty and Loaded, Modified and DicFileName as they were.
+  void LoadDic(const std::string& FileName);
+  // Loads the large word list that Dic.ini names (DicPath + "Full.Dic" by default). When it is
+  // missing the user picks one in DicForm's dialog, and the choice is written to Dic.ini.
+  void LoadLargeDic();
+  // Asks "Save " + DicFileName + "?" and on Yes saves there. Gives the answer, except Cancel when
+  // Yes did not lead to a save (the overwrite was declined).
+  Platform::TModalResult ConfirmSave();
+  // Saves the list, as plain text (one word a line) when FileName ends in ".txt" in any case,
+  // encoded otherwise; an existing file is replaced only after "Overwrite " + FileName + "?" is
+  // answered Yes, and only once the new file is complete. True when the file was written, which
+  // clears Modified. A plain-text save leaves the range 'a', 1, 'z', min(MaxWordLength, 255) at
+  // its end, and writes words longer than 255 letters too, in their place.
+  bool SaveDic(const std::string& FileName);
 
   // The encoded entries, in ascending word order.
   TWordList WordList;
@@ -93,5 +117,10 @@ class TDic {
   // The position the range's entries end before.
   std::int32_t RangeLimit() const;
 };
+
+// The two shared dictionaries, created at start-up (MainDic first) and never released. MainDic
+// serves the puzzle.
+extern TDic* const MainDic;
+extern TDic* const SecondDic;
 
 }  // namespace UDict

@@ -1,0 +1,37 @@
+#include "dictionary/DicForm.h"
+
+#include "dictionary/UDict.h"
+#include "platform/Application.h"
+
+namespace UDict {
+
+TDicForm* DicForm = nullptr;
+
+namespace {
+
+// The answer Cancel for Dic when it is loaded and modified, offered for saving.
+bool RefusesClose(TDic& Dic) {
+  return Dic.Loaded && Dic.Modified && Dic.ConfirmSave() == Platform::TModalResult::mrCancel;
+}
+
+}  // namespace
+
+TDicForm::TDicForm(const void* Owner) : Owner(Owner) {
+  OpenDialog1.Title = "Select a dictionary";
+  OpenDialog1.Filter = "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*";
+  OpenDialog1.DefaultExt = "*.dic";
+  OpenDialog1.FilterIndex = 1;
+}
+
+void TDicForm::FormCloseQuery(void* /*Sender*/, bool& CanClose) {
+  CanClose = true;
+  if (RefusesClose(*MainDic)) CanClose = false;
+  if (CanClose && RefusesClose(*SecondDic)) CanClose = false;
+}
+
+TDicForm* CreateDicForm() {
+  DicForm = new TDicForm(Platform::MainForm());
+  return DicForm;
+}
+
+}  // namespace UDict

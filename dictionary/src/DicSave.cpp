@@ -1,0 +1,77 @@
+// Saving the word list in either form, and the save prompt before a list is replaced.
+#include <algorithm>
+#include <string>
+
+#include "dictionary/Entry.h"
+#include "dictionary/UDict.h"
+#include "platform/FileNames.h"
+#include "platform/Strings.h"
+#include "platform/TextFile.h"
+#include "platform/Ui.h"
+
+namespace UDict {
+
+namespace {
+
+constexpr std::int32_t LongestRangeLength = 255;
+
+void WriteEntries(const TWordList& Entries, Platform::TTextFileWriter& File) {
+  for (std::size_t Index = 0; Index < Entries.Count(); ++Index) File.WriteLine(Entries[Index]);
+}
+
+// The words of 'a' to 'z', one a line, in list order, as GetNextWord gives them. A range holds
+// lengths of 8 bits, so GetNextWord decodes and passes over words of more than 255 letters; those
+// are decoded here once more, from the entries it passed over, and written where they stand.
+void WriteWords(TDic& Dic, Platform::TTextFileWriter& File) {
+  Dic.SetRange('a', 1, 'z',
+               static_cast<std::uint8_t>(std::min(Dic.MaxWordLength, LongestRangeLength)));
+  const auto Count = static_cast<std::int32_t>(Dic.WordList.Count());
+  std::int32_t Unwritten = Dic.CurIndex + 1;
+  std::string Before;
+  std::string Passed;
+  std::string Word;
+  bool AttrA = false, AttrB = false, AttrC = false;
+  for (;;) {
+    const bool Found = Dic.GetNextWord(Word, AttrA, AttrB, AttrC);
+    for (; Unwritten < std::min(Dic.CurIndex, Count); ++Unwritten) {
+      DecodeEntry(Before, Dic.WordList[static_cast<std::size_t>(Unwritten)], Passed, AttrA, AttrB,
+                  AttrC);
+      if (Passed.size() > static_cast<std::size_t>(LongestRangeLength)) File.WriteLine(Passed);
+      Before.swap(Passed);
+    }
+    if (!Found) return;
+    File.WriteLine(Word);
+    Before = Word;
+    Unwritten = Dic.CurIndex + 1;
+  }
+}
+
+}  // namespace
+
+Platform::TModalResult TDic::ConfirmSave() {
+  const auto Answer = Platform::MessageDlgConfirm("Save " + DicFileName + "?",
+                                                  Platform::TConfirmButtons::YesNoCancel);
+  // A Yes whose save was declined at the overwrite question must not let the caller drop the list.
+  if (Answer == Platform::TModalResult::mrYes && !SaveDic(DicFileName))
+    return Platform::TModalResult::mrCancel;
+  return Answer;
+}
+
+bool TDic::SaveDic(const std::string& FileName) {
+  if (Platform::FileExists(FileName) &&
+      Platform::MessageDlgConfirm("Overwrite " + FileName + "?",
+                                  Platform::TConfirmButtons::YesNo) !=
+          Platform::TModalResult::mrYes)
+    return false;
+  // The file is replaced only when Close has completed the new one.
+  Platform::TTextFileWriter File(FileName);
+  if (Platform::LowerCase(Platform::ExtractFileExt(FileName)) == ".txt")
+    WriteWords(*this, File);
+  else
+    WriteEntries(WordList, File);
+  File.Close();
+  Modified = false;
+  return true;
+}
+
+}  // namespace UDict

@@ -1,0 +1,19 @@
+#include "platform/Application.h"
+
+namespace Platform {
+
+namespace {
+
+const void* registeredMainForm = nullptr;
+
+}  // namespace
+
+void RegisterMainForm(const void* form) {
+  registeredMainForm = form;
+}
+
+const void* MainForm() {
+  return registeredMainForm;
+}
+
+}  // namespace Platform
