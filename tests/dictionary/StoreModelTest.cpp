@@ -10,6 +10,7 @@
 
 #include "DicBuilder.h"
 #include "LiteralStoreModel.h"
+#include "StoreModelState.h"
 #include "dictionary/UDict.h"
 
 namespace {
@@ -169,22 +170,7 @@ struct Pair {
 };
 
 void ExpectSameState(const Pair& P) {
-  const UDict::TDic& d = P.Dic;
-  const LiteralStoreModel& m = P.Model;
-  EXPECT_EQ(d.FirstLetter, m.FirstLetter);
-  EXPECT_EQ(d.LastLetter, m.LastLetter);
-  EXPECT_EQ(d.MinLength, m.MinLength);
-  EXPECT_EQ(d.MaxLength, m.MaxLength);
-  EXPECT_EQ(d.SavedFirstLetter, m.SavedFirstLetter);
-  EXPECT_EQ(d.SavedLastLetter, m.SavedLastLetter);
-  EXPECT_EQ(d.SavedMinLength, m.SavedMinLength);
-  EXPECT_EQ(d.SavedMaxLength, m.SavedMaxLength);
-  EXPECT_EQ(d.CurIndex, m.CurIndex);
-  EXPECT_EQ(d.CurWord, m.CurWord);
-  EXPECT_EQ(d.PrevWord, m.PrevWord);
-  EXPECT_EQ(d.LetterIndex, m.LetterIndex);
-  EXPECT_EQ(d.IndexDirty, m.IndexDirty);
-  EXPECT_EQ(d.MaxWordLength, m.MaxWordLength);
+  EXPECT_EQ(DictionaryTests::StateDifference(P.Dic, P.Model), "");
 }
 
 char RandomRangeLetter(Random& R) {

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang's libFuzzer under ASan and UBSan, straight from the sources.
+#   fuzz/build.sh [OUTPUT_DIR]   (default: build-fuzz beside the sources)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$root/build-fuzz}"
+mkdir -p "$out"
+
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
+  -I"$root/fuzz/targets" -I"$root/tests/dictionary" -I"$root/dictionary/include"
+  -I"$root/dictionary/src" -I"$root/platform/core/include")
+# Jobs run side by side; any failing one fails the build.
+jobs=()
+finish() {
+  for job in "${jobs[@]}"; do wait "$job"; done
+  jobs=()
+}
+
+# The libraries are compiled once, without the fuzzer's main, and linked into every target.
+objects=()
+for source in "$root"/dictionary/src/*.cpp "$root"/platform/core/src/*.cpp; do
+  object="$out/$(basename "$(dirname "$(dirname "$source")")")_$(basename "$source" .cpp).o"
+  clang++ "${flags[@]/-fsanitize=fuzzer,address,undefined/-fsanitize=fuzzer-no-link,address,undefined}" \
+    -c "$source" -o "$object" &
+  jobs+=($!)
+  objects+=("$object")
+done
+finish
+
+for target in "$root"/fuzz/targets/*Fuzz.cpp; do
+  name="$(basename "$target" .cpp)"
+  clang++ "${flags[@]}" "$target" "${objects[@]}" -o "$out/$name" &
+  jobs+=($!)
+done
+finish
+echo "built in $out: $(cd "$out" && ls -- *Fuzz | tr '\n' ' ')"
