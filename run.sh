@@ -6,3 +6,5 @@ scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build
 echo "Built: $(ls build/bin | tr '\n' ' ')"
+# The game finds Full.Dic beside it in build/bin; without a desktop it says so and ends.
+exec build/bin/zarnel

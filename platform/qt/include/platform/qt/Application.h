@@ -1,6 +1,7 @@
 // The application object: Qt's application, the Qt back end of the user-interface services, and
 // the program's forms. The first form created becomes the main form once its create event has
-// run; Run shows it and runs the event loop until it is closed.
+// run (and is registered as the main form of platform/Application.h then); Run shows it and runs
+// the event loop until it is closed.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/QtUi.h"
 
@@ -36,7 +38,10 @@ class TApplication {
     TFormClass* created = form.get();
     created->DoCreate();
     forms_.push_back(std::move(form));
-    if (!mainForm_) mainForm_ = created;
+    if (!mainForm_) {
+      mainForm_ = created;
+      RegisterMainForm(created);
+    }
     return created;
   }
 

@@ -1,0 +1,54 @@
+// The puzzle's window. It is the board of the rules: the word lines are the lines of Words and the
+// letter cells the cells of Lettergrid's one column, with no other copy; SelectedLine is the
+// selected word line. Clicks in Words select a line, the select-cell event of Lettergrid places a
+// letter, and Lettergrid's cells are painted so that they never show the selection colour.
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <string>
+
+#include "platform/qt/Controls.h"
+#include "platform/qt/Memo.h"
+#include "platform/qt/StringGrid.h"
+#include "puzzle/Board.h"
+#include "puzzle/Feedback.h"
+
+class QPainter;
+
+namespace U_Zarnel {
+
+class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
+ public:
+  // Builds the window from its design, scaled to the screen; FormCreate is its create event.
+  TForm1();
+
+  Platform::TStaticText* StaticText1;
+  Platform::TPanel* Panel1;
+  Platform::TMemo* Words;
+  Platform::TMemo* Memo1;
+  Platform::TLabel* Label3;
+  Platform::TStringGrid* Lettergrid;
+  int32_t SelectedLine = 0;
+
+  void StaticText1Click(QObject* Sender);
+  void FormCreate(QObject* Sender);
+  void WordsClick(QObject* Sender);
+  void LettergridSelectCell(QObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void LettergridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
+                          Platform::TGridDrawState State, QPainter& Canvas);
+
+  bool LineExists(int32_t Index) const override;
+  std::string ReadLine(int32_t Index) const override;
+  void WriteLine(int32_t Index, const std::string& Text) override;
+  std::string ReadCell(int32_t Row) const override;
+  void WriteCell(int32_t Row, const std::string& Text) override;
+
+  void ShowMessage(const std::string& Text) override;
+  void Beep() override;
+};
+
+// The program's window once the application has created it.
+inline TForm1* Form1 = nullptr;
+
+}  // namespace U_Zarnel

@@ -1,0 +1,68 @@
+#include <QPainter>
+
+#include "dictionary/UDict.h"
+#include "platform/Ui.h"
+#include "puzzle/InitialBoard.h"
+#include "puzzle/Rules.h"
+#include "utils/KestrovUtils.h"
+#include "window/U_Zarnel.h"
+
+namespace U_Zarnel {
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  for (int32_t Row = 0; Row < WordLineCount; ++Row) {
+    Lettergrid->SetCell(0, Row, std::string(1, Letters[Row]));
+  }
+  UDict::MainDic->LoadLargeDic();
+  UDict::MainDic->SetRange('a', 4, 'z', 4);
+}
+
+void TForm1::WordsClick(QObject* /*Sender*/) {
+  SelectWordLine(*this, SelectedLine, KestrovUtils::MemoCaretLine(*Words), *this);
+}
+
+void TForm1::LettergridSelectCell(QObject* /*Sender*/, int /*ACol*/, int ARow,
+                                  bool& /*CanSelect*/) {
+  PlaceLetter(
+      *this, SelectedLine, ARow,
+      [](const std::string& Word) { return UDict::MainDic->IsValidWord(Word); }, *this);
+}
+
+void TForm1::LettergridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
+                                Platform::TGridDrawState State, QPainter& Canvas) {
+  KestrovUtils::DrawCellUnhighlighted(Sender, ACol, ARow, Rect, State, Canvas);
+}
+
+void TForm1::StaticText1Click(QObject* /*Sender*/) {
+  Platform::Ui().OpenUrl(ZARNEL_MAKER_URL);
+}
+
+bool TForm1::LineExists(int32_t Index) const {
+  return Index >= 0 && Index < Words->LineCount();
+}
+
+std::string TForm1::ReadLine(int32_t Index) const {
+  return Words->Line(Index);
+}
+
+void TForm1::WriteLine(int32_t Index, const std::string& Text) {
+  Words->SetLine(Index, Text);
+}
+
+std::string TForm1::ReadCell(int32_t Row) const {
+  return Lettergrid->Cell(0, Row);
+}
+
+void TForm1::WriteCell(int32_t Row, const std::string& Text) {
+  Lettergrid->SetCell(0, Row, Text);
+}
+
+void TForm1::ShowMessage(const std::string& Text) {
+  Platform::ShowMessage(Text);
+}
+
+void TForm1::Beep() {
+  Platform::Ui().Beep();
+}
+
+}  // namespace U_Zarnel

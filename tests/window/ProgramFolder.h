@@ -1,0 +1,13 @@
+// The test program's folder, which is its program folder: the dictionaries read Dic.ini there and
+// look for Full.Dic there.
+#pragma once
+
+#include <QString>
+
+QString ProgramFolder();
+QString InProgramFolder(const QString& name);
+
+// Dic.ini naming the large word list, as the program writes it.
+void WriteDicIni(const QString& largeDictionary);
+// Takes away Dic.ini and Full.Dic, files or folders, left by an earlier run.
+void ClearProgramFolder();

@@ -1,0 +1,24 @@
+// Starts the window as the program does (created by the application, then shown by its event
+// loop) and closes it once the loop has shown it.
+#pragma once
+
+#include <QTimer>
+
+#include "platform/qt/Application.h"
+#include "window/U_Zarnel.h"
+
+struct TStartedProgram {
+  U_Zarnel::TForm1* Form = nullptr;
+  bool ShownByTheLoop = false;
+};
+
+inline TStartedProgram StartAndClose(Platform::TApplication& application) {
+  TStartedProgram started;
+  started.Form = application.CreateForm<U_Zarnel::TForm1>();
+  QTimer::singleShot(0, started.Form, [&started] {
+    started.ShownByTheLoop = started.Form->isVisible();
+    started.Form->close();
+  });
+  application.Run();
+  return started;
+}

@@ -1,0 +1,86 @@
+// Start-up when the word list picked in the file dialog cannot be remembered, because Dic.ini
+// cannot be written in the program folder, as for a program installed for every user: the error
+// box shows the failure, the rest of the window's creation is skipped, and the window is still
+// shown.
+#include <unistd.h>
+
+#include <QFile>
+#include <QTest>
+
+#include "ModalAnswerer.h"
+#include "ProgramFolder.h"
+#include "StartProgram.h"
+#include "WindowTestMain.h"
+#include "dictionary/UDict.h"
+
+namespace {
+
+// The program folder cannot be written while this lives. Root may write anywhere, so a root
+// process also takes the rights of the plain user "nobody" for that time.
+class TUnwritableProgramFolder {
+ public:
+  TUnwritableProgramFolder() : permissions_(QFile::permissions(ProgramFolder())) {
+    QFile::setPermissions(ProgramFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                               QFile::ExeGroup | QFile::ReadOther |
+                                               QFile::ExeOther);
+    if (geteuid() == 0) asNobody_ = seteuid(NobodyUid) == 0;
+  }
+  ~TUnwritableProgramFolder() {
+    if (asNobody_ && seteuid(0) != 0) qFatal("cannot take back the root rights");
+    QFile::setPermissions(ProgramFolder(), permissions_);
+  }
+  bool InForce() const { return geteuid() != 0; }
+
+ private:
+  static constexpr uid_t NobodyUid = 65534;
+  QFile::Permissions permissions_;
+  bool asNobody_ = false;
+};
+
+}  // namespace
+
+class StartupUnwritableIniTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit StartupUnwritableIniTest(Platform::TApplication& application)
+      : application_(application) {}
+
+ private slots:
+  void errorBoxThenTheWindow();
+
+ private:
+  Platform::TApplication& application_;
+};
+
+void StartupUnwritableIniTest::errorBoxThenTheWindow() {
+  ClearProgramFolder();
+  TModalAnswerer answerer;
+  answerer.Then(TModalAnswerer::ChooseFile(QStringLiteral(ZARNEL_TEST_WORD_LIST)))
+      .Then(TModalAnswerer::Click(QMessageBox::Ok));
+
+  TStartedProgram program;
+  {
+    const TUnwritableProgramFolder unwritable;
+    QVERIFY(unwritable.InForce());
+    program = StartAndClose(application_);
+  }
+
+  QVERIFY(answerer.AllAnswered());
+  QCOMPARE(answerer.Unexpected(), 0);
+  QCOMPARE(answerer.Shown().at(0).Title, QStringLiteral("Select Large dictionary"));
+  const TShownModal& error = answerer.Shown().at(1);
+  QCOMPARE(error.ClassName, QStringLiteral("QMessageBox"));
+  QCOMPARE(error.Title, QStringLiteral("startup_unwritable_ini_test"));
+  QCOMPARE(error.Icon, QMessageBox::Critical);
+  QCOMPARE(error.Text, "Unable to write to " + InProgramFolder("Dic.ini"));
+  QVERIFY(error.OtherVisibleWindows.isEmpty());
+
+  QVERIFY(program.ShownByTheLoop);
+  QVERIFY(!UDict::MainDic->Loaded);             // the load did not start
+  QCOMPARE(UDict::MainDic->FirstLetter, '\0');  // nor did the range that follows it
+  QCOMPARE(program.Form->Lettergrid->Cell(0, 9), std::string("X"));
+}
+
+ZARNEL_WINDOW_TEST_MAIN(StartupUnwritableIniTest)
+#include "StartupUnwritableIniTest.moc"

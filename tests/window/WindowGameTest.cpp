@@ -1,0 +1,96 @@
+// A whole game through the window, against the program's own large word list: half of the letters
+// placed with the mouse, half with the keyboard, up to the final message, which the test answers.
+// Taking a letter back and placing it again shows the message again.
+#include <QApplication>
+#include <QTest>
+
+#include "FormDriver.h"
+#include "ModalAnswerer.h"
+#include "ProgramFolder.h"
+#include "WindowTestMain.h"
+#include "dictionary/UDict.h"
+#include "puzzle/InitialBoard.h"
+#include "puzzle/Solver.h"
+
+using U_Zarnel::Letters;
+
+namespace {
+
+int HomeRow(char letter) {
+  return static_cast<int>(Letters.find(letter));
+}
+
+}  // namespace
+
+class WindowGameTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowGameTest(Platform::TApplication& application) : application_(application) {}
+
+ private slots:
+  void wholeGameWithMouseAndKeyboard();
+
+ private:
+  void PlaceWithTheKeyboard(TFormDriver& play, int line, int row);
+  Platform::TApplication& application_;
+};
+
+// Keys move the current cell only to a neighbour, trying every cell on the way. So the cell next
+// to the letter is made current while no word is selected (the empty line below the words), and
+// after selecting the word one key press moves onto the letter.
+void WindowGameTest::PlaceWithTheKeyboard(TFormDriver& play, int line, int row) {
+  const int neighbour = row == 9 ? 8 : row + 1;
+  play.ClickBelowText();
+  play.FocusGridWithTab();
+  play.PressKey(Qt::Key_Home, Qt::ControlModifier);
+  for (int i = 0; i < neighbour; ++i) play.PressKey(Qt::Key_Down);
+  play.ClickLine(line);
+  play.FocusGridWithTab();
+  play.PressKey(row == 9 ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void WindowGameTest::wholeGameWithMouseAndKeyboard() {
+  WriteDicIni(QStringLiteral(ZARNEL_GAME_WORD_LIST));
+  U_Zarnel::TForm1& form = *application_.CreateForm<U_Zarnel::TForm1>();
+  QVERIFY(UDict::MainDic->Loaded);
+  QCOMPARE(UDict::MainDic->FirstLetter, 'a');
+  const std::vector<U_Zarnel::TSolution> solutions = U_Zarnel::SolvePuzzle(
+      [](const std::string& word) { return UDict::MainDic->IsValidWord(word); });
+  QCOMPARE(solutions.size(), 1u);
+  const U_Zarnel::TSolution& solution = solutions.front();
+
+  TFormDriver play(form);
+  QVERIFY(play.Show());
+  TModalAnswerer answerer;
+  answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
+  for (int line = 0; line < 10; ++line) {
+    const int row = HomeRow(solution[line][3]);
+    if (line < 5) {
+      play.ClickLine(line);
+      play.ClickCell(row);
+    } else {
+      PlaceWithTheKeyboard(play, line, row);
+    }
+    QCOMPARE(play.Line(line), solution[line]);
+    QCOMPARE(play.Cell(row), std::string(" "));
+    QCOMPARE(answerer.Shown().size(), line < 9 ? 0u : 1u);
+  }
+  QVERIFY(answerer.AllAnswered());
+  const TShownModal& message = answerer.Shown().front();
+  QCOMPARE(message.Title, QStringLiteral("window_game_test"));
+  QCOMPARE(message.Text, QStringLiteral("You did it!\nCongratulations!!"));
+  QCOMPARE(message.OtherVisibleWindows, QStringList{QStringLiteral("Zarnel")});
+
+  answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
+  play.ClickLine(0);
+  const int row = HomeRow(solution[0][3]);
+  QCOMPARE(play.Cell(row), solution[0].substr(3));
+  play.ClickCell(row);
+  QVERIFY(answerer.AllAnswered());
+  QCOMPARE(answerer.Shown().size(), 2u);
+  QCOMPARE(answerer.Unexpected(), 0);
+}
+
+ZARNEL_WINDOW_TEST_MAIN(WindowGameTest)
+#include "WindowGameTest.moc"

@@ -1,0 +1,312 @@
+// The puzzle window at the design's 120 pixels per inch: its design values, its layout when
+// resized, and the events that drive the rules, played through its controls against a small word
+// list of this test's own, which holds the candidate words of the puzzle.
+#include <QApplication>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QTest>
+
+#include "FormDriver.h"
+#include "ProgramFolder.h"
+#include "WindowTestMain.h"
+#include "platform/ScriptedUi.h"
+#include "window/U_Zarnel.h"
+
+using U_Zarnel::TForm1;
+
+namespace {
+
+// The design's colour numbers hold blue, green and red from the high byte down.
+QColor DesignColour(unsigned number) {
+  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+struct TFontDesign {
+  int CharacterHeight;
+  bool Bold;
+  bool Underline = false;
+};
+
+void CheckFont(const QWidget* control, TFontDesign design) {
+  const QFontInfo font(control->font());
+  QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+  QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+  QCOMPARE(font.pixelSize(), design.CharacterHeight);
+  QCOMPARE(font.bold(), design.Bold);
+  QCOMPARE(font.underline(), design.Underline);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowTest(Platform::TApplication&) {}
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void designAtTheDesignResolution();
+  void fontsAndColours();
+  void textsOfTheWindow();
+  void controlsBehaveAsDesigned();
+  void onlyWordsStretchesWithTheWindow();
+
+  void clickInWordsSelectsTheLineUnderTheCaret();
+  void secondPressOnTheCurrentCellPlacesAgain();
+  void downTriesTheNextLetter();
+  void shiftPressAndDragPlaceNothing();
+  void clickBelowTheLastWordSelectsLine10AndKeepsTheOldMarker();
+  void typedTextTakesPartInTheRules();
+  void letterColumnNeverShowsTheSelectionColour();
+  void linkLineOpensTheMakersPage();
+
+ private:
+  std::unique_ptr<Platform::TScopedScriptedUi> ui_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<TFormDriver> play_;
+};
+
+void WindowTest::initTestCase() {
+  QCOMPARE(QApplication::primaryScreen()->logicalDotsPerInchY(), 120.0);
+  WriteDicIni(QStringLiteral(ZARNEL_TEST_WORD_LIST));
+}
+
+// A new window, created and shown as the program does, with the scripted back end recording its
+// messages and beeps.
+void WindowTest::init() {
+  ui_ = std::make_unique<Platform::TScopedScriptedUi>();
+  form_ = std::make_unique<TForm1>();
+  form_->OnCreate(form_.get());
+  play_ = std::make_unique<TFormDriver>(*form_);
+  QVERIFY(play_->Show());
+}
+
+void WindowTest::cleanup() {
+  play_.reset();
+  form_.reset();
+  ui_.reset();
+}
+
+void WindowTest::designAtTheDesignResolution() {
+  TForm1& form = *form_;
+  QCOMPARE(form.windowTitle(), QStringLiteral("Zarnel"));
+  QCOMPARE(form.size(), QSize(1085, 583));
+  QCOMPARE(form.StaticText1->geometry(), QRect(0, 560, 1085, 23));
+  QCOMPARE(form.Panel1->geometry(), QRect(0, 0, 1085, 560));
+  QCOMPARE(form.Label3->geometry(), QRect(680, 32, 313, 144));
+  QCOMPARE(form.Words->geometry(), QRect(754, 208, 167, 281));
+  QCOMPARE(form.Memo1->geometry(), QRect(32, 16, 601, 193));
+  QCOMPARE(form.Lettergrid->geometry(), QRect(984, 184, 41, 337));
+  for (QWidget* inPanel :
+       {static_cast<QWidget*>(form.Label3), static_cast<QWidget*>(form.Words),
+        static_cast<QWidget*>(form.Memo1), static_cast<QWidget*>(form.Lettergrid)}) {
+    QCOMPARE(inPanel->parentWidget(), form.Panel1);
+  }
+
+  QCOMPARE(form.Lettergrid->columnCount(), 1);
+  QCOMPARE(form.Lettergrid->rowCount(), 10);
+  for (int row = 0; row < 10; ++row) {
+    QCOMPARE(form.Lettergrid->CellRect(0, row).size(), QSize(32, 32));
+    QCOMPARE(form.Lettergrid->CellRect(0, row).top(), row * 33);
+  }
+  QCOMPARE(form.Lettergrid->GridLineWidth(), 1);
+  QVERIFY(form.Lettergrid->CellRect(0, 9).bottom() < form.Lettergrid->viewport()->height());
+}
+
+void WindowTest::fontsAndColours() {
+  TForm1& form = *form_;
+  CheckFont(&form, {20, false});
+  CheckFont(form.Panel1, {20, true});
+  CheckFont(form.Label3, {20, true});
+  CheckFont(form.Memo1, {20, true});
+  CheckFont(form.Words, {23, true});
+  CheckFont(form.Lettergrid, {23, true});
+  CheckFont(form.StaticText1, {17, true, true});
+
+  QCOMPARE(DesignColour(16383704), QColor(216, 254, 249));
+  QCOMPARE(form.Words->palette().color(QPalette::Base), DesignColour(16383704));
+  QCOMPARE(form.Lettergrid->Color(), DesignColour(16383704));
+  QCOMPARE(form.Memo1->palette().color(QPalette::Base), DesignColour(15400959));
+  QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  QCOMPARE(form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+  QCOMPARE(form.Words->palette().color(QPalette::Text),
+           QApplication::palette().color(QPalette::WindowText));
+}
+
+void WindowTest::textsOfTheWindow() {
+  TForm1& form = *form_;
+  QCOMPARE(form.Label3->text(),
+           QStringLiteral("Select a partial word in the list below, then click the letter in the "
+                          "righthand column  to complete the word.  Clicking a completed word "
+                          "will return the final letter to the available letter list. "));
+  QVERIFY(form.Label3->wordWrap());
+
+  const QStringList words = {"AHE_", "BEE_", "CHU_", "DOR_", "GAV_",
+                             "KIT_", "MIN_", "REA_", "SIG_", "TEA_"};
+  QCOMPARE(form.Words->toPlainText(), words.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+  QCOMPARE(form.SelectedLine, 0);
+  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+
+  const QStringList description = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+  QCOMPARE(description.size(), 9);  // eight lines, each ended by a line break
+  for (int line = 0; line < 5; ++line) QVERIFY(!description[line].isEmpty());
+  QVERIFY(description[5].isEmpty());
+  QVERIFY(description[6].contains(QStringLiteral("calendar, June 12, 2014")));
+  QVERIFY(description[7].isEmpty());
+  QVERIFY(description.mid(0, 5).join(' ').contains(QStringLiteral("four-letter English word")));
+
+  QVERIFY(form.StaticText1->text().contains(QStringLiteral("2014")));
+  QVERIFY(form.StaticText1->text().contains(QStringLiteral(ZARNEL_MAKER_URL)));
+  QCOMPARE(form.StaticText1->alignment(), Qt::AlignCenter);
+}
+
+void WindowTest::controlsBehaveAsDesigned() {
+  TForm1& form = *form_;
+  QCOMPARE(form.Words->lineWrapMode(), QPlainTextEdit::NoWrap);
+  QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  for (QAbstractScrollArea* control : {static_cast<QAbstractScrollArea*>(form.Words),
+                                       static_cast<QAbstractScrollArea*>(form.Memo1),
+                                       static_cast<QAbstractScrollArea*>(form.Lettergrid)}) {
+    QCOMPARE(control->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(control->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  }
+  QVERIFY(!form.Words->isReadOnly());
+  QVERIFY(!form.Memo1->isReadOnly());
+  QCOMPARE(form.Lettergrid->editTriggers(), QAbstractItemView::NoEditTriggers);
+  QCOMPARE(form.StaticText1->cursor().shape(), Qt::PointingHandCursor);
+
+  // Tab order: Words, Memo1, Lettergrid, and round again; the link line takes no focus.
+  QCOMPARE(QApplication::focusWidget(), form.Words);
+  QTest::keyClick(form.Words, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form.Memo1);
+  QTest::keyClick(form.Memo1, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form.Lettergrid);
+  QTest::keyClick(form.Lettergrid, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), form.Words);
+  QCOMPARE(form.StaticText1->focusPolicy(), Qt::NoFocus);
+}
+
+void WindowTest::onlyWordsStretchesWithTheWindow() {
+  TForm1& form = *form_;
+  form.resize(1285, 683);
+  QTRY_COMPARE(form.Panel1->geometry(), QRect(0, 0, 1285, 660));
+  QCOMPARE(form.StaticText1->geometry(), QRect(0, 660, 1285, 23));
+  QCOMPARE(form.Words->geometry(), QRect(754, 208, 367, 381));
+  QCOMPARE(form.Label3->geometry(), QRect(680, 32, 313, 144));
+  QCOMPARE(form.Memo1->geometry(), QRect(32, 16, 601, 193));
+  QCOMPARE(form.Lettergrid->geometry(), QRect(984, 184, 41, 337));
+  form.resize(985, 483);
+  QTRY_COMPARE(form.Words->geometry(), QRect(754, 208, 67, 181));
+}
+
+void WindowTest::clickInWordsSelectsTheLineUnderTheCaret() {
+  play_->ClickLine(3);
+  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
+  QCOMPARE(form_->SelectedLine, 3);
+  play_->ClickLine(3);
+  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
+  play_->ClickLine(5);
+  QCOMPARE(play_->Line(3), std::string("DOR_"));
+  QCOMPARE(play_->Line(5), std::string("KIT_<=="));
+  // A Shift click selects from the caret: the line where the selection begins counts.
+  play_->ClickLine(8, Qt::ShiftModifier);
+  QCOMPARE(form_->SelectedLine, 5);
+}
+
+void WindowTest::secondPressOnTheCurrentCellPlacesAgain() {
+  play_->ClickLine(9);
+  play_->ClickCell(5);
+  QCOMPARE(play_->Line(9), std::string("TEAK"));
+  QCOMPARE(play_->Cell(5), std::string(" "));
+  play_->ClickLine(9);  // takes the K back
+  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
+  QCOMPARE(play_->Cell(5), std::string("K"));
+  QCOMPARE(form_->Lettergrid->Current().Y, 5);
+  play_->ClickCell(5);
+  QCOMPARE(play_->Line(9), std::string("TEAK"));
+  QCOMPARE(play_->Cell(5), std::string(" "));
+  QCOMPARE(ui_->Beeps(), 0);
+}
+
+void WindowTest::downTriesTheNextLetter() {
+  play_->ClickLine(9);
+  play_->ClickCell(4);  // TEAH
+  QCOMPARE(ui_->Beeps(), 1);
+  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
+  QCOMPARE(QApplication::focusWidget(), form_->Lettergrid);
+  play_->PressKey(Qt::Key_Down);
+  QCOMPARE(play_->Line(9), std::string("TEAK"));
+  QCOMPARE(play_->Cell(5), std::string(" "));
+  QCOMPARE(ui_->Beeps(), 1);
+}
+
+void WindowTest::shiftPressAndDragPlaceNothing() {
+  play_->ClickLine(9);
+  play_->ClickCell(5, Qt::ShiftModifier);
+  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
+  QCOMPARE(ui_->Beeps(), 0);
+
+  QWidget* cells = form_->Lettergrid->viewport();
+  QTest::mousePress(cells, Qt::LeftButton, {}, play_->CellPoint(4));  // TEAH
+  QTest::mouseMove(cells, play_->CellPoint(5));
+  QTest::mouseMove(cells, play_->CellPoint(7));
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, play_->CellPoint(7));
+  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
+  QCOMPARE(ui_->Beeps(), 1);
+  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+}
+
+void WindowTest::clickBelowTheLastWordSelectsLine10AndKeepsTheOldMarker() {
+  play_->ClickLine(3);
+  play_->ClickBelowText();
+  QCOMPARE(form_->SelectedLine, 10);
+  QCOMPARE(form_->Words->verticalScrollBar()->value(), 0);  // all ten words still in view
+  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
+  QCOMPARE(play_->Line(10), std::string());
+  play_->ClickCell(5);
+  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
+  QCOMPARE(play_->Cell(5), std::string("K"));
+  QCOMPARE(ui_->Beeps(), 0);
+  QVERIFY(ui_->Messages().empty());
+}
+
+// The rules read the lines afresh: a word completed by typing gives its typed letter back.
+void WindowTest::typedTextTakesPartInTheRules() {
+  play_->ClickLine(1);  // BEE_<==, the caret behind the marker
+  QTest::keyClick(form_->Words, Qt::Key_End);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
+  QTest::keyClicks(form_->Words, QStringLiteral("N"));
+  QCOMPARE(play_->Line(1), std::string("BEEN"));
+  play_->ClickLine(4);
+  play_->ClickLine(1);
+  QCOMPARE(play_->Line(1), std::string("BEE_<=="));
+  QCOMPARE(play_->Cell(8), std::string("N"));
+}
+
+// Unfocused and focused, with a range of cells selected: no cell of the column ever shows the
+// highlight colour.
+void WindowTest::letterColumnNeverShowsTheSelectionColour() {
+  play_->ClickCell(2);
+  play_->ClickCell(6, Qt::ShiftModifier);
+  const QColor highlight = form_->Lettergrid->palette().color(QPalette::Highlight);
+  for (bool focused : {true, false}) {
+    if (!focused) form_->Words->setFocus();
+    QCOMPARE(form_->Lettergrid->hasFocus(), focused);
+    const QImage image = form_->Lettergrid->viewport()->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) QVERIFY(image.pixelColor(x, y) != highlight);
+    }
+  }
+}
+
+void WindowTest::linkLineOpensTheMakersPage() {
+  QTest::mouseClick(form_->StaticText1, Qt::LeftButton);
+  QCOMPARE(ui_->Urls(), std::vector<std::string>{ZARNEL_MAKER_URL});
+}
+
+ZARNEL_WINDOW_TEST_MAIN(WindowTest)
+#include "WindowTest.moc"
