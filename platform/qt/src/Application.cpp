@@ -35,6 +35,7 @@ TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(argc, argv), ui_(ApplicationTitle()), previousUi_(ExchangeUiBackend(&ui_)) {}
 
 TApplication::~TApplication() {
+  if (mainForm_) RegisterMainForm(nullptr);
   ExchangeUiBackend(previousUi_);
 }
 
