@@ -29,10 +29,9 @@ bool SlotsAscend(const TLetterIndex& LetterIndex, std::size_t Count) {
          static_cast<std::size_t>(LetterIndex.back()) == Count;
 }
 
-// Whether Word, the word of entry Position, keeps the rules after the word Before it.
-bool FollowsRules(std::string_view Before, std::string_view Word, std::int32_t Position,
-                  const TLetterIndex& LetterIndex) {
-  if (Word.empty() || !IsWordLetter(Word.front()) || Word < Before) return false;
+// Whether Word, the word of entry Position, begins with a letter whose range holds Position.
+bool InItsLetter(std::string_view Word, std::int32_t Position, const TLetterIndex& LetterIndex) {
+  if (Word.empty() || !IsWordLetter(Word.front())) return false;
   const std::size_t slot = LetterSlot(Word.front());
   return LetterIndex[slot] <= Position && Position < LetterIndex[slot + 1];
 }
@@ -56,14 +55,17 @@ void TLookupIndex::Build(const TWordList& List, const TLetterIndex& LetterIndex)
   const std::size_t blocks = (EntryCount + Interval - 1) / Interval;
   LengthMasks.assign(blocks, 0);
   WordEnds.reserve(blocks);
-  std::string before;
-  std::string word;
+  std::string word;  // decoded in place, entry by entry
   for (std::size_t i = 0; i < EntryCount; ++i) {
     const std::string_view entry = List[i];
     if (entry.empty()) return Clear();
-    word.assign(before, 0, EntryPrefixCount(entry));
-    word.append(entry.substr(1));
-    if (!FollowsRules(before, word, static_cast<std::int32_t>(i), LetterIndex)) return Clear();
+    const std::size_t kept = std::min(EntryPrefixCount(entry), word.size());
+    const std::string_view tail = entry.substr(1);
+    // The new word and the one before share their first Kept letters; the rest decides the order.
+    if (tail < std::string_view(word).substr(kept)) return Clear();
+    word.resize(kept);
+    word.append(tail);
+    if (!InItsLetter(word, static_cast<std::int32_t>(i), LetterIndex)) return Clear();
     LengthMasks[i / Interval] |= LengthBit(word.size());
 
     if ((i + 1) % Interval == 0 && i + 1 < EntryCount) {
@@ -71,7 +73,6 @@ void TLookupIndex::Build(const TWordList& List, const TLetterIndex& LetterIndex)
       Words.append(word);
       WordEnds.push_back(static_cast<std::uint32_t>(Words.size()));
     }
-    before.swap(word);
   }
   Words.shrink_to_fit();
   Valid = true;
@@ -95,24 +96,10 @@ std::int32_t TLookupIndex::NextBlockWithLength(std::int32_t Block, std::int32_t 
   return Block;
 }
 
-bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
-                          std::size_t Length, TScanPosition Position) const {
-  const std::size_t slot = LetterSlot(Letter);
-  const std::int32_t start = Letters[slot];
-  const std::int32_t limit = Letters[slot + 1];
-  std::string& word = Position.PrevWord;  // the word before entry i
-  word.clear();
-  Position.CurWord.clear();
-  if (start == limit) {
-    Position.CurIndex = start;
-    return false;
-  }
-
-  // The last checkpoint inside the letter whose word is below Sought; the scan cannot stop
-  // before it, since no earlier word is larger.
-  const std::int32_t lastBlock = (limit - 1) / Interval;
-  std::int32_t low = start / Interval + 1;
-  std::int32_t high = lastBlock + 1;
+std::int32_t TLookupIndex::LastBlockBelow(std::int32_t First, std::int32_t Last,
+                                          std::string_view Sought) const {
+  std::int32_t low = First;
+  std::int32_t high = Last + 1;
   while (low < high) {
     const std::int32_t middle = low + (high - low) / 2;
     if (CheckpointWord(middle) < Sought) {
@@ -121,12 +108,37 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       high = middle;
     }
   }
-  const std::int32_t firstBlock = low - 1;
+  return low - 1;
+}
+
+bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
+                          std::size_t Length, TScanPosition Position) const {
+  const std::size_t slot = LetterSlot(Letter);
+  const std::int32_t start = Letters[slot];
+  const std::int32_t limit = Letters[slot + 1];
+  // The word before entry i is the first Size bytes of Word; the bytes after them are room kept
+  // from entry to entry, so that decoding an entry copies only the entry's own bytes.
+  std::string& word = Position.PrevWord;
+  word.clear();
+  Position.CurWord.clear();
+  if (start == limit) {
+    Position.CurIndex = start;
+    return false;
+  }
+
+  // The scan cannot stop before the last checkpoint below Sought, since no earlier word is larger.
+  const std::int32_t lastBlock = (limit - 1) / Interval;
+  const std::int32_t firstBlock = LastBlockBelow(start / Interval + 1, lastBlock, Sought);
   std::int32_t i = start;
   if (firstBlock > start / Interval) {
     i = firstBlock * Interval;
     word.assign(CheckpointWord(firstBlock));
   }
+  // The entries are read one after another, each found from the one before; asking for the rest
+  // of the block now lets memory deliver its parts at once.
+  for (const std::int32_t ahead : {Interval / 2, Interval - 1})
+    __builtin_prefetch(List[static_cast<std::size_t>(std::min(i + ahead, limit - 1))].data());
+  std::size_t size = word.size();
 
   // While the word before i is below Sought, Shared is how many of its first letters agree with
   // Sought; an entry that keeps more than that many is below Sought too, with no comparing.
@@ -139,9 +151,11 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       if (block * Interval != i) {
         i = block * Interval;
         word.assign(CheckpointWord(block));
+        size = word.size();
       }
     }
     if (i == limit) {
+      word.resize(size);
       const auto flag = static_cast<unsigned char>(List[static_cast<std::size_t>(i - 1)].front());
       Position.AttrA = (flag & AttrABit) != 0;
       Position.AttrB = (flag & AttrBBit) != 0;
@@ -151,7 +165,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
     }
 
     const std::string_view entry = List[static_cast<std::size_t>(i)];
-    const std::size_t kept = std::min(EntryPrefixCount(entry), word.size());
+    const std::size_t kept = std::min(EntryPrefixCount(entry), size);
     const std::string_view tail = entry.substr(1);
     bool below = !passed;
     bool equal = false;
@@ -167,12 +181,14 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       passed = !below;
     }
     if (!below && kept + tail.size() == Length) {
+      word.resize(size);
       DecodeEntry(word, entry, Position.CurWord, Position.AttrA, Position.AttrB, Position.AttrC);
       Position.CurIndex = i;
       return equal;
     }
-    word.resize(kept);
-    word.append(tail);
+    size = kept + tail.size();
+    if (word.size() < size) word.resize(size);
+    std::copy(tail.begin(), tail.end(), word.begin() + static_cast<std::ptrdiff_t>(kept));
   }
 }
 

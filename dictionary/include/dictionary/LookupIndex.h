@@ -64,6 +64,8 @@ class TLookupIndex {
   void Clear();
   // The word before the first entry of block Block (at least 1).
   std::string_view CheckpointWord(std::int32_t Block) const;
+  // The last block from First to Last whose checkpoint word is below Sought, or First - 1.
+  std::int32_t LastBlockBelow(std::int32_t First, std::int32_t Last, std::string_view Sought) const;
   // The first block from Block on, up to LastBlock, that holds a word of Length letters, or
   // LastBlock.
   std::int32_t NextBlockWithLength(std::int32_t Block, std::int32_t LastBlock,
