@@ -31,6 +31,11 @@ QString ApplicationTitle() {
   return QFileInfo(ToQString(ProgramFileName())).completeBaseName();
 }
 
+TApplication::TScalingPolicy::TScalingPolicy() {
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
 TApplication::TApplication(int& argc, char** argv)
     : qtApplication_(argc, argv), ui_(ApplicationTitle()), previousUi_(ExchangeUiBackend(&ui_)) {}
 

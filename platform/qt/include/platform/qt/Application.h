@@ -26,6 +26,9 @@ QString ApplicationTitle();
 class TApplication {
  public:
   // Chooses the Qt back end for the user-interface services for the application's lifetime.
+  // Qt's device pixel ratio is rounded to a whole number, rounding down from halves: the rest of
+  // the screen's pixels per inch stays in its logical pixels per inch, so a window designed in
+  // pixels keeps whole pixels (a 120-dpi screen shows the design as drawn).
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
@@ -53,6 +56,10 @@ class TApplication {
   int Run();
 
  private:
+  struct TScalingPolicy {
+    TScalingPolicy();
+  };
+  TScalingPolicy scalingPolicy_;  // before the QApplication, which fixes the policy
   QApplication qtApplication_;
   TQtUi ui_;
   UiBackend* previousUi_;
