@@ -23,7 +23,8 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
   return shared;
 }
 
-// The first entry of each letter's range, and the range's limit in the next slot.
+// A letter's entries run from its slot to the next letter's, so the slots must ascend from 0 or
+// more to the entry count.
 bool SlotsAscend(const TLetterIndex& LetterIndex, std::size_t Count) {
   return LetterIndex.front() >= 0 && std::is_sorted(LetterIndex.begin(), LetterIndex.end()) &&
          static_cast<std::size_t>(LetterIndex.back()) == Count;
@@ -116,8 +117,8 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   const std::size_t slot = LetterSlot(Letter);
   const std::int32_t start = Letters[slot];
   const std::int32_t limit = Letters[slot + 1];
-  // The word before entry i is the first Size bytes of Word; the bytes after them are room kept
-  // from entry to entry, so that decoding an entry copies only the entry's own bytes.
+  // The word before entry i is the first `size` bytes of `word`; the bytes after them are room
+  // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
   std::string& word = Position.PrevWord;
   word.clear();
   Position.CurWord.clear();
@@ -137,10 +138,10 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   // The entries are read one after another, each found from the one before; asking for the rest
   // of the block now lets memory deliver its parts at once.
   for (const std::int32_t ahead : {Interval / 2, Interval - 1})
-    __builtin_prefetch(List[static_cast<std::size_t>(std::min(i + ahead, limit - 1))].data());
+    __builtin_prefetch(List[static_cast<std::size_t>(i + std::min(ahead, limit - 1 - i))].data());
   std::size_t size = word.size();
 
-  // While the word before i is below Sought, Shared is how many of its first letters agree with
+  // While the word before i is below Sought, `shared` is how many of its first letters agree with
   // Sought; an entry that keeps more than that many is below Sought too, with no comparing.
   // Once a word is not below Sought, every later one is not either and only lengths matter.
   std::size_t shared = CommonPrefix(word, Sought);
