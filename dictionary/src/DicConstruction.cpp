@@ -1,5 +1,6 @@
 #include "Settings.h"
 #include "dictionary/UDict.h"
+#include "platform/FileError.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 
@@ -21,9 +22,18 @@ TDic::TDic(bool AcceptAnyWord)
     : AcceptAnyWord(AcceptAnyWord),
       DicPath(Platform::ExtractFilePath(Platform::ProgramFileName())) {
   const Platform::TIniFile Settings(SettingsFileName(DicPath));
-  SmallDicName = ExistingFileName(Settings, SmallDicKey, DicPath + "Small.Dic");
-  MediumDicName = ExistingFileName(Settings, MediumDicKey, DicPath + "General.Dic");
-  LargeDicName = ExistingFileName(Settings, LargeDicKey, DefaultLargeDicName(DicPath));
+  try {
+    SmallDicName = ExistingFileName(Settings, SmallDicKey, DicPath + "Small.Dic");
+    MediumDicName = ExistingFileName(Settings, MediumDicKey, DicPath + "General.Dic");
+    LargeDicName = ExistingFileName(Settings, LargeDicKey, DefaultLargeDicName(DicPath));
+  } catch (const Platform::EFileError&) {
+    // The shared dictionaries are made before any window exists, where an error could only end
+    // the program. An unreadable settings file therefore names nothing here; LoadLargeDic reads
+    // it again and its error reaches the user there.
+    SmallDicName.clear();
+    MediumDicName.clear();
+    LargeDicName.clear();
+  }
 }
 
 std::int32_t TDic::EntryCount() const {

@@ -60,6 +60,18 @@ TEST_F(DicConstructionTest, NamesFromTheSettingsAreKeptOnlyWhenTheirFilesExist) 
   EXPECT_EQ(dic.LargeDicName, large);
 }
 
+TEST_F(DicConstructionTest, AnUnreadableSettingsFileNamesNothingAndIsReportedByTheLargeLoad) {
+  WriteBytes(InProgramFolder("Full.Dic"), SomeList);
+  std::filesystem::create_directory(InProgramFolder("Dic.ini"));
+  TDic dic(false);
+  EXPECT_EQ(dic.SmallDicName, "");
+  EXPECT_EQ(dic.MediumDicName, "");
+  EXPECT_EQ(dic.LargeDicName, "");
+  EXPECT_THROW(dic.LoadLargeDic(), Platform::EFileError);
+  EXPECT_FALSE(dic.Loaded);
+  std::filesystem::remove(InProgramFolder("Dic.ini"));
+}
+
 TEST_F(DicConstructionTest, TheSharedDictionariesAreTwoUnloadedStores) {
   ASSERT_NE(UDict::MainDic, nullptr);
   ASSERT_NE(UDict::SecondDic, nullptr);
