@@ -1,12 +1,16 @@
 // Loading a dictionary file of either form, and finding the large word list through the settings.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Settings.h"
+#include "WordEntries.h"
 #include "dictionary/DicForm.h"
 #include "dictionary/Entry.h"
-#include "dictionary/TextWords.h"
+#include "dictionary/PlainTextWords.h"
 #include "dictionary/UDict.h"
+#include "dictionary/WordSort.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
 #include "platform/TextFile.h"
@@ -42,39 +46,16 @@ bool IsEncodedFile(const std::string& FileName) {
 
 // Every line of the file becomes an entry as it stands.
 TWordList ReadEncodedEntries(const std::string& FileName) {
-  TWordList Entries;
-  Platform::ReadListLines(FileName, [&Entries](std::string_view Line) { Entries.Add(Line); });
-  Entries.ShrinkToFit();
-  return Entries;
+  return ListLinesAsEntries(Platform::ReadFileText(FileName));
 }
 
-// Sorted words compressed into entries. A repeat of the word before is dropped by comparing the
-// words, not by its entry: a word of 16 or more letters shares at most 15 with its repeat, so its
-// entry would still carry the rest.
-TWordList CompressSortedWords(const TWordList& Words) {
-  TWordList Entries;
-  Entries.Reserve(Words.Count(), Words.TextBytes() + Words.Count());
-  std::string_view Previous;
-  for (std::size_t Index = 0; Index < Words.Count(); ++Index) {
-    const std::string_view Word = Words[Index];
-    if (Word == Previous) continue;
-    Entries.Add(EncodeEntry(Previous, Word, false, false, false));
-    Previous = Word;
-  }
-  Entries.ShrinkToFit();
-  return Entries;
-}
-
-// The words of every line, lower-cased, sorted and compressed.
+// The words of every line, lower-cased, sorted and compressed. The file is read at once and its
+// words are cut, sorted and encoded within that one buffer.
 TWordList ReadPlainTextEntries(const std::string& FileName) {
-  TWordList Words;
-  Platform::TTextFileReader File(FileName);
-  std::string Line;
-  while (File.ReadLine(Line))
-    for (const std::string& Word : TextLineWords(Line)) Words.Add(Word);
-  File.Close();
-  Words.Sort();
-  return CompressSortedWords(Words);
+  std::string Text = Platform::ReadFileText(FileName);
+  std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
+  SortWordStarts(Starts, Text.data());
+  return EncodeSortedWords(Text.data(), Starts);
 }
 
 }  // namespace

@@ -15,6 +15,12 @@ constexpr std::size_t MaxCount = std::numeric_limits<std::int32_t>::max();
 
 }  // namespace
 
+TWordList::TWordList(std::string Text, std::vector<std::uint32_t> Ends)
+    : Text(std::move(Text)), Ends(std::move(Ends)) {
+  assert(this->Ends.size() <= MaxCount && std::is_sorted(this->Ends.begin(), this->Ends.end()));
+  this->Text.resize(this->Ends.empty() ? 0 : this->Ends.back());
+}
+
 void TWordList::Add(std::string_view Item) {
   if (Ends.size() >= MaxCount || Item.size() > MaxTextBytes - Text.size())
     throw std::length_error("word list full");

@@ -12,6 +12,12 @@ namespace UDict {
 
 class TWordList {
  public:
+  TWordList() = default;
+  // The strings that Text holds one after another, string i ending at offset Ends[i]; the bytes
+  // after the last end are dropped. The memory of both is taken over as it is.
+  // REQUIRES: Ends ascending, its last at most Text.size(), and at most 2^31 - 1 of them.
+  TWordList(std::string Text, std::vector<std::uint32_t> Ends);
+
   // Appends a copy of Item. Throws std::length_error when the list would exceed 4 GiB of text or
   // 2^31 - 1 strings, the limits of its offsets and of the store's 32-bit positions.
   void Add(std::string_view Item);

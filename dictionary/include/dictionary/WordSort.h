@@ -1,0 +1,18 @@
+// Sorting many short words, as a plain-text load does with hundreds of thousands of them.
+//
+// A comparison sort compares whole words again and again from their first letter on; a radix sort
+// on the letters looks at each letter of a word about once, and moves 4-byte offsets instead of
+// strings.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace UDict {
+
+// Sorts Starts, the offsets in Text of words that each end with a NUL byte, into ascending order
+// of their words (a word before every longer word that it begins).
+// REQUIRES: every word holds only 'a'..'z'.
+void SortWordStarts(std::span<std::uint32_t> Starts, const char* Text);
+
+}  // namespace UDict

@@ -1,0 +1,73 @@
+#include "dictionary/PlainTextWords.h"
+
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+#include "platform/TextFile.h"
+
+namespace UDict {
+
+namespace {
+
+// Lower-cased, or 0 for a byte that is no ASCII letter: setting bit 0x20 lower-cases 'A'..'Z' and
+// leaves 'a'..'z' alone.
+inline char LowerLetter(unsigned char Byte) {
+  const unsigned char lower = Byte | 0x20;
+  return static_cast<unsigned char>(lower - 'a') < 26 ? static_cast<char>(lower) : '\0';
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
+  // The NUL appended separates like any other byte and so closes a word that ends the text. A
+  // word's letters and its NUL are written no further on than where they were read, since every
+  // word is followed by at least one byte that is dropped or separates.
+  Text.push_back('\0');
+  char* const begin = Text.data();
+  const char* in = begin;
+  const char* const end = begin + Text.size();
+  char* out = begin;
+  const char* wordStart = nullptr;
+  bool lineStart = true;
+  std::vector<std::uint32_t> starts;
+  starts.reserve(Text.size() / 16);
+
+  while (in != end) {
+    const auto byte = static_cast<unsigned char>(*in++);
+    if (const char letter = LowerLetter(byte)) {
+      if (wordStart == nullptr) wordStart = out;
+      *out++ = letter;
+      lineStart = false;
+      continue;
+    }
+    // A CR, lone or before its LF, is dropped and joins what stands on either side.
+    if (byte == '\r') {
+      lineStart = false;
+      continue;
+    }
+    if (wordStart != nullptr) {
+      const auto offset = static_cast<std::size_t>(wordStart - begin);
+      if (offset > std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("word list full");
+      starts.push_back(static_cast<std::uint32_t>(offset));
+      *out++ = '\0';
+      wordStart = nullptr;
+    }
+    if (byte == '\n') {
+      lineStart = true;
+    } else if (byte == Platform::kEndOfTextByte) {
+      if (lineStart) break;
+      // The rest of the line is ignored.
+      const void* lineFeed = std::memchr(in, '\n', static_cast<std::size_t>(end - in));
+      in = lineFeed == nullptr ? end : static_cast<const char*>(lineFeed) + 1;
+      lineStart = true;
+    } else {
+      lineStart = false;
+    }
+  }
+  Text.resize(static_cast<std::size_t>(out - begin));
+  return starts;
+}
+
+}  // namespace UDict

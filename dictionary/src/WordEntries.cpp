@@ -1,0 +1,158 @@
+#include "WordEntries.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dictionary/Entry.h"
+
+namespace UDict {
+
+namespace {
+
+constexpr std::size_t MaxTextBytes = std::numeric_limits<std::uint32_t>::max();
+constexpr std::size_t MaxCount = std::numeric_limits<std::int32_t>::max();
+
+// The store's limits, checked once for the whole list.
+void CheckLimits(std::size_t Count, std::size_t Bytes) {
+  if (Count > MaxCount || Bytes > MaxTextBytes) throw std::length_error("word list full");
+}
+
+// Calls OnEntry(flag, tail) for every entry of the sorted words, in order.
+template <typename OnEntry>
+void ForEachEntry(const char* Text, std::span<const std::uint32_t> Starts, OnEntry&& onEntry) {
+  std::string_view previous;
+  for (const std::uint32_t start : Starts) {
+    const char* word = Text + start;
+    std::size_t shared = 0;
+    while (shared < previous.size() && word[shared] == previous[shared]) ++shared;
+    // The shared letters end at a NUL only when the words are equal.
+    if (shared == previous.size() && word[shared] == '\0') continue;
+    const std::size_t length = shared + std::strlen(word + shared);
+    const std::size_t kept = std::min(shared, MaxPrefixCount);
+    onEntry(static_cast<char>(EntryMarkBit | kept), std::string_view(word + kept, length - kept));
+    previous = std::string_view(word, length);
+  }
+}
+
+// A loop the compiler turns into one that counts many bytes at once.
+std::size_t CountBytes(std::string_view Text, char Byte) {
+  std::size_t count = 0;
+  for (const char c : Text) count += c == Byte;
+  return count;
+}
+
+// Reads 8 bytes at P as one number whose lowest byte is P[0].
+inline std::uint64_t LoadLittleEndian(const char* P) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, P, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+// Bit 7 of every byte of Bytes that is CR or LF, and no other bit. Exact per byte, unlike the
+// shorter zero-byte test, so the lowest bit set marks the first line break.
+inline std::uint64_t LineBreakBits(std::uint64_t Bytes) {
+  constexpr std::uint64_t Ones = 0x0101010101010101;
+  constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
+  const auto zeroBytes = [](std::uint64_t X) { return ~(((X & Low7) + Low7) | X | Low7); };
+  return zeroBytes(Bytes ^ ('\n' * Ones)) | zeroBytes(Bytes ^ ('\r' * Ones));
+}
+
+// Copies the lines of a text, without their breaks, into the entries' bytes and ends.
+struct TLineCopier {
+  const char* const InBegin;
+  const char* const InEnd;
+  char* const OutBegin;
+  char* const OutEnd;
+  std::uint32_t* End;
+  char* Out = OutBegin;
+  const char* LineStart = InBegin;
+
+  // The bytes from the line's start to Stop, copied. Most lines are short: eight bytes are copied
+  // whole where both texts have room for them.
+  void CopyLine(const char* Stop) {
+    const auto length = static_cast<std::size_t>(Stop - LineStart);
+    if (length <= 8 && InEnd - LineStart >= 8 && OutEnd - Out >= 8)
+      std::memcpy(Out, LineStart, 8);
+    else
+      std::memcpy(Out, LineStart, length);
+    Out += length;
+  }
+
+  // Break is a CR or LF: the end of a line, or the LF of a CR LF whose CR ended one.
+  void LineBreakAt(const char* Break) {
+    if (*Break == '\n' && Break == LineStart && Break != InBegin && Break[-1] == '\r') {
+      ++LineStart;
+      return;
+    }
+    CopyLine(Break);
+    *End++ = static_cast<std::uint32_t>(Out - OutBegin);
+    LineStart = Break + 1;
+  }
+};
+
+}  // namespace
+
+TWordList EncodeSortedWords(const char* Text, std::span<const std::uint32_t> Starts) {
+  // Counted first, so the list takes its memory once and exactly.
+  std::size_t count = 0;
+  std::size_t bytes = 0;
+  ForEachEntry(Text, Starts, [&](char, std::string_view Tail) {
+    ++count;
+    bytes += 1 + Tail.size();
+  });
+  CheckLimits(count, bytes);
+  std::string entries(bytes, '\0');
+  std::vector<std::uint32_t> ends(count);
+  char* out = entries.data();
+  std::uint32_t* end = ends.data();
+  ForEachEntry(Text, Starts, [&](char Flag, std::string_view Tail) {
+    *out++ = Flag;
+    out = std::copy(Tail.begin(), Tail.end(), out);
+    *end++ = static_cast<std::uint32_t>(out - entries.data());
+  });
+  return TWordList(std::move(entries), std::move(ends));
+}
+
+TWordList ListLinesAsEntries(std::string_view Text) {
+  Text = Text.substr(0, Text.find('\0'));
+  // Counted first, so the list takes its memory once and exactly: every LF and every CR ends a
+  // line, a CR LF ends one, and the last line needs no break.
+  const std::size_t lineFeeds = CountBytes(Text, '\n');
+  const std::size_t carriageReturns = CountBytes(Text, '\r');
+  std::size_t pairs = 0;
+  for (std::size_t i = 1; i < Text.size(); ++i) pairs += (Text[i - 1] == '\r') & (Text[i] == '\n');
+  const bool unendedLast = !Text.empty() && Text.back() != '\n' && Text.back() != '\r';
+  const std::size_t count = lineFeeds + carriageReturns - pairs + unendedLast;
+  const std::size_t bytes = Text.size() - lineFeeds - carriageReturns;
+  CheckLimits(count, bytes);
+
+  std::string entries(bytes, '\0');
+  std::vector<std::uint32_t> ends(count);
+  TLineCopier copier{Text.data(), Text.data() + Text.size(), entries.data(), entries.data() + bytes,
+                     ends.data()};
+  // Eight bytes at a time: the line breaks among them are found without a branch per byte, and
+  // no step waits for the load of the one before.
+  const char* block = Text.data();
+  for (; copier.InEnd - block >= 8; block += 8) {
+    for (std::uint64_t breaks = LineBreakBits(LoadLittleEndian(block)); breaks != 0;
+         breaks &= breaks - 1)
+      copier.LineBreakAt(block + std::countr_zero(breaks) / 8);
+  }
+  for (; block != copier.InEnd; ++block)
+    if (*block == '\n' || *block == '\r') copier.LineBreakAt(block);
+  copier.CopyLine(copier.InEnd);
+  char* out = copier.Out;
+  std::uint32_t* end = copier.End;
+  if (unendedLast) *end++ = static_cast<std::uint32_t>(out - entries.data());
+  assert(end == ends.data() + count && out == entries.data() + bytes);
+  return TWordList(std::move(entries), std::move(ends));
+}
+
+}  // namespace UDict

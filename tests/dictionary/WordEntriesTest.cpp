@@ -1,0 +1,99 @@
+// Entries made straight from a file's buffer, against the line splitter and EncodeEntry.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "NulEndedWords.h"
+#include "WordEntries.h"
+#include "dictionary/Entry.h"
+#include "platform/TextFile.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Contents(const UDict::TWordList& List) {
+  Lines contents;
+  for (std::size_t i = 0; i < List.Count(); ++i) contents.emplace_back(List[i]);
+  return contents;
+}
+
+// Taken exactly: the list holds no room beyond its entries and their ends (a short text lives in
+// the string itself).
+void ExpectNoSpareRoom(const UDict::TWordList& List) {
+  const std::size_t textRoom = std::max(List.TextBytes(), std::string().capacity());
+  EXPECT_EQ(List.MemoryUsed(), textRoom + List.Count() * sizeof(std::uint32_t));
+}
+
+Lines ReferenceLines(std::string_view Text) {
+  Lines lines;
+  Platform::SplitListLines(Text, [&lines](std::string_view Line) { lines.emplace_back(Line); });
+  return lines;
+}
+
+class ListLinesTable : public testing::TestWithParam<std::string> {};
+
+TEST_P(ListLinesTable, GivesTheLinesOfTheListSplitter) {
+  const UDict::TWordList entries = UDict::ListLinesAsEntries(GetParam());
+  EXPECT_EQ(Contents(entries), ReferenceLines(GetParam()));
+  ExpectNoSpareRoom(entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ListLinesTable,
+                         testing::Values("", "\n", "\r", "\r\n", "\n\r", "a",
+                                         "\x80"
+                                         "ab\r\n\x81"
+                                         "c\r\n",
+                                         "\x80"
+                                         "ab\n\x81"
+                                         "c",
+                                         "one\rtwo\n\nthree\r\r\n", "exactly8\r\nexactly8",
+                                         "a line longer than eight bytes\r\nand another",
+                                         std::string("ab\0cd\r\nef", 9), std::string("\0ab", 3),
+                                         "\r\r\n\n", "12345678\r", "1234567\r\n", "1234567\n\r"));
+
+TEST(ListLinesTest, AgreesWithTheListSplitterOnRandomTexts) {
+  std::mt19937 engine(71);
+  static const std::string Bytes = std::string("\r\n\0\x80\x8Fxy", 7);
+  for (int round = 0; round < 5000; ++round) {
+    std::string text(engine() % 60, ' ');
+    for (char& c : text) c = engine() % 4 == 0 ? static_cast<char>(engine()) : Bytes[engine() % 7];
+    ASSERT_EQ(Contents(UDict::ListLinesAsEntries(text)), ReferenceLines(text))
+        << testing::PrintToString(text);
+  }
+}
+
+// The compression step as the store had it: EncodeEntry on every word that is not a repeat.
+Lines ReferenceEntries(const std::vector<std::string>& Sorted) {
+  Lines entries;
+  std::string previous;
+  for (const std::string& word : Sorted) {
+    if (!entries.empty() && word == previous) continue;
+    entries.push_back(UDict::EncodeEntry(previous, word, false, false, false));
+    previous = word;
+  }
+  return entries;
+}
+
+TEST(EncodeSortedWordsTest, AgreesWithEncodeEntryAndDropsEveryRepeat) {
+  std::mt19937 engine(5);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::string> words(engine() % 100);
+    for (std::string& word : words) {
+      // Long words share more than the 15 letters an entry can keep.
+      word.assign(engine() % 2 == 0 ? 1 + engine() % 4 : 14 + engine() % 6, 'a');
+      for (std::size_t i = word.size() / 2; i < word.size(); ++i)
+        word[i] = static_cast<char>('a' + engine() % 2);
+    }
+    std::sort(words.begin(), words.end());
+    const DictionaryTests::TNulEndedWords laidOut(words);
+    const UDict::TWordList entries = UDict::EncodeSortedWords(laidOut.Text.data(), laidOut.Starts);
+    ASSERT_EQ(Contents(entries), ReferenceEntries(words));
+    ExpectNoSpareRoom(entries);
+  }
+}
+
+}  // namespace
