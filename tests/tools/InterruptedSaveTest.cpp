@@ -1,0 +1,135 @@
+// A save that does not finish, because the tool is killed while it writes or because the disk is
+// full, leaves the file it would have replaced whole.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "ToolFixture.h"
+
+namespace ToolTests {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct TOptions {
+  // When set, the tool is killed this long after it started.
+  std::optional<Clock::duration> KillAfter;
+  // When set, the largest file the tool may write, as on a disk with that much room.
+  std::optional<rlim_t> FileSizeLimit;
+  // Where the tool's error stream goes.
+  std::string ErrorFile = "/dev/null";
+};
+
+// zarnel-dic with Args, its input and output on /dev/null; its exit status, or -1 when it did not
+// exit normally.
+int RunTool(const std::vector<std::string>& Args, const TOptions& Options) {
+  std::vector<std::string> argv = {ZARNEL_DIC_PROGRAM};
+  argv.insert(argv.end(), Args.begin(), Args.end());
+  std::vector<char*> pointers;
+  for (auto& arg : argv) pointers.push_back(arg.data());
+  pointers.push_back(nullptr);
+
+  const pid_t child = fork();
+  if (child == 0) {
+    // Only calls that are safe between fork and exec.
+    if (Options.FileSizeLimit) {
+      const rlimit limit{*Options.FileSizeLimit, *Options.FileSizeLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      // An ignored signal stays ignored across exec: a write past the limit fails instead.
+      struct sigaction ignore {};
+      ignore.sa_handler = SIG_IGN;
+      sigaction(SIGXFSZ, &ignore, nullptr);
+    }
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, STDIN_FILENO);
+    dup2(null, STDOUT_FILENO);
+    dup2(open(Options.ErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666), STDERR_FILENO);
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  if (child < 0) {
+    ADD_FAILURE() << "fork failed";
+    return -1;
+  }
+  if (Options.KillAfter) {
+    std::this_thread::sleep_for(*Options.KillAfter);
+    kill(child, SIGKILL);
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class InterruptedSaveTest : public ToolTest {
+ protected:
+  void SetUp() override {
+    std::mt19937 engine(99);
+    std::string text;
+    while (text.size() < (2 << 20)) {
+      for (std::size_t length = 1 + engine() % 12; length > 0; --length)
+        text += static_cast<char>('a' + engine() % 26);
+      text += "\r\n";
+    }
+    Source = WriteFile("big.txt", text);
+  }
+
+  std::string Source;
+  const std::string Old = "\x80old\r\n\x83s\r\n";
+};
+
+TEST_F(InterruptedSaveTest, KillingTheToolWhileItWritesLeavesTheOldFileWhole) {
+  // The whole save once, to know how long it takes and what it writes.
+  const std::string Done = Folder / "done.dic";
+  const auto started = Clock::now();
+  ASSERT_EQ(RunTool({"convert", Source, Done}, {}), 0);
+  const auto duration = Clock::now() - started;
+  const std::string New = ReadBytes(Done);
+
+  std::mt19937 engine(7);
+  int keptOld = 0;
+  for (int round = 0; round < 8; ++round) {
+    const std::string Out = WriteFile("out" + std::to_string(round) + ".dic", Old);
+    // Mostly in the second half of the run, where the loaded list is being written.
+    const auto killAfter = duration * (300 + engine() % 800) / 1000;
+    const int status =
+        RunTool({"convert", Source, Out, "--force"}, {.KillAfter = killAfter, .FileSizeLimit = {}});
+    const std::string left = ReadBytes(Out);
+    if (status == 0) {
+      EXPECT_EQ(left, New) << "finished";
+    } else {
+      EXPECT_EQ(left, Old) << "killed after " << std::chrono::nanoseconds(killAfter).count()
+                           << " ns";
+      keptOld += left == Old;
+    }
+  }
+  // Some of the delays end the tool before it finished.
+  EXPECT_GT(keptOld, 0);
+}
+
+TEST_F(InterruptedSaveTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
+  const PlatformTests::TTempFolder errors;
+  for (const char* name : {"out.dic", "out.txt"}) {
+    const std::string Out = WriteFile(name, Old);
+    const TOptions fullDisk{
+        .KillAfter = {}, .FileSizeLimit = 64 << 10, .ErrorFile = errors / "err"};
+    EXPECT_EQ(RunTool({"convert", Source, Out, "--force"}, fullDisk), 2);
+    EXPECT_EQ(ReadBytes(errors / "err"), "zarnel-dic: Unable to write to " + Out + "\n");
+    EXPECT_EQ(ReadBytes(Out), Old) << name;
+    // The unfinished file is gone too.
+    EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", name})) << name;
+    std::filesystem::remove(Out);
+  }
+}
+
+}  // namespace
+}  // namespace ToolTests
