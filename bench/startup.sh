@@ -2,11 +2,12 @@
 # Times the game's start-up to its first painted window (offscreen) with Full.Dic beside it and
 # with an empty store, and prints one line:
 #   startup_full_ms=... startup_empty_ms=... startup_ratio=...
-# (medians over the runs; the ratio is full over empty). The empty store is a Full.Dic of zero
-# bytes: it takes the same road through the settings and the load, with no words to read.
+# (medians; the ratio is full over empty). The empty store is a Full.Dic of zero bytes: it takes
+# the same road through the settings and the load, with no words to read.
 #   bench/startup.sh [BUILD_DIR]
 # Given BUILD_DIR (configured with -DZARNEL_BUILD_BENCH=ON, its zarnel-startup-probe and Full.Dic
-# built), it builds nothing; without it, it builds them in build-bench. STARTUP_RUNS sets the runs.
+# built), it builds nothing; without it, it builds them in build-bench. STARTUP_ROUNDS (default 10)
+# rounds of STARTUP_RUNS (default 10) runs of each store are timed.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -39,12 +40,19 @@ for store in full empty; do
     { echo "startup.sh: the probe with the $store store did not reach its first paint" >&2; exit 1; }
 done
 
-hyperfine -N --warmup 5 --runs "${STARTUP_RUNS:-40}" --style basic \
-  --export-csv "$work/times.csv" \
-  -n full "$work/full/zarnel-startup-probe" \
-  -n empty "$work/empty/zarnel-startup-probe" >&2
+# Rounds of both stores in turn, so that a change in the machine's load falls on both alike.
+for round in $(seq "${STARTUP_ROUNDS:-10}"); do
+  hyperfine -N --warmup 2 --runs "${STARTUP_RUNS:-10}" --style basic \
+    --export-csv "$work/round-$round.csv" \
+    -n full "$work/full/zarnel-startup-probe" \
+    -n empty "$work/empty/zarnel-startup-probe" >&2
+done
 
-# The CSV's columns: command, mean, stddev, median, ... in seconds.
-awk -F, '$1 == "full" { full = $4 * 1000 } $1 == "empty" { empty = $4 * 1000 }
-  END { printf "startup_full_ms=%.1f startup_empty_ms=%.1f startup_ratio=%.2f\n",
-        full, empty, full / empty }' "$work/times.csv"
+# Each store's time is the median of its rounds' medians (the CSV's columns: command, mean,
+# stddev, median, ... in seconds).
+median_ms() {
+  awk -F, -v store="$1" '$1 == store { print $4 * 1000 }' "$work"/round-*.csv | sort -g |
+    awk '{ t[NR] = $1 } END { print (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
+}
+awk -v full="$(median_ms full)" -v empty="$(median_ms empty)" 'BEGIN {
+  printf "startup_full_ms=%.1f startup_empty_ms=%.1f startup_ratio=%.2f\n", full, empty, full / empty }'
