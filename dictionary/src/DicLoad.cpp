@@ -7,7 +7,7 @@
 #include "Settings.h"
 #include "WordEntries.h"
 #include "dictionary/DicForm.h"
-#include "dictionary/Entry.h"
+#include "dictionary/FileForm.h"
 #include "dictionary/PlainTextWords.h"
 #include "dictionary/UDict.h"
 #include "dictionary/WordSort.h"
@@ -33,16 +33,6 @@ class TBusyCursor {
  private:
   Platform::TCursor Saved;
 };
-
-// Whether the file is in the encoded form: the first byte of its first text line has the top bit
-// set. A file whose first line is empty counts as plain text.
-bool IsEncodedFile(const std::string& FileName) {
-  Platform::TTextFileReader File(FileName);
-  std::string FirstLine;
-  File.ReadLine(FirstLine);
-  File.Close();
-  return !FirstLine.empty() && (static_cast<unsigned char>(FirstLine.front()) & EntryMarkBit) != 0;
-}
 
 // Every line of the file becomes an entry as it stands.
 TWordList ReadEncodedEntries(const std::string& FileName) {
@@ -77,7 +67,7 @@ void TDic::LoadDic(const std::string& FileName) {
     return;
   }
 
-  const bool Encoded = IsEncodedFile(Name);
+  const bool Encoded = IsEncodedDicFile(Name);
   const TBusyCursor Busy;
   // An error while reading leaves the list as emptied above.
   WordList = Encoded ? ReadEncodedEntries(Name) : ReadPlainTextEntries(Name);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "DicFilesFixture.h"
+#include "dictionary/FileForm.h"
 
 namespace DictionaryTests {
 namespace {
@@ -146,6 +147,31 @@ TEST_F(DicHardFilesTest, AFewMegabytesOfWordsTakeMemoryInProportion) {
     // The encoded file's own lines: an entry and its CR LF for 4 bytes of end offset.
     const std::size_t fileBytes = ReadBytes(saved).size();
     EXPECT_LE(encoded.WordList.MemoryUsed(), 3 * fileBytes) << maxLength;
+  }
+}
+
+TEST_F(DicHardFilesTest, TheFormIsToldByTheFirstByteOfTheFirstLineHoweverLate) {
+  const std::string carriageReturns(10000, '\r');
+  struct TFormCase {
+    std::string Bytes;
+    bool Encoded;
+  };
+  for (const TFormCase& form : {TFormCase{"\r\r\x80"
+                                          "a",
+                                          true},
+                                {"\r\n\x80"
+                                 "a",
+                                 false},
+                                {carriageReturns + "\x80"
+                                                   "a",
+                                 true},
+                                {carriageReturns, false},
+                                {"\r\x1A\x80"
+                                 "a",
+                                 false},
+                                {std::string(1 << 20, 'a'), false}}) {
+    EXPECT_EQ(UDict::IsEncodedDicFile(MakeList("form", form.Bytes)), form.Encoded)
+        << testing::PrintToString(form.Bytes.substr(0, 20));
   }
 }
 
