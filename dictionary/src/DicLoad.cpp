@@ -45,7 +45,7 @@ TWordList ReadPlainTextEntries(const std::string& FileName) {
   std::string Text = Platform::ReadFileText(FileName);
   std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
   SortWordStarts(Starts, Text.data());
-  return EncodeSortedWords(Text.data(), Starts);
+  return EncodeSortedWords(Text, Starts);
 }
 
 }  // namespace

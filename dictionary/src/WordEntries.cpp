@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,12 +24,18 @@ void CheckLimits(std::size_t Count, std::size_t Bytes) {
   if (Count > MaxCount || Bytes > MaxTextBytes) throw std::length_error("word list full");
 }
 
+constexpr std::size_t PrefetchDistance = 16;
+
 // Calls OnEntry(flag, tail) for every entry of the sorted words, in order.
 template <typename OnEntry>
 void ForEachEntry(const char* Text, std::span<const std::uint32_t> Starts, OnEntry&& onEntry) {
   std::string_view previous;
-  for (const std::uint32_t start : Starts) {
-    const char* word = Text + start;
+  for (std::size_t i = 0; i < Starts.size(); ++i) {
+    // The words lie scattered through a text larger than the cache: the next ones are asked for
+    // ahead, so their reads overlap.
+    if (i + PrefetchDistance < Starts.size())
+      __builtin_prefetch(Text + Starts[i + PrefetchDistance]);
+    const char* word = Text + Starts[i];
     std::size_t shared = 0;
     while (shared < previous.size() && word[shared] == previous[shared]) ++shared;
     // The shared letters end at a NUL only when the words are equal.
@@ -99,25 +106,25 @@ struct TLineCopier {
 
 }  // namespace
 
-TWordList EncodeSortedWords(const char* Text, std::span<const std::uint32_t> Starts) {
-  // Counted first, so the list takes its memory once and exactly.
-  std::size_t count = 0;
-  std::size_t bytes = 0;
-  ForEachEntry(Text, Starts, [&](char, std::string_view Tail) {
-    ++count;
-    bytes += 1 + Tail.size();
-  });
-  CheckLimits(count, bytes);
-  std::string entries(bytes, '\0');
-  std::vector<std::uint32_t> ends(count);
-  char* out = entries.data();
-  std::uint32_t* end = ends.data();
-  ForEachEntry(Text, Starts, [&](char Flag, std::string_view Tail) {
+TWordList EncodeSortedWords(std::string_view Text, std::span<const std::uint32_t> Starts) {
+  // One pass, into room for the most the entries can take (each word whole with its flag byte
+  // takes no more than the word with its NUL), then copied into memory of their exact size. A
+  // pass that counted first would read every word once more, far apart in a text larger than the
+  // cache, which costs more than the copy.
+  const std::unique_ptr<char[]> room(new char[Text.size()]);
+  const std::unique_ptr<std::uint32_t[]> roomForEnds(new std::uint32_t[Starts.size()]);
+  char* out = room.get();
+  std::uint32_t* end = roomForEnds.get();
+  ForEachEntry(Text.data(), Starts, [&](char Flag, std::string_view Tail) {
     *out++ = Flag;
     out = std::copy(Tail.begin(), Tail.end(), out);
-    *end++ = static_cast<std::uint32_t>(out - entries.data());
+    *end++ = static_cast<std::uint32_t>(out - room.get());
   });
-  return TWordList(std::move(entries), std::move(ends));
+  const auto count = static_cast<std::size_t>(end - roomForEnds.get());
+  const auto bytes = static_cast<std::size_t>(out - room.get());
+  CheckLimits(count, bytes);
+  return TWordList(std::string(room.get(), bytes),
+                   std::vector<std::uint32_t>(roomForEnds.get(), end));
 }
 
 TWordList ListLinesAsEntries(std::string_view Text) {

@@ -10,10 +10,17 @@ namespace UDict {
 
 namespace {
 
+// A radix sort from the first letter on: the words are split into buckets by their letter at one
+// depth, and each bucket by the next letter, until buckets are small.
+
 // Bucket 0 for words that end at the depth sorted on, 1 to 26 for 'a' to 'z'.
 constexpr std::size_t BucketCount = 27;
 // Below this many words a bucket is finished by insertion sort, which costs less than counting.
 constexpr std::size_t SmallBucket = 24;
+// From this many words on, a bucket is split on two letters at once: half the passes over its
+// words, for counts too many to pay off in smaller buckets.
+constexpr std::size_t LargeBucket = 4096;
+constexpr std::size_t PrefetchDistance = 16;
 
 inline std::size_t BucketOf(char Byte) {
   const auto bucket = Byte == '\0' ? 0 : static_cast<std::size_t>(Byte - 'a' + 1);
@@ -46,43 +53,90 @@ struct TBucket {
   std::size_t Depth;
 };
 
+// The words being sorted, and what a step needs besides them.
+struct TSortState {
+  std::span<std::uint32_t> Starts;
+  const char* Text;
+  std::vector<std::uint32_t> Scratch;
+  // Each word's digit, read from the text once and kept for the second pass: the text is far
+  // larger than the cache, and each read is a miss, so the ones ahead are asked for early.
+  std::vector<std::uint16_t> Digits;
+  // Buckets wait on a stack of their own rather than in nested calls: a long word repeated many
+  // times would otherwise nest one call per letter.
+  std::vector<TBucket> Pending;
+};
+
+// A digit of one or two letters, each letter's bucket in base 27; a word that ends within the
+// digit counts as ending there, so the digit's words are all equal.
+template <std::size_t Letters>
+struct TDigit {
+  static constexpr std::size_t Count = Letters == 1 ? BucketCount : BucketCount * BucketCount;
+
+  static std::size_t Of(const char* At) {
+    const std::size_t first = BucketOf(At[0]);
+    if constexpr (Letters == 1) {
+      return first;
+    } else {
+      // Past a word's end its NUL is read again rather than the next word's letters.
+      return first * BucketCount + BucketOf(At[first != 0]);
+    }
+  }
+  static bool EndsWords(std::size_t Digit) { return Digit % BucketCount == 0; }
+};
+
+// Splits Bucket into one bucket per digit at its depth, in digit order, and puts those that need
+// sorting further on the stack.
+template <std::size_t Letters>
+void SplitBucket(const TBucket& Bucket, TSortState& State) {
+  using Digit = TDigit<Letters>;
+  const std::span<std::uint32_t> words =
+      State.Starts.subspan(Bucket.Begin, Bucket.End - Bucket.Begin);
+  const char* const text = State.Text + Bucket.Depth;
+  std::array<std::size_t, Digit::Count> counts{};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i + PrefetchDistance < words.size()) __builtin_prefetch(text + words[i + PrefetchDistance]);
+    const std::size_t digit = Digit::Of(text + words[i]);
+    State.Digits[i] = static_cast<std::uint16_t>(digit);
+    ++counts[digit];
+  }
+  // Words that all go on with the same letters stay as they are, that much deeper.
+  if (counts[State.Digits[0]] == words.size()) {
+    if (!Digit::EndsWords(State.Digits[0]))
+      State.Pending.push_back({Bucket.Begin, Bucket.End, Bucket.Depth + Letters});
+    return;
+  }
+  std::array<std::size_t, Digit::Count> next{};
+  for (std::size_t d = 1; d < Digit::Count; ++d) next[d] = next[d - 1] + counts[d - 1];
+  for (std::size_t i = 0; i < words.size(); ++i) State.Scratch[next[State.Digits[i]]++] = words[i];
+  std::copy(State.Scratch.begin(),
+            State.Scratch.begin() + static_cast<std::ptrdiff_t>(words.size()), words.begin());
+
+  std::size_t begin = Bucket.Begin;
+  for (std::size_t d = 0; d < Digit::Count; ++d) {
+    if (counts[d] > 1 && !Digit::EndsWords(d))
+      State.Pending.push_back({begin, begin + counts[d], Bucket.Depth + Letters});
+    begin += counts[d];
+  }
+}
+
 }  // namespace
 
 void SortWordStarts(std::span<std::uint32_t> Starts, const char* Text) {
-  std::vector<std::uint32_t> scratch(Starts.size());
-  std::vector<std::uint8_t> letters(Starts.size());
-  // Buckets wait on a stack of their own rather than in nested calls: a long word repeated many
-  // times would otherwise nest one call per letter.
-  std::vector<TBucket> pending{{0, Starts.size(), 0}};
-  while (!pending.empty()) {
-    const TBucket bucket = pending.back();
-    pending.pop_back();
-    const std::span<std::uint32_t> words = Starts.subspan(bucket.Begin, bucket.End - bucket.Begin);
-    if (words.size() < SmallBucket) {
-      InsertionSort(words, Text, bucket.Depth);
-      continue;
-    }
-
-    // The letters are read from the text once and kept for the second pass: the text is far
-    // larger than the cache, and each read is a miss.
-    std::array<std::size_t, BucketCount> counts{};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-      const std::size_t letter = BucketOf(Text[words[i] + bucket.Depth]);
-      letters[i] = static_cast<std::uint8_t>(letter);
-      ++counts[letter];
-    }
-    std::array<std::size_t, BucketCount> next{};
-    for (std::size_t b = 1; b < BucketCount; ++b) next[b] = next[b - 1] + counts[b - 1];
-    for (std::size_t i = 0; i < words.size(); ++i) scratch[next[letters[i]]++] = words[i];
-    std::copy(scratch.begin(), scratch.begin() + static_cast<std::ptrdiff_t>(words.size()),
-              words.begin());
-
-    // Bucket 0 holds equal words, already in place.
-    std::size_t begin = bucket.Begin + counts[0];
-    for (std::size_t b = 1; b < BucketCount; ++b) {
-      if (counts[b] > 1) pending.push_back({begin, begin + counts[b], bucket.Depth + 1});
-      begin += counts[b];
-    }
+  TSortState state{Starts,
+                   Text,
+                   std::vector<std::uint32_t>(Starts.size()),
+                   std::vector<std::uint16_t>(Starts.size()),
+                   {{0, Starts.size(), 0}}};
+  while (!state.Pending.empty()) {
+    const TBucket bucket = state.Pending.back();
+    state.Pending.pop_back();
+    const std::size_t size = bucket.End - bucket.Begin;
+    if (size < SmallBucket)
+      InsertionSort(Starts.subspan(bucket.Begin, size), Text, bucket.Depth);
+    else if (size < LargeBucket)
+      SplitBucket<1>(bucket, state);
+    else
+      SplitBucket<2>(bucket, state);
   }
 }
 

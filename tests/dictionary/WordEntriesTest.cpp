@@ -90,7 +90,7 @@ TEST(EncodeSortedWordsTest, AgreesWithEncodeEntryAndDropsEveryRepeat) {
     }
     std::sort(words.begin(), words.end());
     const DictionaryTests::TNulEndedWords laidOut(words);
-    const UDict::TWordList entries = UDict::EncodeSortedWords(laidOut.Text.data(), laidOut.Starts);
+    const UDict::TWordList entries = UDict::EncodeSortedWords(laidOut.Text, laidOut.Starts);
     ASSERT_EQ(Contents(entries), ReferenceEntries(words));
     ExpectNoSpareRoom(entries);
   }
