@@ -26,27 +26,6 @@ void CheckLimits(std::size_t Count, std::size_t Bytes) {
 
 constexpr std::size_t PrefetchDistance = 16;
 
-// Calls OnEntry(flag, tail) for every entry of the sorted words, in order.
-template <typename OnEntry>
-void ForEachEntry(const char* Text, std::span<const std::uint32_t> Starts, OnEntry&& onEntry) {
-  std::string_view previous;
-  for (std::size_t i = 0; i < Starts.size(); ++i) {
-    // The words lie scattered through a text larger than the cache: the next ones are asked for
-    // ahead, so their reads overlap.
-    if (i + PrefetchDistance < Starts.size())
-      __builtin_prefetch(Text + Starts[i + PrefetchDistance]);
-    const char* word = Text + Starts[i];
-    std::size_t shared = 0;
-    while (shared < previous.size() && word[shared] == previous[shared]) ++shared;
-    // The shared letters end at a NUL only when the words are equal.
-    if (shared == previous.size() && word[shared] == '\0') continue;
-    const std::size_t length = shared + std::strlen(word + shared);
-    const std::size_t kept = std::min(shared, MaxPrefixCount);
-    onEntry(static_cast<char>(EntryMarkBit | kept), std::string_view(word + kept, length - kept));
-    previous = std::string_view(word, length);
-  }
-}
-
 // A loop the compiler turns into one that counts many bytes at once.
 std::size_t CountBytes(std::string_view Text, char Byte) {
   std::size_t count = 0;
@@ -115,11 +94,23 @@ TWordList EncodeSortedWords(std::string_view Text, std::span<const std::uint32_t
   const std::unique_ptr<std::uint32_t[]> roomForEnds(new std::uint32_t[Starts.size()]);
   char* out = room.get();
   std::uint32_t* end = roomForEnds.get();
-  ForEachEntry(Text.data(), Starts, [&](char Flag, std::string_view Tail) {
-    *out++ = Flag;
-    out = std::copy(Tail.begin(), Tail.end(), out);
+  // Both words end with a NUL, so they are compared and copied without knowing their lengths.
+  const char* previous = "";
+  for (std::size_t i = 0; i < Starts.size(); ++i) {
+    // The words lie scattered through a text larger than the cache: the next ones are asked for
+    // ahead, so their reads overlap.
+    if (i + PrefetchDistance < Starts.size())
+      __builtin_prefetch(Text.data() + Starts[i + PrefetchDistance]);
+    const char* word = Text.data() + Starts[i];
+    std::size_t shared = 0;
+    while (word[shared] == previous[shared] && word[shared] != '\0') ++shared;
+    if (word[shared] == previous[shared]) continue;  // both ended: a repeat
+    const std::size_t kept = std::min(shared, MaxPrefixCount);
+    *out++ = static_cast<char>(EntryMarkBit | kept);
+    for (const char* letter = word + kept; *letter != '\0'; ++letter) *out++ = *letter;
     *end++ = static_cast<std::uint32_t>(out - room.get());
-  });
+    previous = word;
+  }
   const auto count = static_cast<std::size_t>(end - roomForEnds.get());
   const auto bytes = static_cast<std::size_t>(out - room.get());
   CheckLimits(count, bytes);
