@@ -1,5 +1,6 @@
 #include "dictionary/PlainTextWords.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -15,6 +16,32 @@ namespace {
 inline char LowerLetter(unsigned char Byte) {
   const unsigned char lower = Byte | 0x20;
   return static_cast<unsigned char>(lower - 'a') < 26 ? static_cast<char>(lower) : '\0';
+}
+
+constexpr std::uint64_t EachByte = 0x0101010101010101;
+constexpr std::uint64_t HighBits = 0x80 * EachByte;
+
+inline std::uint64_t LoadLittleEndian(const char* P) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, P, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+inline void StoreLittleEndian(char* P, std::uint64_t Bytes) {
+  if constexpr (std::endian::native == std::endian::big) Bytes = __builtin_bswap64(Bytes);
+  std::memcpy(P, &Bytes, sizeof Bytes);
+}
+
+// How many of the eight bytes, from the lowest on, are ASCII letters. Each byte is tested on its
+// own low seven bits, where no sum or difference carries into the next byte.
+inline std::size_t LeadingLetters(std::uint64_t Bytes) {
+  const std::uint64_t low = (Bytes | 0x20 * EachByte) & ~HighBits;
+  const std::uint64_t fromA = low + (0x80 - 'a') * EachByte;  // bit 7 set from 'a' on
+  const std::uint64_t toZ = (0x80 + 'z') * EachByte - low;    // bit 7 set up to 'z'
+  const std::uint64_t letters = fromA & toZ & ~Bytes & HighBits;
+  const std::uint64_t others = ~letters & HighBits;
+  return others == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(others)) / 8;
 }
 
 }  // namespace
@@ -34,6 +61,23 @@ std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
   starts.reserve(Text.size() / 16);
 
   while (in != end) {
+    // Most bytes are letters of words several letters long: eight at a time where the eight bytes
+    // written cannot reach a byte not yet read, that is when nothing was dropped so far or eight
+    // bytes or more were.
+    if (end - in >= 8 && (in == out || in - out >= 8)) {
+      const std::uint64_t bytes = LoadLittleEndian(in);
+      const std::size_t letters = LeadingLetters(bytes);
+      if (letters > 0) {
+        if (wordStart == nullptr) wordStart = out;
+        const std::uint64_t lowered =
+            letters == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * letters)) - 1;
+        StoreLittleEndian(out, bytes | (lowered & 0x20 * EachByte));
+        in += letters;
+        out += letters;
+        lineStart = false;
+        continue;
+      }
+    }
     const auto byte = static_cast<unsigned char>(*in++);
     if (const char letter = LowerLetter(byte)) {
       if (wordStart == nullptr) wordStart = out;
