@@ -44,7 +44,7 @@ TWordList ReadEncodedEntries(const std::string& FileName) {
 TWordList ReadPlainTextEntries(const std::string& FileName) {
   std::string Text = Platform::ReadFileText(FileName);
   std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
-  SortWordStarts(Starts, Text.data());
+  SortWordStarts(Starts, Text);
   return EncodeSortedWords(Text, Starts);
 }
 

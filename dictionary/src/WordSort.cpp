@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace UDict {
@@ -16,7 +18,7 @@ namespace {
 // Bucket 0 for words that end at the depth sorted on, 1 to 26 for 'a' to 'z'.
 constexpr std::size_t BucketCount = 27;
 // Below this many words a bucket is finished by insertion sort, which costs less than counting.
-constexpr std::size_t SmallBucket = 24;
+constexpr std::size_t SmallBucket = 64;
 // From this many words on, a bucket is split on two letters at once: half the passes over its
 // words, for counts too many to pay off in smaller buckets.
 constexpr std::size_t LargeBucket = 4096;
@@ -37,13 +39,50 @@ inline bool Before(const char* Text, std::uint32_t A, std::uint32_t B, std::size
   return static_cast<unsigned char>(*a) < static_cast<unsigned char>(*b);
 }
 
-void InsertionSort(std::span<std::uint32_t> Starts, const char* Text, std::size_t Depth) {
-  for (std::size_t i = 1; i < Starts.size(); ++i) {
-    const std::uint32_t start = Starts[i];
-    std::size_t j = i;
-    for (; j > 0 && Before(Text, start, Starts[j - 1], Depth); --j) Starts[j] = Starts[j - 1];
-    Starts[j] = start;
+// A word's next eight bytes from Depth on as one number that orders as they do, the bytes after
+// its NUL cleared; Whole tells whether the word ends among them.
+struct TKeyedWord {
+  std::uint64_t Key;
+  std::uint32_t Start;
+  bool Whole;
+};
+
+TKeyedWord KeyOf(std::string_view Text, std::uint32_t Start, std::size_t Depth) {
+  const std::size_t at = Start + Depth;
+  std::uint64_t bytes = 0;
+  if (Text.size() - at >= 8) {
+    std::memcpy(&bytes, Text.data() + at, 8);
+    if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+  } else {
+    for (std::size_t i = 0; i < 8; ++i)
+      bytes = bytes << 8 | (at + i < Text.size() ? static_cast<unsigned char>(Text[at + i]) : 0);
   }
+  // The highest zero byte, found exactly: no borrow crosses bytes in the low seven bits.
+  constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
+  const std::uint64_t zeros = ~(((bytes & Low7) + Low7) | bytes | Low7);
+  if (zeros == 0) return {bytes, Start, false};
+  const int nul = std::countl_zero(zeros) / 8;  // bytes before the NUL
+  const std::uint64_t kept = nul == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * nul);
+  return {bytes & kept, Start, true};
+}
+
+// For buckets too small to count: the words' next eight bytes are read once, and most words are
+// told apart by them without going back to the text.
+void InsertionSort(std::span<std::uint32_t> Starts, std::string_view Text, std::size_t Depth) {
+  std::array<TKeyedWord, SmallBucket> keyed;
+  for (std::size_t i = 0; i < Starts.size(); ++i) keyed[i] = KeyOf(Text, Starts[i], Depth);
+  const auto before = [&](const TKeyedWord& A, const TKeyedWord& B) {
+    if (A.Key != B.Key) return A.Key < B.Key;
+    // Equal keys end in the same place: both words are equal, or both go on.
+    return !A.Whole && Before(Text.data(), A.Start, B.Start, Depth + 8);
+  };
+  for (std::size_t i = 1; i < Starts.size(); ++i) {
+    const TKeyedWord word = keyed[i];
+    std::size_t j = i;
+    for (; j > 0 && before(word, keyed[j - 1]); --j) keyed[j] = keyed[j - 1];
+    keyed[j] = word;
+  }
+  for (std::size_t i = 0; i < Starts.size(); ++i) Starts[i] = keyed[i].Start;
 }
 
 // Words that agree on their first Depth letters, the part of Starts from Begin to End.
@@ -56,7 +95,7 @@ struct TBucket {
 // The words being sorted, and what a step needs besides them.
 struct TSortState {
   std::span<std::uint32_t> Starts;
-  const char* Text;
+  std::string_view Text;
   std::vector<std::uint32_t> Scratch;
   // Each word's digit, read from the text once and kept for the second pass: the text is far
   // larger than the cache, and each read is a miss, so the ones ahead are asked for early.
@@ -91,14 +130,25 @@ void SplitBucket(const TBucket& Bucket, TSortState& State) {
   using Digit = TDigit<Letters>;
   const std::span<std::uint32_t> words =
       State.Starts.subspan(Bucket.Begin, Bucket.End - Bucket.Begin);
-  const char* const text = State.Text + Bucket.Depth;
+  const char* const text = State.Text.data() + Bucket.Depth;
+  // Word lists mostly come sorted, so neighbours share their digit: runs are counted and moved
+  // with the count or place in a register, rather than each word waiting on the store of the
+  // one before to the same counter.
   std::array<std::size_t, Digit::Count> counts{};
+  std::size_t runDigit = Digit::Of(text + words[0]);
+  std::size_t runLength = 0;
   for (std::size_t i = 0; i < words.size(); ++i) {
     if (i + PrefetchDistance < words.size()) __builtin_prefetch(text + words[i + PrefetchDistance]);
     const std::size_t digit = Digit::Of(text + words[i]);
     State.Digits[i] = static_cast<std::uint16_t>(digit);
-    ++counts[digit];
+    if (digit != runDigit) {
+      counts[runDigit] += runLength;
+      runDigit = digit;
+      runLength = 0;
+    }
+    ++runLength;
   }
+  counts[runDigit] += runLength;
   // Words that all go on with the same letters stay as they are, that much deeper.
   if (counts[State.Digits[0]] == words.size()) {
     if (!Digit::EndsWords(State.Digits[0]))
@@ -107,7 +157,15 @@ void SplitBucket(const TBucket& Bucket, TSortState& State) {
   }
   std::array<std::size_t, Digit::Count> next{};
   for (std::size_t d = 1; d < Digit::Count; ++d) next[d] = next[d - 1] + counts[d - 1];
-  for (std::size_t i = 0; i < words.size(); ++i) State.Scratch[next[State.Digits[i]]++] = words[i];
+  std::size_t place = next[runDigit = State.Digits[0]];
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (State.Digits[i] != runDigit) {
+      next[runDigit] = place;
+      runDigit = State.Digits[i];
+      place = next[runDigit];
+    }
+    State.Scratch[place++] = words[i];
+  }
   std::copy(State.Scratch.begin(),
             State.Scratch.begin() + static_cast<std::ptrdiff_t>(words.size()), words.begin());
 
@@ -121,7 +179,7 @@ void SplitBucket(const TBucket& Bucket, TSortState& State) {
 
 }  // namespace
 
-void SortWordStarts(std::span<std::uint32_t> Starts, const char* Text) {
+void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text) {
   TSortState state{Starts,
                    Text,
                    std::vector<std::uint32_t>(Starts.size()),

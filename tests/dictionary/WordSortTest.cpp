@@ -15,7 +15,7 @@ using Words = std::vector<std::string>;
 
 Words RadixSorted(const Words& Unsorted) {
   DictionaryTests::TNulEndedWords laidOut(Unsorted);
-  UDict::SortWordStarts(laidOut.Starts, laidOut.Text.data());
+  UDict::SortWordStarts(laidOut.Starts, laidOut.Text);
   Words sorted;
   for (const std::uint32_t start : laidOut.Starts)
     sorted.emplace_back(laidOut.Text.c_str() + start);

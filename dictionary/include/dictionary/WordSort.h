@@ -7,12 +7,13 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace UDict {
 
-// Sorts Starts, the offsets in Text of words that each end with a NUL byte, into ascending order
-// of their words (a word before every longer word that it begins).
+// Sorts Starts, the offsets in Text of words that each end with a NUL byte within it, into
+// ascending order of their words (a word before every longer word that it begins).
 // REQUIRES: every word holds only 'a'..'z'.
-void SortWordStarts(std::span<std::uint32_t> Starts, const char* Text);
+void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text);
 
 }  // namespace UDict
