@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "EightBytes.h"
 #include "platform/TextFile.h"
 
 namespace UDict {
@@ -18,29 +19,9 @@ inline char LowerLetter(unsigned char Byte) {
   return static_cast<unsigned char>(lower - 'a') < 26 ? static_cast<char>(lower) : '\0';
 }
 
-constexpr std::uint64_t EachByte = 0x0101010101010101;
-constexpr std::uint64_t HighBits = 0x80 * EachByte;
-
-inline std::uint64_t LoadLittleEndian(const char* P) {
-  std::uint64_t bytes;
-  std::memcpy(&bytes, P, sizeof bytes);
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  return bytes;
-}
-
-inline void StoreLittleEndian(char* P, std::uint64_t Bytes) {
-  if constexpr (std::endian::native == std::endian::big) Bytes = __builtin_bswap64(Bytes);
-  std::memcpy(P, &Bytes, sizeof Bytes);
-}
-
-// How many of the eight bytes, from the lowest on, are ASCII letters. Each byte is tested on its
-// own low seven bits, where no sum or difference carries into the next byte.
+// How many of the eight bytes, from the lowest on, are ASCII letters.
 inline std::size_t LeadingLetters(std::uint64_t Bytes) {
-  const std::uint64_t low = (Bytes | 0x20 * EachByte) & ~HighBits;
-  const std::uint64_t fromA = low + (0x80 - 'a') * EachByte;  // bit 7 set from 'a' on
-  const std::uint64_t toZ = (0x80 + 'z') * EachByte - low;    // bit 7 set up to 'z'
-  const std::uint64_t letters = fromA & toZ & ~Bytes & HighBits;
-  const std::uint64_t others = ~letters & HighBits;
+  const std::uint64_t others = ~LetterBits(Bytes) & HighBits;
   return others == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(others)) / 8;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EightBytes.h"
 #include "dictionary/Entry.h"
 
 namespace UDict {
@@ -33,21 +34,9 @@ std::size_t CountBytes(std::string_view Text, char Byte) {
   return count;
 }
 
-// Reads 8 bytes at P as one number whose lowest byte is P[0].
-inline std::uint64_t LoadLittleEndian(const char* P) {
-  std::uint64_t bytes;
-  std::memcpy(&bytes, P, sizeof bytes);
-  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
-  return bytes;
-}
-
-// Bit 7 of every byte of Bytes that is CR or LF, and no other bit. Exact per byte, unlike the
-// shorter zero-byte test, so the lowest bit set marks the first line break.
+// Bit 7 of every byte of Bytes that is CR or LF, and no other bit.
 inline std::uint64_t LineBreakBits(std::uint64_t Bytes) {
-  constexpr std::uint64_t Ones = 0x0101010101010101;
-  constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
-  const auto zeroBytes = [](std::uint64_t X) { return ~(((X & Low7) + Low7) | X | Low7); };
-  return zeroBytes(Bytes ^ ('\n' * Ones)) | zeroBytes(Bytes ^ ('\r' * Ones));
+  return EqualByteBits(Bytes, '\n') | EqualByteBits(Bytes, '\r');
 }
 
 // Copies the lines of a text, without their breaks, into the entries' bytes and ends.

@@ -5,8 +5,9 @@
 #include <bit>
 #include <cassert>
 #include <cstddef>
-#include <cstring>
 #include <vector>
+
+#include "EightBytes.h"
 
 namespace UDict {
 
@@ -51,15 +52,12 @@ TKeyedWord KeyOf(std::string_view Text, std::uint32_t Start, std::size_t Depth) 
   const std::size_t at = Start + Depth;
   std::uint64_t bytes = 0;
   if (Text.size() - at >= 8) {
-    std::memcpy(&bytes, Text.data() + at, 8);
-    if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+    bytes = LoadBigEndian(Text.data() + at);
   } else {
     for (std::size_t i = 0; i < 8; ++i)
       bytes = bytes << 8 | (at + i < Text.size() ? static_cast<unsigned char>(Text[at + i]) : 0);
   }
-  // The highest zero byte, found exactly: no borrow crosses bytes in the low seven bits.
-  constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7F;
-  const std::uint64_t zeros = ~(((bytes & Low7) + Low7) | bytes | Low7);
+  const std::uint64_t zeros = ZeroByteBits(bytes);
   if (zeros == 0) return {bytes, Start, false};
   const int nul = std::countl_zero(zeros) / 8;  // bytes before the NUL
   const std::uint64_t kept = nul == 0 ? 0 : ~std::uint64_t{0} << (64 - 8 * nul);

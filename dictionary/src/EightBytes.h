@@ -1,0 +1,57 @@
+// Eight bytes of text handled as one 64-bit number, for loops that would otherwise branch on every
+// byte. Each test below is exact per byte: it works on the low seven bits of each byte, where no
+// sum or difference carries into the next.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace UDict {
+
+inline constexpr std::uint64_t EachByte = 0x0101010101010101;
+inline constexpr std::uint64_t HighBits = 0x80 * EachByte;
+inline constexpr std::uint64_t LowBits = 0x7F * EachByte;
+
+// The eight bytes at P, P[0] in the lowest byte.
+inline std::uint64_t LoadLittleEndian(const char* P) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, P, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+inline void StoreLittleEndian(char* P, std::uint64_t Bytes) {
+  if constexpr (std::endian::native == std::endian::big) Bytes = __builtin_bswap64(Bytes);
+  std::memcpy(P, &Bytes, sizeof Bytes);
+}
+
+// The eight bytes at P, P[0] in the highest byte, so that they compare as numbers as they do as
+// text.
+inline std::uint64_t LoadBigEndian(const char* P) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, P, sizeof bytes);
+  if constexpr (std::endian::native == std::endian::little) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+// Bit 7 of every zero byte of Bytes, and no other bit. (The shorter usual test may also mark the
+// byte above a zero.)
+inline std::uint64_t ZeroByteBits(std::uint64_t Bytes) {
+  return ~(((Bytes & LowBits) + LowBits) | Bytes | LowBits);
+}
+
+// Bit 7 of every byte of Bytes that equals Byte.
+inline std::uint64_t EqualByteBits(std::uint64_t Bytes, unsigned char Byte) {
+  return ZeroByteBits(Bytes ^ (Byte * EachByte));
+}
+
+// Bit 7 of every byte of Bytes that is an ASCII letter, of either case.
+inline std::uint64_t LetterBits(std::uint64_t Bytes) {
+  const std::uint64_t low = (Bytes | 0x20 * EachByte) & LowBits;
+  const std::uint64_t fromA = low + (0x80 - 'a') * EachByte;  // bit 7 set from 'a' on
+  const std::uint64_t toZ = (0x80 + 'z') * EachByte - low;    // bit 7 set up to 'z'
+  return fromA & toZ & ~Bytes & HighBits;
+}
+
+}  // namespace UDict
