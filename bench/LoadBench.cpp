@@ -1,0 +1,67 @@
+// Loading Debian's american-english-insane (package wamerican-insane) in process, in both forms:
+// the plain-text list as it stands and its encoded form, written once beside it in the temporary
+// folder. The figures leave out what a whole process adds (start-up, exit).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/UDict.h"
+#include "platform/FileNames.h"
+#include "platform/ScriptedUi.h"
+
+namespace {
+
+constexpr const char* ListFile = "/usr/share/dict/american-english-insane";
+
+// The encoded form of the list, made on first use and removed at exit.
+struct TEncodedFile {
+  std::string Name;
+
+  TEncodedFile() {
+    if (!Platform::FileExists(ListFile)) return;
+    const Platform::TScopedScriptedUi ui;
+    Name = (std::filesystem::temp_directory_path() /
+            ("zarnel-load-bench-" + std::to_string(getpid()) + ".dic"))
+               .string();
+    UDict::TDic dic(false);
+    dic.LoadDic(ListFile);
+    dic.SaveDic(Name);
+  }
+  ~TEncodedFile() {
+    if (!Name.empty()) std::filesystem::remove(Name);
+  }
+};
+
+const std::string& EncodedFile() {
+  static const TEncodedFile file;
+  return file.Name;
+}
+
+void Load(benchmark::State& State, const std::string& FileName) {
+  if (FileName.empty() || !Platform::FileExists(FileName)) {
+    State.SkipWithError("no word list: install wamerican-insane");
+    return;
+  }
+  const Platform::TScopedScriptedUi ui;
+  for (auto _ : State) {
+    UDict::TDic dic(false);
+    dic.LoadDic(FileName);
+    benchmark::DoNotOptimize(dic.WordList.Count());
+  }
+  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations()) *
+                          static_cast<std::int64_t>(std::filesystem::file_size(FileName)));
+}
+
+void BM_LoadPlainText(benchmark::State& State) {
+  Load(State, ListFile);
+}
+BENCHMARK(BM_LoadPlainText)->Unit(benchmark::kMillisecond);
+
+void BM_LoadEncoded(benchmark::State& State) {
+  Load(State, EncodedFile());
+}
+BENCHMARK(BM_LoadEncoded)->Unit(benchmark::kMillisecond);
+
+}  // namespace
