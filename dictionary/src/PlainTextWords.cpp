@@ -39,7 +39,9 @@ std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
   const char* wordStart = nullptr;
   bool lineStart = true;
   std::vector<std::uint32_t> starts;
-  starts.reserve(Text.size() / 16);
+  // Room for a word in every eight bytes, as in word lists, so that they need no second block;
+  // room not used is never touched.
+  starts.reserve(Text.size() / 8 + 1);
 
   while (in != end) {
     // Most bytes are letters of words several letters long: eight at a time where the eight bytes

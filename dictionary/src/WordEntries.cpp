@@ -74,15 +74,14 @@ struct TLineCopier {
 
 }  // namespace
 
-TWordList EncodeSortedWords(std::string_view Text, std::span<const std::uint32_t> Starts) {
+TWordList EncodeSortedWords(std::string_view Text, std::span<std::uint32_t> Starts) {
   // One pass, into room for the most the entries can take (each word whole with its flag byte
   // takes no more than the word with its NUL), then copied into memory of their exact size. A
   // pass that counted first would read every word once more, far apart in a text larger than the
-  // cache, which costs more than the copy.
+  // cache, which costs more than the copy. The ends go over the offsets already read.
   const std::unique_ptr<char[]> room(new char[Text.size()]);
-  const std::unique_ptr<std::uint32_t[]> roomForEnds(new std::uint32_t[Starts.size()]);
   char* out = room.get();
-  std::uint32_t* end = roomForEnds.get();
+  std::uint32_t* end = Starts.data();
   // Both words end with a NUL, so they are compared and copied without knowing their lengths.
   const char* previous = "";
   for (std::size_t i = 0; i < Starts.size(); ++i) {
@@ -100,11 +99,10 @@ TWordList EncodeSortedWords(std::string_view Text, std::span<const std::uint32_t
     *end++ = static_cast<std::uint32_t>(out - room.get());
     previous = word;
   }
-  const auto count = static_cast<std::size_t>(end - roomForEnds.get());
+  const auto count = static_cast<std::size_t>(end - Starts.data());
   const auto bytes = static_cast<std::size_t>(out - room.get());
   CheckLimits(count, bytes);
-  return TWordList(std::string(room.get(), bytes),
-                   std::vector<std::uint32_t>(roomForEnds.get(), end));
+  return TWordList(std::string(room.get(), bytes), std::vector<std::uint32_t>(Starts.data(), end));
 }
 
 TWordList ListLinesAsEntries(std::string_view Text) {

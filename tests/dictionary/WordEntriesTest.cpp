@@ -89,7 +89,7 @@ TEST(EncodeSortedWordsTest, AgreesWithEncodeEntryAndDropsEveryRepeat) {
         word[i] = static_cast<char>('a' + engine() % 2);
     }
     std::sort(words.begin(), words.end());
-    const DictionaryTests::TNulEndedWords laidOut(words);
+    DictionaryTests::TNulEndedWords laidOut(words);
     const UDict::TWordList entries = UDict::EncodeSortedWords(laidOut.Text, laidOut.Starts);
     ASSERT_EQ(Contents(entries), ReferenceEntries(words));
     ExpectNoSpareRoom(entries);
