@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Settings.h"
@@ -45,7 +46,7 @@ TWordList ReadPlainTextEntries(const std::string& FileName) {
   std::string Text = Platform::ReadFileText(FileName);
   std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
   SortWordStarts(Starts, Text);
-  return EncodeSortedWords(Text, Starts);
+  return EncodeSortedWords(std::move(Text), Starts);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ struct TLineCopier {
 
 }  // namespace
 
-TWordList EncodeSortedWords(std::string_view Text, std::span<std::uint32_t> Starts) {
+TWordList EncodeSortedWords(std::string Text, std::span<std::uint32_t> Starts) {
   // One pass, into room for the most the entries can take (each word whole with its flag byte
   // takes no more than the word with its NUL), then copied into memory of their exact size. A
   // pass that counted first would read every word once more, far apart in a text larger than the
@@ -102,6 +102,8 @@ TWordList EncodeSortedWords(std::string_view Text, std::span<std::uint32_t> Star
   const auto count = static_cast<std::size_t>(end - Starts.data());
   const auto bytes = static_cast<std::size_t>(out - room.get());
   CheckLimits(count, bytes);
+  // The text goes before the copy, so that no more than two of the three buffers are held at once.
+  std::string().swap(Text);
   return TWordList(std::string(room.get(), bytes), std::vector<std::uint32_t>(Starts.data(), end));
 }
 
