@@ -88,27 +88,33 @@ class InterruptedSaveTest : public ToolTest {
 };
 
 TEST_F(InterruptedSaveTest, KillingTheToolWhileItWritesLeavesTheOldFileWhole) {
+  // From the encoded form to plain text, whose writing takes a good part of the run: the list is
+  // read quickly and written word by word.
+  const std::string Encoded = Folder / "big.dic";
+  ASSERT_EQ(RunTool({"convert", Source, Encoded}, {}), 0);
   // The whole save once, to know how long it takes and what it writes.
-  const std::string Done = Folder / "done.dic";
+  const std::string Done = Folder / "done.txt";
   const auto started = Clock::now();
-  ASSERT_EQ(RunTool({"convert", Source, Done}, {}), 0);
+  ASSERT_EQ(RunTool({"convert", Encoded, Done}, {}), 0);
   const auto duration = Clock::now() - started;
   const std::string New = ReadBytes(Done);
 
   std::mt19937 engine(7);
   int keptOld = 0;
-  for (int round = 0; round < 8; ++round) {
-    const std::string Out = WriteFile("out" + std::to_string(round) + ".dic", Old);
+  for (int round = 0; round < 10; ++round) {
+    const std::string Out = WriteFile("out" + std::to_string(round) + ".txt", Old);
     // Mostly in the second half of the run, where the loaded list is being written.
     const auto killAfter = duration * (300 + engine() % 800) / 1000;
-    const int status =
-        RunTool({"convert", Source, Out, "--force"}, {.KillAfter = killAfter, .FileSizeLimit = {}});
+    const int status = RunTool({"convert", Encoded, Out, "--force"},
+                               {.KillAfter = killAfter, .FileSizeLimit = {}});
     const std::string left = ReadBytes(Out);
     if (status == 0) {
       EXPECT_EQ(left, New) << "finished";
     } else {
-      EXPECT_EQ(left, Old) << "killed after " << std::chrono::nanoseconds(killAfter).count()
-                           << " ns";
+      // Killed before the new file took the old one's place, or after, on the way out.
+      EXPECT_TRUE(left == Old || left == New)
+          << "killed after " << std::chrono::nanoseconds(killAfter).count()
+          << " ns: " << left.size() << " bytes left";
       keptOld += left == Old;
     }
   }
