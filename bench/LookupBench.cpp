@@ -153,6 +153,9 @@ BENCHMARK(BM_RealList_IsValidWordPerHashSetContains)
 void BM_RealList_MemoryPerEncodedByte(benchmark::State& State) {
   TRealList* list = ListOrSkip(State);
   if (list == nullptr) return;
+  // Each letter's checkpoints are built by its first lookup: the sought words reach them all.
+  for (const std::string& word : list->Sought)
+    benchmark::DoNotOptimize(list->Dic.IsValidWord(word));
   for (auto _ : State) benchmark::DoNotOptimize(list->Dic.LookupIndex.MemoryUsed());
   const auto storeBytes = static_cast<double>(
       list->Dic.WordList.MemoryUsed() + list->Dic.LookupIndex.MemoryUsed() + sizeof(UDict::TDic));

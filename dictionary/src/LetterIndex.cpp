@@ -44,7 +44,8 @@ void TDic::BuildIndex() {
   }
   std::fill(LetterIndex.begin() + LetterSlot(static_cast<char>(lastIndexed + 1)), LetterIndex.end(),
             count);
-  LookupIndex.Build(WordList, LetterIndex);
+  // The lookup tables are built letter by letter at the first lookups that need them.
+  LookupIndex.Clear();
   IndexDirty = false;
 }
 

@@ -1,8 +1,10 @@
 #include "dictionary/LookupIndex.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
+#include "CheckpointPrefixes.h"
 #include "Letters.h"
 #include "dictionary/Entry.h"
 
@@ -11,6 +13,10 @@ namespace UDict {
 namespace {
 
 constexpr std::int32_t Interval = TLookupIndex::CheckpointInterval;
+// Decoding copies an entry's tail into the word with one fixed-size move when the bytes after the
+// tail are there to read and the word has room: tails are short, and a call to copy a handful of
+// bytes costs more than the bytes.
+constexpr std::size_t FixedCopy = 16;
 
 std::uint32_t LengthBit(std::size_t Length) {
   return std::uint32_t{1} << std::min<std::size_t>(Length, 31);
@@ -23,100 +29,116 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
   return shared;
 }
 
-// A letter's entries run from its slot to the next letter's, so the slots must ascend from 0 or
-// more to the entry count.
-bool SlotsAscend(const TLetterIndex& LetterIndex, std::size_t Count) {
-  return LetterIndex.front() >= 0 && std::is_sorted(LetterIndex.begin(), LetterIndex.end()) &&
-         static_cast<std::size_t>(LetterIndex.back()) == Count;
-}
-
-// Whether Word, the word of entry Position, begins with a letter whose range holds Position.
-bool InItsLetter(std::string_view Word, std::int32_t Position, const TLetterIndex& LetterIndex) {
-  if (Word.empty() || !IsWordLetter(Word.front())) return false;
-  const std::size_t slot = LetterSlot(Word.front());
-  return LetterIndex[slot] <= Position && Position < LetterIndex[slot + 1];
+// Where the plain scan of Letter's entries ends: the next letter's slot, or the list's end for 'z'.
+std::int32_t LetterLimit(const TLetterIndex& LetterIndex, char Letter, std::size_t Count) {
+  if (Letter == 'z') return static_cast<std::int32_t>(Count);
+  return LetterIndex[LetterSlot(Letter) + 1];
 }
 
 }  // namespace
 
 void TLookupIndex::Clear() {
-  Valid = false;
-  std::string().swap(Words);
-  std::vector<std::uint32_t>().swap(WordEnds);
-  std::vector<std::uint32_t>().swap(LengthMasks);
+  Stamped = false;
+  for (TLetterTable& table : Tables) table = TLetterTable();
 }
 
-void TLookupIndex::Build(const TWordList& List, const TLetterIndex& LetterIndex) {
-  Clear();
-  EntryCount = List.Count();
-  TextBytes = List.TextBytes();
-  Letters = LetterIndex;
-  if (!SlotsAscend(LetterIndex, EntryCount)) return;
+bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIndex) const {
+  return Stamped && List.Count() == EntryCount && List.TextBytes() == TextBytes &&
+         LetterIndex == Letters;
+}
 
-  const std::size_t blocks = (EntryCount + Interval - 1) / Interval;
+void TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
+  if (!Describes(List, LetterIndex)) {
+    Clear();
+    Stamped = true;
+    EntryCount = List.Count();
+    TextBytes = List.TextBytes();
+    Letters = LetterIndex;
+  }
+  TLetterTable& table = Tables[LetterSlot(Letter)];
+  if (table.State != TLetterTable::TState::NotBuilt) return;
+  table.Start = LetterIndex[LetterSlot(Letter)];
+  table.Limit = LetterLimit(LetterIndex, Letter, EntryCount);
+  table.Build(List, Letter);
+}
+
+bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex,
+                          char Letter) const {
+  return Describes(List, LetterIndex) &&
+         Tables[LetterSlot(Letter)].State == TLetterTable::TState::Covered;
+}
+
+void TLookupIndex::TLetterTable::Build(const TWordList& List, char Letter) {
+  const auto refuse = [this] {
+    *this = TLetterTable();
+    State = TState::Refused;
+  };
+  if (Start < 0 || Start > Limit || static_cast<std::size_t>(Limit) > List.Count()) return refuse();
+
+  const auto blocks = static_cast<std::size_t>((Limit - Start + Interval - 1) / Interval);
   LengthMasks.assign(blocks, 0);
   WordEnds.reserve(blocks);
-  std::string word;  // decoded in place, entry by entry
-  for (std::size_t i = 0; i < EntryCount; ++i) {
-    const std::string_view entry = List[i];
-    if (entry.empty()) return Clear();
+  std::string word;  // decoded in place, entry by entry, from the empty word as the plain scan does
+  for (std::int32_t i = Start; i < Limit; ++i) {
+    const std::string_view entry = List[static_cast<std::size_t>(i)];
+    if (entry.empty()) return refuse();
     const std::size_t kept = std::min(EntryPrefixCount(entry), word.size());
     const std::string_view tail = entry.substr(1);
     // The new word and the one before share their first Kept letters; the rest decides the order.
-    if (tail < std::string_view(word).substr(kept)) return Clear();
+    if (tail < std::string_view(word).substr(kept)) return refuse();
     word.resize(kept);
     word.append(tail);
-    if (!InItsLetter(word, static_cast<std::int32_t>(i), LetterIndex)) return Clear();
-    LengthMasks[i / Interval] |= LengthBit(word.size());
+    if (word.empty() || word.front() != Letter) return refuse();
+    const auto offset = static_cast<std::size_t>(i - Start);
+    LengthMasks[offset / Interval] |= LengthBit(word.size());
 
-    if ((i + 1) % Interval == 0 && i + 1 < EntryCount) {
-      if (word.size() > std::numeric_limits<std::uint32_t>::max() - Words.size()) return Clear();
-      Words.append(word);
+    if ((offset + 1) % Interval == 0 && i + 1 < Limit) {
+      if (word.size() > std::numeric_limits<std::uint32_t>::max() - Words.size()) return refuse();
+      Words.insert(Words.end(), word.begin(), word.end());
       WordEnds.push_back(static_cast<std::uint32_t>(Words.size()));
     }
   }
   Words.shrink_to_fit();
-  Valid = true;
+  BelowPrefix = CheckpointPrefixes::Build(Letter, WordEnds.size(), [this](std::size_t Block) {
+    return CheckpointWord(static_cast<std::int32_t>(Block));
+  });
+  State = TState::Covered;
 }
 
-bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex) const {
-  return Valid && List.Count() == EntryCount && List.TextBytes() == TextBytes &&
-         LetterIndex == Letters;
-}
-
-std::string_view TLookupIndex::CheckpointWord(std::int32_t Block) const {
+std::string_view TLookupIndex::TLetterTable::CheckpointWord(std::int32_t Block) const {
   const auto index = static_cast<std::size_t>(Block - 1);
   const std::size_t start = index == 0 ? 0 : WordEnds[index - 1];
-  return std::string_view(Words).substr(start, WordEnds[index] - start);
+  return std::string_view(Words.data() + start, WordEnds[index] - start);
 }
 
-std::int32_t TLookupIndex::NextBlockWithLength(std::int32_t Block, std::int32_t LastBlock,
-                                               std::size_t Length) const {
+std::int32_t TLookupIndex::TLetterTable::NextBlockWithLength(std::int32_t Block,
+                                                             std::int32_t LastBlock,
+                                                             std::size_t Length) const {
   const std::uint32_t bit = LengthBit(Length);
   while (Block < LastBlock && (LengthMasks[static_cast<std::size_t>(Block)] & bit) == 0) ++Block;
   return Block;
 }
 
-std::int32_t TLookupIndex::LastBlockBelow(std::int32_t First, std::int32_t Last,
-                                          std::string_view Sought) const {
-  std::int32_t low = First;
-  std::int32_t high = Last + 1;
+std::int32_t TLookupIndex::TLetterTable::BlocksBelow(std::string_view Sought) const {
+  auto [low, high] = CheckpointPrefixes::BelowRange(BelowPrefix, Sought,
+                                                    static_cast<std::uint32_t>(Checkpoints()));
+  // Checkpoints ascend: more than Middle lie below Sought when checkpoint Middle + 1 does.
   while (low < high) {
-    const std::int32_t middle = low + (high - low) / 2;
-    if (CheckpointWord(middle) < Sought) {
+    const std::uint32_t middle = low + (high - low) / 2;
+    if (CheckpointWord(static_cast<std::int32_t>(middle + 1)) < Sought) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  return low - 1;
+  return static_cast<std::int32_t>(low);
 }
 
 bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
                           std::size_t Length, TScanPosition Position) const {
-  const std::size_t slot = LetterSlot(Letter);
-  const std::int32_t start = Letters[slot];
-  const std::int32_t limit = Letters[slot + 1];
+  const TLetterTable& table = Tables[LetterSlot(Letter)];
+  const std::int32_t start = table.Start;
+  const std::int32_t limit = table.Limit;
   // The word before entry i is the first `size` bytes of `word`; the bytes after them are room
   // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
   std::string& word = Position.PrevWord;
@@ -128,18 +150,17 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   }
 
   // The scan cannot stop before the last checkpoint below Sought, since no earlier word is larger.
-  const std::int32_t lastBlock = (limit - 1) / Interval;
-  const std::int32_t firstBlock = LastBlockBelow(start / Interval + 1, lastBlock, Sought);
-  std::int32_t i = start;
-  if (firstBlock > start / Interval) {
-    i = firstBlock * Interval;
-    word.assign(CheckpointWord(firstBlock));
-  }
+  const std::int32_t lastBlock = table.Checkpoints();
+  const std::int32_t firstBlock = table.BlocksBelow(Sought);
+  std::int32_t i = start + firstBlock * Interval;
+  if (firstBlock > 0) word.assign(table.CheckpointWord(firstBlock));
   // The entries are read one after another, each found from the one before; asking for the rest
   // of the block now lets memory deliver its parts at once.
   for (const std::int32_t ahead : {Interval / 2, Interval - 1})
     __builtin_prefetch(List[static_cast<std::size_t>(i + std::min(ahead, limit - 1 - i))].data());
   std::size_t size = word.size();
+  const std::string_view lastEntry = List[List.Count() - 1];
+  const char* const textEnd = lastEntry.data() + lastEntry.size();
 
   // While the word before i is below Sought, `shared` is how many of its first letters agree with
   // Sought; an entry that keeps more than that many is below Sought too, with no comparing.
@@ -147,11 +168,12 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   std::size_t shared = CommonPrefix(word, Sought);
   bool passed = false;
   for (;; ++i) {
-    if (passed && i % Interval == 0 && i < limit) {
-      const std::int32_t block = NextBlockWithLength(i / Interval, lastBlock, Length);
-      if (block * Interval != i) {
-        i = block * Interval;
-        word.assign(CheckpointWord(block));
+    if (passed && (i - start) % Interval == 0 && i < limit) {
+      const std::int32_t block =
+          table.NextBlockWithLength((i - start) / Interval, lastBlock, Length);
+      if (start + block * Interval != i) {
+        i = start + block * Interval;
+        word.assign(table.CheckpointWord(block));
         size = word.size();
       }
     }
@@ -188,13 +210,25 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       return equal;
     }
     size = kept + tail.size();
-    if (word.size() < size) word.resize(size);
-    std::copy(tail.begin(), tail.end(), word.begin() + static_cast<std::ptrdiff_t>(kept));
+    if (word.size() < size + FixedCopy) word.resize(size + FixedCopy);
+    char* const into = word.data() + kept;
+    if (tail.size() <= FixedCopy && textEnd - tail.data() >= static_cast<std::ptrdiff_t>(FixedCopy))
+      std::memcpy(into, tail.data(), FixedCopy);
+    else
+      std::memcpy(into, tail.data(), tail.size());
   }
 }
 
+std::size_t TLookupIndex::TLetterTable::MemoryUsed() const {
+  return Words.capacity() +
+         (WordEnds.capacity() + LengthMasks.capacity() + BelowPrefix.capacity()) *
+             sizeof(std::uint32_t);
+}
+
 std::size_t TLookupIndex::MemoryUsed() const {
-  return Words.capacity() + (WordEnds.capacity() + LengthMasks.capacity()) * sizeof(std::uint32_t);
+  std::size_t bytes = 0;
+  for (const TLetterTable& table : Tables) bytes += table.MemoryUsed();
+  return bytes;
 }
 
 }  // namespace UDict

@@ -34,12 +34,6 @@ void TWordList::Clear() {
   std::vector<std::uint32_t>().swap(Ends);
 }
 
-std::string_view TWordList::operator[](std::size_t Index) const {
-  assert(Index < Ends.size());
-  const std::size_t start = Index == 0 ? 0 : Ends[Index - 1];
-  return std::string_view(Text).substr(start, Ends[Index] - start);
-}
-
 void TWordList::Sort() {
   std::vector<std::uint32_t> order(Ends.size());
   std::iota(order.begin(), order.end(), 0u);

@@ -19,9 +19,10 @@ using UDict::TDic;
 class DicHardFilesTest : public DicFilesTest {
  protected:
   // Loads Bytes as a file; the store's memory, its lookup checkpoints included, is checked
-  // against the file's size.
+  // against the file's size. The checkpoints are built by each letter's first lookup.
   void Load(TDic& Dic, const std::string& Bytes) {
     LoadFresh(Dic, MakeList("list", Bytes));
+    for (char letter = 'a'; letter <= 'z'; ++letter) Dic.IsValidWord(std::string(1, letter));
     const std::size_t memory = Dic.WordList.MemoryUsed() + Dic.LookupIndex.MemoryUsed();
     // Two bytes a line give one entry of 4 bytes' end offset, so encoded files may need 5 bytes
     // a byte; natural lists need less than 2.

@@ -23,6 +23,7 @@ constexpr int SortedListCount = 400;
 constexpr int BrokenListCount = 300;
 constexpr int LargeListCount = 40;
 constexpr int NearlySortedListCount = 40;
+constexpr int CrowdedListCount = 12;
 constexpr int StepsPerList = 40;
 constexpr int StepsPerLargeList = 150;
 constexpr std::int32_t Interval = UDict::TLookupIndex::CheckpointInterval;
@@ -47,6 +48,15 @@ class Random {
 
 constexpr std::string_view Alphabet = "abcdefghijklmnopqrstuvwxyz";
 
+// Words in ascending order, each with random attributes.
+std::vector<TestWord> SortedWithAttributes(Random& R, std::vector<std::string> Words) {
+  std::sort(Words.begin(), Words.end());
+  std::vector<TestWord> result;
+  for (std::string& word : Words)
+    result.push_back({std::move(word), R.Percent(30), R.Percent(30), R.Percent(30)});
+  return result;
+}
+
 // Sorted words over few letters, so that prefixes are shared; some longer than 15 letters with
 // long common stems, some repeated.
 std::vector<TestWord> RandomSortedWords(Random& R) {
@@ -67,12 +77,7 @@ std::vector<TestWord> RandomSortedWords(Random& R) {
       words.push_back(R.Pick(firstLetters) + R.Letters("abcde", 0, 6));
     }
   }
-  std::sort(words.begin(), words.end());
-
-  std::vector<TestWord> result;
-  for (std::string& word : words)
-    result.push_back({std::move(word), R.Percent(30), R.Percent(30), R.Percent(30)});
-  return result;
+  return SortedWithAttributes(R, std::move(words));
 }
 
 // Sorted lists of many checkpoints: words of 1 to 30 letters under few first letters, families
@@ -97,10 +102,42 @@ std::vector<TestWord> RandomLargeSortedWords(Random& R) {
     }
     words.push_back(std::move(word));
   }
-  std::sort(words.begin(), words.end());
-  std::vector<TestWord> result;
-  for (std::string& word : words)
-    result.push_back({std::move(word), R.Percent(30), R.Percent(30), R.Percent(30)});
+  return SortedWithAttributes(R, std::move(words));
+}
+
+// Sorted lists of one or two letters with enough checkpoints for a table of their beginnings:
+// words crowd under the first and last second and third letters, a few go on with non-letters.
+std::vector<TestWord> RandomCrowdedLetterWords(Random& R) {
+  const std::string firstLetters = R.Letters("abyz", 1, 2);
+  std::vector<std::string> words;
+  const int count = int(firstLetters.size()) * (70 * Interval + R.Below(20 * Interval));
+  for (int i = 0; i < count; ++i) {
+    std::string word(1, R.Pick(firstLetters));
+    if (!R.Percent(3)) word += R.Percent(3) ? R.Pick("-{") : R.Pick("abyz");
+    if (!R.Percent(5)) word += R.Percent(3) ? R.Pick("`{") : R.Pick("abyz");
+    word += R.Letters("abz", 0, R.Percent(10) ? 20 : 4);
+    words.push_back(std::move(word));
+  }
+  return SortedWithAttributes(R, std::move(words));
+}
+
+// Lookup candidates at the bounds of a table of beginnings: each first letter alone, and with one
+// or two letters or neighbours of letters after it.
+std::vector<std::string> BeginningWords(const std::vector<std::string>& Words) {
+  std::vector<std::string> result;
+  constexpr std::string_view Edges = "`abyz{";
+  for (std::size_t i = 0; i < Words.size(); ++i) {
+    if (i > 0 && Words[i - 1][0] == Words[i][0]) continue;
+    const std::string letter = Words[i].substr(0, 1);
+    result.push_back(letter);
+    for (const char second : Edges) {
+      result.push_back(letter + second);
+      for (const char third : Edges) {
+        result.push_back(letter + second + third);
+        result.push_back(letter + second + third + "a");
+      }
+    }
+  }
   return result;
 }
 
@@ -331,6 +368,41 @@ TEST(StoreModelTest, LargeSortedListsBehaveAsTheLiteralModel) {
     candidates.insert(candidates.end(), boundaries.begin(), boundaries.end());
     RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
   }
+}
+
+TEST(StoreModelTest, CrowdedLettersBehaveAsTheLiteralModel) {
+  Random r(Seed + 4);
+  for (int list = 0; list < CrowdedListCount && !HasFailure(); ++list) {
+    const std::vector<TestWord> words = RandomCrowdedLetterWords(r);
+    std::vector<std::string> candidates = PlainWordsOf(words);
+    for (const auto& more : {BoundaryWords(candidates), BeginningWords(candidates)})
+      candidates.insert(candidates.end(), more.begin(), more.end());
+    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
+  }
+}
+
+// The model comparisons above test the checkpoint tables only if lookups use them: a letter's
+// table is built by its first lookup after BuildIndex, and for that letter alone.
+TEST(StoreModelTest, ALookupBuildsTheTableOfItsLetterOnly) {
+  Random r(Seed + 5);
+  std::vector<TestWord> words = RandomLargeSortedWords(r);
+  words.push_back({"aa"});
+  words.push_back({"zz"});
+  std::sort(words.begin(), words.end(),
+            [](const TestWord& A, const TestWord& B) { return A.Word < B.Word; });
+  UDict::TDic dic(false);
+  DictionaryTests::LoadEntries(dic, DictionaryTests::EncodeInOrder(words));
+  const auto covers = [&dic](char Letter) {
+    return dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex, Letter);
+  };
+  EXPECT_FALSE(covers('a'));
+  EXPECT_TRUE(dic.IsValidWord("aa"));
+  EXPECT_TRUE(covers('a'));
+  EXPECT_FALSE(covers('z'));
+  dic.BuildIndex();
+  EXPECT_FALSE(covers('a'));
+  EXPECT_TRUE(dic.IsValidWord("zz"));
+  EXPECT_TRUE(covers('z'));
 }
 
 TEST(StoreModelTest, LargeListsWithOneFaultBehaveAsTheLiteralModel) {

@@ -109,7 +109,8 @@ class TDic {
   std::string SmallDicName;
   std::string MediumDicName;
   std::string LargeDicName;
-  // Checkpoints that LookupWord searches instead of decoding a whole letter; built by BuildIndex.
+  // Checkpoints that LookupWord searches instead of decoding a whole letter; cleared by
+  // BuildIndex, built letter by letter by the lookups.
   TLookupIndex LookupIndex;
 
  private:

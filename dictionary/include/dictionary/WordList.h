@@ -2,6 +2,7 @@
 // offset per string. It keeps strings in the order added until Sort is called, and keeps repeats.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,8 +25,13 @@ class TWordList {
   std::size_t Count() const { return Ends.size(); }
   // Removes every string and releases the memory.
   void Clear();
-  // The string at Index (0 to Count() - 1); valid until the list changes.
-  std::string_view operator[](std::size_t Index) const;
+  // The string at Index (0 to Count() - 1); valid until the list changes. Inline, since scans
+  // call it for every entry they pass.
+  std::string_view operator[](std::size_t Index) const {
+    assert(Index < Ends.size());
+    const std::size_t start = Index == 0 ? 0 : Ends[Index - 1];
+    return std::string_view(Text.data() + start, Ends[Index] - start);
+  }
   // Ascending byte-wise order, bytes compared as unsigned values; a prefix comes first.
   void Sort();
 
