@@ -31,8 +31,13 @@ mkdir -p "$results"
 "$tool" convert "$insane" "$work/insane.dic" --force >/dev/null
 
 rows=()
-# One row: work, ours, peer, unit, target ratio (ours over peer at most this).
+# One row: work, ours, peer, unit, target ratio (ours over peer at most this); a figure missing
+# makes the row "not measured".
 add_row() {
+  if [ -z "$2" ] || [ -z "$3" ]; then
+    rows+=("$1|not measured|not measured|-|$(printf 'at most %.1f' "$5")|-")
+    return
+  fi
   local verdict
   verdict=$(awk -v o="$2" -v p="$3" -v t="$5" 'BEGIN { print (o / p <= t) ? "yes" : "no" }')
   rows+=("$(awk -v w="$1" -v o="$2" -v p="$3" -v u="$4" -v t="$5" -v v="$verdict" \
@@ -67,20 +72,19 @@ counter() {
 add_row "IsValidWord vs unordered_set::contains" \
   "$(counter BM_RealList_IsValidWordPerHashSetContains StoreNsPerCall)" \
   "$(counter BM_RealList_IsValidWordPerHashSetContains HashSetNsPerCall)" ns 1.5
+# In megabytes, or nothing when the benchmark gave no such counter.
+megabytes() { [ -n "$1" ] && awk -v b="$1" 'BEGIN { print b / 1e6 }'; }
 add_row "memory of the store vs encoded file" \
-  "$(awk -v b="$(counter BM_RealList_MemoryPerEncodedByte StoreBytes)" 'BEGIN { print b / 1e6 }')" \
-  "$(awk -v b="$(counter BM_RealList_MemoryPerEncodedByte EncodedFileBytes)" 'BEGIN { print b / 1e6 }')" \
-  MB 1.5
+  "$(megabytes "$(counter BM_RealList_MemoryPerEncodedByte StoreBytes)")" \
+  "$(megabytes "$(counter BM_RealList_MemoryPerEncodedByte EncodedFileBytes)")" MB 1.5
 
-startup_row="start-up to first paint, Full.Dic vs empty store|not measured|not measured|-|at most 1.1|-"
+line=""
 if [ -x "$build/bin/zarnel-startup-probe" ] && [ -x "$repo/bench/startup.sh" ]; then
   line="$("$repo/bench/startup.sh" "$build")"
-  full="$(sed -n 's/.*startup_full_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
-  empty="$(sed -n 's/.*startup_empty_ms=\([0-9.]*\).*/\1/p' <<<"$line")"
-  add_row "start-up to first paint, Full.Dic vs empty store" "$full" "$empty" ms 1.1
-else
-  rows+=("$startup_row")
 fi
+add_row "start-up to first paint, Full.Dic vs empty store" \
+  "$(sed -n 's/.*startup_full_ms=\([0-9.]*\).*/\1/p' <<<"$line")" \
+  "$(sed -n 's/.*startup_empty_ms=\([0-9.]*\).*/\1/p' <<<"$line")" ms 1.1
 
 {
   echo "work|ours|peer|ratio|target|met?"
