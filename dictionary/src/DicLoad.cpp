@@ -35,14 +35,14 @@ class TBusyCursor {
   Platform::TCursor Saved;
 };
 
-// Every line of the file becomes an entry as it stands.
-TWordList ReadEncodedEntries(const std::string& FileName) {
-  return ListLinesAsEntries(Platform::ReadFileText(FileName));
+// Every line of the file becomes an entry as it stands, in the buffer the file was read into.
+TIndexedList ReadEncodedEntries(const std::string& FileName) {
+  return IndexLines(Platform::ReadFileText(FileName));
 }
 
 // The words of every line, lower-cased, sorted and compressed. The file is read at once and its
-// words are cut, sorted and encoded within that one buffer.
-TWordList ReadPlainTextEntries(const std::string& FileName) {
+// words are cut and sorted within that one buffer.
+TIndexedList ReadPlainTextEntries(const std::string& FileName) {
   std::string Text = Platform::ReadFileText(FileName);
   std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
   SortWordStarts(Starts, Text);
@@ -71,8 +71,10 @@ void TDic::LoadDic(const std::string& FileName) {
   const bool Encoded = IsEncodedDicFile(Name);
   const TBusyCursor Busy;
   // An error while reading leaves the list as emptied above.
-  WordList = Encoded ? ReadEncodedEntries(Name) : ReadPlainTextEntries(Name);
-  BuildIndex();
+  TIndexedList Read = Encoded ? ReadEncodedEntries(Name) : ReadPlainTextEntries(Name);
+  WordList = std::move(Read.List);
+  // The index was built as the entries were read.
+  Read.Index.Finish(WordList, *this);
   Loaded = true;
   Modified = false;
   DicFileName = Name;
