@@ -158,25 +158,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "c"}}),
     CaseName);
 
-TEST(ReadFileText, ReadsEveryByteOfAFileLargerThanOneRead) {
+TEST(ReadWholeFile, ReadsEveryByteOfAFileLargerThanOneRead) {
   TTempFolder folder;
   std::string bytes;
   for (int i = 0; i < 300000; ++i) bytes.push_back(static_cast<char>(i * 7));
   WriteBytes(folder / "big", bytes);
-  EXPECT_EQ(Platform::ReadFileText(folder / "big"), bytes);
+  EXPECT_EQ(Platform::ReadWholeFile(folder / "big", {}), bytes);
 }
 
-TEST(ReadFileText, EmptyFile) {
+TEST(ReadWholeFile, EmptyFile) {
   TTempFolder folder;
   WriteBytes(folder / "empty", "");
-  EXPECT_EQ(Platform::ReadFileText(folder / "empty"), "");
+  EXPECT_EQ(Platform::ReadWholeFile(folder / "empty", {}), "");
 }
 
-TEST(ReadFileText, MissingFileRaisesAnErrorNamingIt) {
+TEST(ReadWholeFile, MissingFileRaisesAnErrorNamingIt) {
   TTempFolder folder;
   const auto fileName = folder / "missing.dic";
   try {
-    Platform::ReadFileText(fileName);
+    Platform::ReadWholeFile(fileName, {});
     FAIL() << "no error raised";
   } catch (const Platform::EFileError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -184,24 +184,24 @@ TEST(ReadFileText, MissingFileRaisesAnErrorNamingIt) {
   }
 }
 
-TEST(ReadFileText, FolderRaisesAnErrorNamingIt) {
+TEST(ReadWholeFile, FolderRaisesAnErrorNamingIt) {
   TTempFolder folder;
   try {
-    Platform::ReadFileText(folder.Path().string());
+    Platform::ReadWholeFile(folder.Path().string(), {});
     FAIL() << "no error raised";
   } catch (const Platform::EFileError& error) {
     EXPECT_NE(std::string(error.what()).find(folder.Path().string()), std::string::npos);
   }
 }
 
-TEST(ReadFileTextIfExists, MissingFileOrFolderGivesFalseAndLeavesTheText) {
+TEST(ReadWholeFileIfExists, MissingFileOrFolderGivesFalseAndLeavesTheText) {
   TTempFolder folder;
   WriteBytes(folder / "file", "x");
   std::string text = "kept";
-  EXPECT_FALSE(Platform::ReadFileTextIfExists(folder / "missing", text));
-  EXPECT_FALSE(Platform::ReadFileTextIfExists(folder / "file" + "/below", text));
+  EXPECT_FALSE(Platform::ReadWholeFileIfExists(folder / "missing", {}, text));
+  EXPECT_FALSE(Platform::ReadWholeFileIfExists(folder / "file" + "/below", {}, text));
   EXPECT_EQ(text, "kept");
-  EXPECT_TRUE(Platform::ReadFileTextIfExists(folder / "file", text));
+  EXPECT_TRUE(Platform::ReadWholeFileIfExists(folder / "file", {}, text));
   EXPECT_EQ(text, "x");
 }
 

@@ -79,12 +79,12 @@ void PrintLetterCounts(std::ostream& Out, const TLetterCounts& Counts) {
 }
 
 TExitStatus RunInfo(const TInvocation& Call) {
-  const std::string& FileName = Call.Arguments.Operands[0];
   UDict::TDic Dic(false);
-  LoadWordList(Dic, FileName);
+  LoadWordList(Dic, Call.Arguments.Operands[0]);
+  const std::string& FileName = Dic.DicFileName;
   std::ostream& Out = Call.Out;
   Out << "file: " << FileName << '\n'
-      << "form: " << FormName(FileFormOf(FileName)) << '\n'
+      << "form: " << FormName(FileFormOf(Dic)) << '\n'
       << "entries: " << Dic.WordList.Count() << '\n';
   PrintLongestWord(Out, Dic);
   PrintFileSize(Out, FileName);

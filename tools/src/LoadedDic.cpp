@@ -1,16 +1,14 @@
 #include "LoadedDic.h"
 
-#include "dictionary/FileForm.h"
-
 namespace ZarnelDic {
 
-void LoadWordList(UDict::TDic& Dic, const std::string& FileName) {
-  Dic.LoadDic(FileName);
+void LoadWordList(UDict::TDic& Dic, const std::string& Operand) {
+  Dic.LoadDic(Operand == StandardStream ? "/dev/stdin" : Operand);
   if (!Dic.Loaded) throw EReported();
 }
 
-TFileForm FileFormOf(const std::string& FileName) {
-  return UDict::IsEncodedDicFile(FileName) ? TFileForm::Encoded : TFileForm::PlainText;
+TFileForm FileFormOf(const UDict::TDic& Dic) {
+  return Dic.DicFileEncoded ? TFileForm::Encoded : TFileForm::PlainText;
 }
 
 std::string_view FormName(TFileForm Form) {

@@ -15,15 +15,11 @@
 #include <string_view>
 
 #include "platform/ReplacingFile.h"
+#include "platform/WholeFile.h"
 
 namespace Platform {
 
 inline constexpr char kEndOfTextByte = '\x1A';
-
-// The whole file in one string, read with as few reads as its size allows.
-std::string ReadFileText(const std::string& fileName);
-// As ReadFileText, but false, with text untouched, when no file of that name exists.
-bool ReadFileTextIfExists(const std::string& fileName, std::string& text);
 
 namespace Detail {
 
@@ -69,16 +65,17 @@ void SplitListLines(std::string_view text, OnLine&& onLine) {
   if (start < text.size()) onLine(text.substr(start));
 }
 
-// The file read once, then split as by SplitPlainTextLines.
+// The file read once, by ReadWholeFile with the given rules, then split as by SplitPlainTextLines.
 template <typename OnLine>
-void ReadPlainTextLines(const std::string& fileName, OnLine&& onLine) {
-  SplitPlainTextLines(ReadFileText(fileName), onLine);
+void ReadPlainTextLines(const std::string& fileName, OnLine&& onLine,
+                        const TReadRules& rules = {}) {
+  SplitPlainTextLines(ReadWholeFile(fileName, rules), onLine);
 }
 
-// The file read once, then split as by SplitListLines.
+// The file read once, by ReadWholeFile with the given rules, then split as by SplitListLines.
 template <typename OnLine>
-void ReadListLines(const std::string& fileName, OnLine&& onLine) {
-  SplitListLines(ReadFileText(fileName), onLine);
+void ReadListLines(const std::string& fileName, OnLine&& onLine, const TReadRules& rules = {}) {
+  SplitListLines(ReadWholeFile(fileName, rules), onLine);
 }
 
 // Saves the lines, each followed by CR LF, as the whole file; the old file is replaced only once
