@@ -15,9 +15,9 @@
 #include "dictionary/UDict.h"
 #include "dictionary/WordListFile.h"
 #include "dictionary/WordSort.h"
+#include "platform/FileError.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "platform/FileError.h"
 #include "platform/Ui.h"
 
 namespace UDict {
