@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "bee\n",
                               {"\x80"
                                "ant"}},
+                    TLoadCase{"LoneCrsBeforeAnEndOfTextByteLeaveItFirstInItsLine",
+                              "ab\n\r\x1A"
+                              "cd\nef\n",
+                              {"\x80"
+                               "ab"}},
                     TLoadCase{"EmptyFile", "", {}},
                     TLoadCase{"EmptyFirstLine",
                               "\r\nzoo\nant\n",

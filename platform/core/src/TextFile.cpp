@@ -36,9 +36,21 @@ TTextFileReader::~TTextFileReader() {
 }
 
 bool TTextFileReader::Eof() {
-  if (!ended_ && position_ == end_ && !Fill()) ended_ = true;
-  // Between lines the reader always stands at the start of a line.
-  if (!ended_ && buffer_[position_] == kEndOfTextByte) ended_ = true;
+  // Between lines the reader stands at the start of a line. Its CRs are passed over here, as the
+  // line drops them anyway, to see whether a 0x1A after them ends the text.
+  while (!ended_) {
+    if (position_ == end_ && !Fill()) {
+      // CRs alone still make a last, empty line.
+      ended_ = !passedCarriageReturns_;
+      break;
+    }
+    if (buffer_[position_] != '\r') {
+      ended_ = buffer_[position_] == kEndOfTextByte;
+      break;
+    }
+    ++position_;
+    passedCarriageReturns_ = true;
+  }
   return ended_;
 }
 
@@ -58,6 +70,7 @@ bool TTextFileReader::ReadLine(std::string& line) {
     position_ = end_;
     if (!Fill()) break;
   }
+  passedCarriageReturns_ = false;
   const auto cleaned = Detail::CleanPlainTextLine(line, scratch_);
   if (cleaned.data() == line.data())
     line.resize(cleaned.size());
