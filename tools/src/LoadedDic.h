@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/UDict.h"
 
@@ -22,6 +23,13 @@ inline constexpr std::string_view StandardStream = "-";
 // form the file is, reading it once; a pipe or device is read as a stream. When no file was
 // loaded the loader has said why, and EReported is thrown.
 void LoadWordList(UDict::TDic& Dic, const std::string& Operand);
+
+// The word list used where a command's DIC is left out: the Full.Dic installed with the game, or,
+// in a build folder, the one beside the program.
+std::string InstalledWordList();
+
+// The word list that the first of Operands names, or the installed one when there are none.
+std::string WordListOperand(const std::vector<std::string>& Operands);
 
 enum class TFileForm { Encoded, PlainText };
 
