@@ -1,6 +1,6 @@
 #include <QPainter>
 
-#include "dictionary/UDict.h"
+#include "dictionary/SharedDics.h"
 #include "platform/Ui.h"
 #include "platform/qt/Text.h"
 #include "puzzle/InitialBoard.h"
