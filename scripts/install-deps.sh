@@ -3,7 +3,7 @@
 #   scripts/install-deps.sh run|test|bench
 set -euo pipefail
 
-common=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation wamerican-large)
+common=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation wamerican-large wamerican)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format) ;;

@@ -12,6 +12,13 @@ const TOptionSpec* FindOption(std::span<const TOptionSpec> Options, std::string_
   return found == Options.end() ? nullptr : &*found;
 }
 
+const TOptionSpec* FindLetterOption(std::span<const TOptionSpec> Options, char Letter) {
+  const auto found = std::find_if(Options.begin(), Options.end(), [&](const TOptionSpec& Option) {
+    return Option.Letter != 0 && Option.Letter == Letter;
+  });
+  return found == Options.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
 std::optional<std::string> TArguments::Value(std::string_view Name) const {
@@ -37,18 +44,28 @@ TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOp
       Result.HelpAsked = true;
       continue;
     }
-    if (!Arg.starts_with("--")) throw EUsageError("unknown option '" + Arg + "'");
-    const auto Equals = Arg.find('=');
-    const std::string Name = Arg.substr(2, Equals == std::string::npos ? Equals : Equals - 2);
-    const TOptionSpec* Option = FindOption(Options, Name);
+    std::string Name;
+    std::optional<std::string> Attached;
+    const TOptionSpec* Option = nullptr;
+    if (!Arg.starts_with("--")) {
+      Option = FindLetterOption(Options, Arg[1]);
+      if (Option == nullptr) throw EUsageError("unknown option '" + Arg + "'");
+      Name = Option->Name;
+      if (Arg.size() > 2) Attached = Arg.substr(2);
+    } else {
+      const auto Equals = Arg.find('=');
+      Name = Arg.substr(2, Equals == std::string::npos ? Equals : Equals - 2);
+      Option = FindOption(Options, Name);
+      if (Equals != std::string::npos) Attached = Arg.substr(Equals + 1);
+    }
     if (Option == nullptr) throw EUsageError("unknown option '--" + Name + "'");
     if (Result.Has(Name) || Result.Values.contains(Name))
       throw EUsageError("option '--" + Name + "' given twice");
     if (!Option->TakesValue) {
-      if (Equals != std::string::npos) throw EUsageError("option '--" + Name + "' takes no value");
+      if (Attached) throw EUsageError("option '--" + Name + "' takes no value");
       Result.Flags.insert(Name);
-    } else if (Equals != std::string::npos) {
-      Result.Values[Name] = Arg.substr(Equals + 1);
+    } else if (Attached) {
+      Result.Values[Name] = *Attached;
     } else if (i + 1 < Args.size()) {
       Result.Values[Name] = Args[++i];
     } else {

@@ -7,10 +7,16 @@
 // writing; likewise a key that appears twice in it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform {
+
+// The key's value in the text of a settings file, or nullopt when the section or the key is
+// missing; read as TIniFile reads its file.
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key);
 
 class TIniFile {
  public:
