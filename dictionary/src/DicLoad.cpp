@@ -7,7 +7,7 @@
 
 #include "Settings.h"
 #include "WordEntries.h"
-#include "dictionary/DicForm.h"
+#include "dictionary/DicDialog.h"
 #include "dictionary/FileForm.h"
 #include "dictionary/PlainTextWords.h"
 #include "dictionary/UDict.h"
@@ -57,10 +57,10 @@ void TDic::LoadDic(const std::string& FileName) {
 
   std::string Name = FileName;
   if (Name.empty()) {
-    if (DicForm == nullptr) CreateDicForm();
+    Platform::TOpenDialog& Dialog = DicFileDialog();
     // After a cancel the dialog still holds the name chosen last, or none.
-    DicForm->OpenDialog1.Execute();
-    Name = DicForm->OpenDialog1.FileName;
+    Dialog.Execute();
+    Name = Dialog.FileName;
   }
   if (!Platform::FileExists(Name)) {
     Loaded = false;
@@ -82,8 +82,7 @@ void TDic::LoadLargeDic() {
   Platform::TIniFile Settings(SettingsFileName(DicPath));
   LargeDicName = Settings.ReadString(FilesSection, LargeDicKey, DefaultLargeDicName(DicPath));
   if (!Platform::FileExists(LargeDicName)) {
-    if (DicForm == nullptr) CreateDicForm();
-    Platform::TOpenDialog& Dialog = DicForm->OpenDialog1;
+    Platform::TOpenDialog& Dialog = DicFileDialog();
     Dialog.Title = "Select Large dictionary";
     Dialog.InitialDir = Platform::ExtractFilePath(Platform::ProgramFileName());
     if (Dialog.Execute()) {

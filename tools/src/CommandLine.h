@@ -1,6 +1,6 @@
 // The arguments of one command: operands, and options written "--name value", "--name=value" or
-// "--name" alone, or by their one-letter name as "-x value" or "-xvalue". "-h" is "--help"; "--"
-// ends the options, and "-" alone is an operand.
+// "--name" alone, or by their short form: "-x value", "-xvalue", "-x", with flags grouped as in
+// "-xy". "-h" is "--help"; "--" ends the options, and "-" alone is an operand.
 #pragma once
 
 #include <map>
@@ -23,7 +23,7 @@ class EUsageError : public std::runtime_error {
 struct TOptionSpec {
   std::string_view Name;  // without the leading "--"
   bool TakesValue;
-  char Letter = 0;  // the one-letter name, if it has one
+  char Short = 0;  // the letter of the short form, or 0 for none
 };
 
 struct TArguments {

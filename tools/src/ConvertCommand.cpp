@@ -6,7 +6,7 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionSpec Options[] = {{"force", false}};
+constexpr TOptionSpec Options[] = {{"force", false, 'f'}};
 
 TExitStatus RunConvert(const TInvocation& Call) {
   const auto& Operands = Call.Arguments.Operands;
@@ -20,11 +20,11 @@ TExitStatus RunConvert(const TInvocation& Call) {
 
 const TCommand ConvertCommand = {
     "convert",
-    "IN OUT [--force]",
+    "[-f|--force] IN OUT",
     "      Loads IN and saves it to OUT: as plain text, one word per line, when OUT\n"
     "      ends in \".txt\" (in any case), encoded otherwise. An existing OUT is\n"
-    "      replaced only when \"Overwrite OUT?\" is answered yes; exit status 1 when it\n"
-    "      is not.",
+    "      replaced only when \"Overwrite OUT?\" is answered yes (or -f is given);\n"
+    "      exit status 1 when it is not.",
     Options,
     2,
     2,

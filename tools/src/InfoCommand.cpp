@@ -79,7 +79,7 @@ void PrintLetterCounts(std::ostream& Out, const TLetterCounts& Counts) {
 }
 
 TExitStatus RunInfo(const TInvocation& Call) {
-  const std::string& FileName = Call.Arguments.Operands[0];
+  const std::string FileName = WordListOperand(Call.Arguments.Operands);
   UDict::TDic Dic(false);
   LoadWordList(Dic, FileName);
   std::ostream& Out = Call.Out;
@@ -98,12 +98,12 @@ TExitStatus RunInfo(const TInvocation& Call) {
 
 const TCommand InfoCommand = {
     "info",
-    "DIC",
+    "[DIC]",
     "      The file's form, its number of entries, its longest word (the first, when\n"
     "      there are several), its size in bytes (in the file, of the entries, and in\n"
     "      memory), and its number of entries per first letter.",
     {},
-    1,
+    0,
     1,
     RunInfo};
 

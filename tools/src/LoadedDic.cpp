@@ -1,8 +1,24 @@
 #include "LoadedDic.h"
 
+#include <filesystem>
+
 #include "dictionary/FileForm.h"
+#include "platform/FileNames.h"
 
 namespace ZarnelDic {
+
+std::string InstalledWordList() {
+  const std::filesystem::path Folder = Platform::ExtractFilePath(Platform::ProgramFileName());
+  const std::filesystem::path Installed = (Folder / ZARNEL_INSTALLED_WORD_LIST).lexically_normal();
+  const std::filesystem::path Beside = Folder / "Full.Dic";
+  if (!Platform::FileExists(Installed.string()) && Platform::FileExists(Beside.string()))
+    return Beside.string();
+  return Installed.string();
+}
+
+std::string WordListOperand(const std::vector<std::string>& Operands) {
+  return Operands.empty() ? InstalledWordList() : Operands.front();
+}
 
 void LoadWordList(UDict::TDic& Dic, const std::string& FileName) {
   Dic.LoadDic(FileName);

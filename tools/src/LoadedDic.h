@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dictionary/UDict.h"
 
@@ -18,6 +19,13 @@ class EReported : public std::exception {
 // Loads FileName into Dic with LoadDic, in whichever form the file is. When no file was loaded
 // the loader has said why, and EReported is thrown.
 void LoadWordList(UDict::TDic& Dic, const std::string& FileName);
+
+// The word list used where a command's DIC is left out: the Full.Dic installed with the game, or,
+// in a build folder, the one beside the program.
+std::string InstalledWordList();
+
+// The word list that the first of Operands names, or the installed one when there are none.
+std::string WordListOperand(const std::vector<std::string>& Operands);
 
 enum class TFileForm { Encoded, PlainText };
 

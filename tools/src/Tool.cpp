@@ -54,7 +54,7 @@ TExitStatus Dispatch(std::span<const std::string> Args, Platform::TConsoleUi& Co
     PrintHelp(Out, Commands);
     return ExitSuccess;
   }
-  if (First == "--version") {
+  if (First == "-V" || First == "--version") {
     PrintVersion(Out);
     return ExitSuccess;
   }

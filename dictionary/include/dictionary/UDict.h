@@ -119,9 +119,4 @@ class TDic {
   std::int32_t RangeLimit() const;
 };
 
-// The two shared dictionaries, created at start-up (MainDic first) and never released. MainDic
-// serves the puzzle.
-extern TDic* const MainDic;
-extern TDic* const SecondDic;
-
 }  // namespace UDict

@@ -1,6 +1,6 @@
 #include <QPainter>
 
-#include "dictionary/UDict.h"
+#include "dictionary/SharedDics.h"
 #include "platform/Ui.h"
 #include "puzzle/InitialBoard.h"
 #include "puzzle/Rules.h"
