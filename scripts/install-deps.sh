@@ -3,11 +3,12 @@
 #   scripts/install-deps.sh run|test|bench
 set -euo pipefail
 
-common=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-liberation wamerican-large wamerican scdoc)
+common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fonts-liberation
+  wamerican-large wamerican scdoc)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion) ;;
+    bash-completion appstream desktop-file-utils xvfb xauth) ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils clang libclang-rt-14-dev) ;;
   *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac

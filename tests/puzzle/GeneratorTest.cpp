@@ -15,6 +15,7 @@
 #include "dictionary/UDict.h"
 #include "platform/ScriptedUi.h"
 #include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 #include "puzzle/DicPuzzles.h"
 #include "puzzle/Generator.h"
 #include "puzzle/PuzzleDate.h"
@@ -93,7 +94,7 @@ class GeneratedPuzzleTest : public testing::Test {
     Platform::TScopedScriptedUi Ui;  // the loader's busy cursor
     Dic = new UDict::TDic(false);
     Dic->LoadDic(ZARNEL_FULL_DIC);
-    const std::string List = Platform::ReadFileText(DefaultCommonList());
+    const std::string List = Platform::ReadWholeFile(DefaultCommonList(), {});
     Common = new std::vector<std::string>(CommonWordsOfList(List));
     Platform::SplitPlainTextLines(List, [](std::string_view Line) { ListLines.emplace(Line); });
   }

@@ -1,9 +1,11 @@
-// The Qt back end's pure parts: navigation keys of a grid, open-dialog filters, design scaling.
+// The Qt back end's pure parts: navigation keys of a grid, open-dialog filters, design scaling,
+// the single-byte text of the controls.
 #include <QTest>
 
 #include "platform/qt/DesignScale.h"
 #include "platform/qt/FileDialogFilter.h"
 #include "platform/qt/GridKeys.h"
+#include "platform/qt/Text.h"
 
 using Platform::TGridCoord;
 
@@ -21,6 +23,9 @@ class PlatformQtLogicTest : public QObject {
   void mulDivRoundsHalvesAwayFromZero();
   void designFontHasTheDesignTextHeight();
   void designScaleFollowsScreenAndTextHeight();
+  void textBecomesOneBytePerCharacter_data();
+  void textBecomesOneBytePerCharacter();
+  void everyByteComesBackUnchanged();
 };
 
 // One column of ten rows, all visible; a second table with four columns and rows 3 to 7 visible.
@@ -172,6 +177,42 @@ void PlatformQtLogicTest::designScaleFollowsScreenAndTextHeight() {
   const Platform::TDesignScale ratio2(96, 2.0, QStringLiteral("Arial"), 20, 23);
   QCOMPARE(ratio2.FormTextHeight(), 36);
   QCOMPARE(ratio2.Length(754), 590);  // 1180 device pixels
+}
+
+void PlatformQtLogicTest::textBecomesOneBytePerCharacter_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("shownAgain");
+  QTest::newRow("ASCII") << "AHE_<==" << QByteArray("AHE_<==") << "AHE_<==";
+  QTest::newRow("Latin-1 letters")
+      << QStringLiteral("\u00C4HE\u00E9\u00FF") << QByteArray("\xC4HE\xE9\xFF")
+      << QStringLiteral("\u00C4HE\u00E9\u00FF");
+  QTest::newRow("the set's own 0x80 to 0x9F")
+      << QStringLiteral("\u20AC\u0160\u0161\u0178\u2014") << QByteArray("\x80\x8A\x9A\x9F\x97")
+      << QStringLiteral("\u20AC\u0160\u0161\u0178\u2014");
+  QTest::newRow("accent typed apart")
+      << QStringLiteral("e\u0301") << QByteArray("\xE9") << QStringLiteral("\u00E9");
+  QTest::newRow("outside the set")
+      << QStringLiteral("\u0142\u4E2D\U0001F600x") << QByteArray("???x") << "???x";
+  QTest::newRow("Latin-1's control in the set's place")
+      << QStringLiteral("\u0080") << QByteArray("?") << "?";
+}
+
+void PlatformQtLogicTest::textBecomesOneBytePerCharacter() {
+  QFETCH(QString, text);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, shownAgain);
+  const std::string converted = Platform::ToSingleByte(text);
+  QCOMPARE(QByteArray::fromStdString(converted), bytes);
+  QCOMPARE(Platform::FromSingleByte(converted), shownAgain);
+}
+
+void PlatformQtLogicTest::everyByteComesBackUnchanged() {
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+  const QString text = Platform::FromSingleByte(every);
+  QCOMPARE(text.size(), 256);
+  QCOMPARE(Platform::ToSingleByte(text), every);
 }
 
 QTEST_MAIN(PlatformQtLogicTest)

@@ -2,11 +2,13 @@
 // resized, and the events that drive the rules, played through its controls against a small word
 // list of this test's own, which holds the candidate words of the puzzle.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
 
 #include "FormDriver.h"
+#include "PlayerInput.h"
 #include "ProgramFolder.h"
 #include "WindowTestMain.h"
 #include "platform/ScriptedUi.h"
@@ -61,6 +63,8 @@ class WindowTest : public QObject {
   void shiftPressAndDragPlaceNothing();
   void clickBelowTheLastWordSelectsLine10AndKeepsTheOldMarker();
   void typedTextTakesPartInTheRules();
+  void typedCharactersCountOneByteEach();
+  void pasteOfNothingLeavesBothMemosAsTheyWere();
   void letterColumnNeverShowsTheSelectionColour();
   void linkLineOpensTheMakersPage();
 
@@ -285,6 +289,51 @@ void WindowTest::typedTextTakesPartInTheRules() {
   play_->ClickLine(1);
   QCOMPARE(play_->Line(1), std::string("BEE_<=="));
   QCOMPARE(play_->Cell(8), std::string("N"));
+}
+
+// A character beyond ASCII is one character of the board, and the messages show it as typed.
+void WindowTest::typedCharactersCountOneByteEach() {
+  QTextBlock line0 = form_->Words->document()->findBlockByNumber(0);
+  play_->ClickLine(0);  // AHE_<==
+  QTest::keyClick(form_->Words, Qt::Key_End);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
+  TypeText(form_->Words, QStringLiteral("\u00E9"));
+  QCOMPARE(play_->Line(0), std::string("AHE\xE9"));
+  play_->ClickLine(0);
+  QCOMPARE(ui_->Messages(),
+           std::vector<std::string>{"Program error: invalid 4th letter \u00E9 in word list s"});
+  play_->ClickLine(1);  // cuts line 0 back to its four characters, which it has
+  QCOMPARE(line0.text(), QStringLiteral("AHE\u00E9"));
+
+  play_->ClickLine(2);  // CHU_<==
+  QTest::keyClick(form_->Words, Qt::Key_Home);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Words, Qt::Key_Delete);
+  TypeText(form_->Words, QStringLiteral("\u00C4HE"));
+  QTest::keyClick(form_->Words, Qt::Key_End);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
+  QCOMPARE(play_->Line(2), std::string("\xC4HE_"));
+  play_->ClickLine(2);
+  QCOMPARE(play_->Line(2), std::string("\xC4HE_<=="));
+  play_->ClickCell(0);  // \xC4HED is no word
+  QCOMPARE(ui_->Beeps(), 1);
+  QCOMPARE(form_->Words->document()->findBlockByNumber(2).text(), QStringLiteral("\u00C4HE_<=="));
+  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+}
+
+// Ctrl+V, Shift+Insert and a middle click with nothing on the clipboard, in both memos; then a
+// paste of text.
+void WindowTest::pasteOfNothingLeavesBothMemosAsTheyWere() {
+  EmptyClipboardAndSelection();
+  for (Platform::TMemo* memo : {form_->Words, form_->Memo1}) {
+    const QString before = memo->toPlainText();
+    PasteEveryWay(memo);
+    QCOMPARE(memo->toPlainText(), before);
+  }
+  QGuiApplication::clipboard()->setText(QStringLiteral("Z"));
+  form_->Words->setFocus();
+  QTest::keyClick(form_->Words, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(form_->Words, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(play_->Line(0), std::string("ZAHE_"));
 }
 
 // Unfocused and focused, with a range of cells selected: no cell of the column ever shows the

@@ -6,6 +6,7 @@
 #include "Command.h"
 #include "LoadedDic.h"
 #include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 #include "puzzle/DicPuzzles.h"
 #include "puzzle/Generator.h"
 #include "puzzle/PuzzleDate.h"
@@ -41,6 +42,9 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   if (SeedValue && DateValue) throw EUsageError("--seed and --date cannot both be given");
   const auto Output = Arguments.Value("output");
   if (Output && Output->empty()) throw EUsageError("the output file name is empty");
+  const std::string List = Arguments.Value("common").value_or(U_Zarnel::DefaultCommonList());
+  if (List == StandardStream && Arguments.Operands[0] == StandardStream)
+    throw EUsageError("DIC and LIST cannot both be standard input");
   std::uint64_t Seed = 0;
   std::string Title;
   if (SeedValue) {
@@ -55,13 +59,14 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   UDict::TDic Dic(false);
   LoadWordList(Dic, Arguments.Operands[0]);
   const std::vector<std::string> CommonWords = U_Zarnel::CommonWordsOfList(
-      Platform::ReadFileText(Arguments.Value("common").value_or(U_Zarnel::DefaultCommonList())));
+      Platform::ReadWholeFile(List == StandardStream ? "/dev/stdin" : List,
+                              {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
   const U_Zarnel::TGeneratedPuzzle Made =
       U_Zarnel::GeneratePuzzle(CommonWords, U_Zarnel::WordCheckOf(Dic), Seed, Title);
   const std::vector<std::string> Lines =
       U_Zarnel::PuzzleFileLines(Made.Puzzle, {"difficulty " + std::to_string(Made.Difficulty) +
                                               " (words that fit but are not in the solution)"});
-  if (Output) {
+  if (Output && *Output != StandardStream) {
     Platform::SaveLines(*Output, Lines);
   } else {
     for (const std::string& Line : Lines) Call.Out << Line << "\r\n";

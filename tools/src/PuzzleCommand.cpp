@@ -13,8 +13,12 @@ namespace {
 
 TExitStatus RunPuzzle(const TInvocation& Call) {
   const auto& Operands = Call.Arguments.Operands;
-  const U_Zarnel::TPuzzle Puzzle =
-      Operands.size() > 1 ? U_Zarnel::ReadPuzzleFile(Operands[1]) : U_Zarnel::PrintedPuzzle();
+  if (Operands.size() > 1 && Operands[0] == StandardStream && Operands[1] == StandardStream)
+    throw EUsageError("DIC and PUZZLE cannot both be standard input");
+  const U_Zarnel::TPuzzle Puzzle = Operands.size() < 2 ? U_Zarnel::PrintedPuzzle()
+                                   : Operands[1] == StandardStream
+                                       ? U_Zarnel::ReadPuzzleFile("/dev/stdin")
+                                       : U_Zarnel::ReadPuzzleFile(Operands[1]);
   UDict::TDic Dic(false);
   LoadWordList(Dic, Operands[0]);
   const auto Solutions = U_Zarnel::SolvePuzzle(

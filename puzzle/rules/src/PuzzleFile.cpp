@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 
 namespace U_Zarnel {
 
@@ -117,7 +117,10 @@ std::string CheckedLetters(const TFileCheck& Check) {
 }  // namespace
 
 TPuzzle ReadPuzzleFile(const std::string& FileName) {
-  return ParsePuzzleText(Platform::ReadFileText(FileName), FileName);
+  // A puzzle file is small; a pipe is read to its end, as the user who named it expects.
+  const Platform::TReadRules Rules{.SpecialFiles = Platform::TSpecialFiles::ReadAsStream,
+                                   .MaxBytes = Platform::kMaxSettingsFileBytes};
+  return ParsePuzzleText(Platform::ReadWholeFile(FileName, Rules), FileName);
 }
 
 TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName) {
