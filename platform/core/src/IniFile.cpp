@@ -124,15 +124,20 @@ void WriteKeyLine(TReplacingFile& file, std::string_view key, std::string_view v
 
 }  // namespace
 
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+  const auto place = FindKey(SplitLines(text), section, key);
+  if (!place.Key) return std::nullopt;
+  return std::string(place.Value);
+}
+
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
   std::string text;
   if (!ReadWholeFileIfExists(fileName_, kSettingsReadRules, text)) return std::string(defaultValue);
-  const auto lines = SplitLines(text);
-  const auto place = FindKey(lines, section, key);
-  return std::string(place.Key ? place.Value : defaultValue);
+  return FindIniValue(text, section, key).value_or(std::string(defaultValue));
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {

@@ -11,12 +11,18 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform {
 
 inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+
+// The key's value in the text of a settings file, or nullopt when the section or the key is
+// missing; read as TIniFile reads its file.
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key);
 
 class TIniFile {
  public:
