@@ -1,5 +1,7 @@
 // Loading a dictionary file of either form, and finding the large word list through the settings.
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,10 +13,11 @@
 #include "dictionary/FileForm.h"
 #include "dictionary/PlainTextWords.h"
 #include "dictionary/UDict.h"
+#include "dictionary/WordListFile.h"
 #include "dictionary/WordSort.h"
+#include "platform/FileError.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
 #include "platform/Ui.h"
 
 namespace UDict {
@@ -35,18 +38,27 @@ class TBusyCursor {
   Platform::TCursor Saved;
 };
 
-// Every line of the file becomes an entry as it stands.
-TWordList ReadEncodedEntries(const std::string& FileName) {
-  return ListLinesAsEntries(Platform::ReadFileText(FileName));
+// The entries of a file's bytes: every line as it stands for the encoded form; for plain text the
+// words of every line, lower-cased, sorted and compressed within the file's own buffer.
+TWordList EntriesOfFile(std::string Bytes, bool Encoded) {
+  if (Encoded) return ListLinesAsEntries(Bytes);
+  std::vector<std::uint32_t> Starts = CutPlainTextWords(Bytes);
+  SortWordStarts(Starts, Bytes);
+  return EncodeSortedWords(std::move(Bytes), Starts);
 }
 
-// The words of every line, lower-cased, sorted and compressed. The file is read at once and its
-// words are cut, sorted and encoded within that one buffer.
-TWordList ReadPlainTextEntries(const std::string& FileName) {
-  std::string Text = Platform::ReadFileText(FileName);
-  std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
-  SortWordStarts(Starts, Text);
-  return EncodeSortedWords(std::move(Text), Starts);
+// The file read once, its form told from the bytes read. Memory running out, or the store's
+// limits, become an error naming the file and what was being done.
+TWordList ReadEntries(const std::string& FileName, bool& Encoded) {
+  try {
+    std::string Bytes = ReadWordListFile(FileName);
+    Encoded = IsEncodedDicText(Bytes);
+    return EntriesOfFile(std::move(Bytes), Encoded);
+  } catch (const std::bad_alloc&) {
+    throw Platform::EFileError("Not enough memory to load dictionary file " + FileName);
+  } catch (const std::length_error& Error) {
+    throw Platform::EFileError("Cannot load dictionary file " + FileName + ": " + Error.what());
+  }
 }
 
 }  // namespace
@@ -68,14 +80,15 @@ void TDic::LoadDic(const std::string& FileName) {
     return;
   }
 
-  const bool Encoded = IsEncodedDicFile(Name);
   const TBusyCursor Busy;
+  bool Encoded = false;
   // An error while reading leaves the list as emptied above.
-  WordList = Encoded ? ReadEncodedEntries(Name) : ReadPlainTextEntries(Name);
+  WordList = ReadEntries(Name, Encoded);
   BuildIndex();
   Loaded = true;
   Modified = false;
   DicFileName = Name;
+  DicFileEncoded = Encoded;
 }
 
 void TDic::LoadLargeDic() {

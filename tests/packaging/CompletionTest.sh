@@ -32,7 +32,7 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-zarnel-dic |check convert info list lookup puzzle
+zarnel-dic |check convert generate info list lookup puzzle
 zarnel-dic l|list lookup
 zarnel-dic -|--help --version -V -h
 zarnel-dic convert -|--force --help -f -h
@@ -45,6 +45,10 @@ zarnel-dic lookup |notes.txt words.dic
 zarnel-dic lookup words.dic z|
 zarnel-dic check -- -|
 zarnel-dic -h l|list lookup
+zarnel-dic generate --|--common --date --help --output --seed
+zarnel-dic generate --seed |
+zarnel-dic generate --common |notes.txt words.dic
+zarnel-dic generate -o n|notes.txt
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

@@ -10,10 +10,10 @@ namespace ZarnelDic {
 namespace {
 
 TExitStatus RunCheck(const TInvocation& Call) {
-  const std::string FileName = WordListOperand(Call.Arguments.Operands);
   UDict::TDic Dic(false);
-  LoadWordList(Dic, FileName);
-  if (FileFormOf(FileName) == TFileForm::PlainText) {
+  LoadWordList(Dic, WordListOperand(Call.Arguments.Operands));
+  const std::string& FileName = Dic.DicFileName;
+  if (FileFormOf(Dic) == TFileForm::PlainText) {
     Call.Out << FileName
              << " is plain text, sorted and encoded while loading: no entries to check\n";
     return ExitSuccess;

@@ -79,12 +79,12 @@ void PrintLetterCounts(std::ostream& Out, const TLetterCounts& Counts) {
 }
 
 TExitStatus RunInfo(const TInvocation& Call) {
-  const std::string FileName = WordListOperand(Call.Arguments.Operands);
   UDict::TDic Dic(false);
-  LoadWordList(Dic, FileName);
+  LoadWordList(Dic, WordListOperand(Call.Arguments.Operands));
+  const std::string& FileName = Dic.DicFileName;
   std::ostream& Out = Call.Out;
   Out << "file: " << FileName << '\n'
-      << "form: " << FormName(FileFormOf(FileName)) << '\n'
+      << "form: " << FormName(FileFormOf(Dic)) << '\n'
       << "entries: " << Dic.WordList.Count() << '\n';
   PrintLongestWord(Out, Dic);
   PrintFileSize(Out, FileName);

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "dictionary/FileForm.h"
 #include "platform/FileNames.h"
 
 namespace ZarnelDic {
@@ -20,13 +19,13 @@ std::string WordListOperand(const std::vector<std::string>& Operands) {
   return Operands.empty() ? InstalledWordList() : Operands.front();
 }
 
-void LoadWordList(UDict::TDic& Dic, const std::string& FileName) {
-  Dic.LoadDic(FileName);
+void LoadWordList(UDict::TDic& Dic, const std::string& Operand) {
+  Dic.LoadDic(Operand == StandardStream ? "/dev/stdin" : Operand);
   if (!Dic.Loaded) throw EReported();
 }
 
-TFileForm FileFormOf(const std::string& FileName) {
-  return UDict::IsEncodedDicFile(FileName) ? TFileForm::Encoded : TFileForm::PlainText;
+TFileForm FileFormOf(const UDict::TDic& Dic) {
+  return Dic.DicFileEncoded ? TFileForm::Encoded : TFileForm::PlainText;
 }
 
 std::string_view FormName(TFileForm Form) {
