@@ -1,5 +1,7 @@
 // Loading a dictionary file of either form, and finding the large word list through the settings.
 #include <cstdint>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,14 +9,15 @@
 
 #include "Settings.h"
 #include "WordEntries.h"
-#include "dictionary/DicForm.h"
+#include "dictionary/DicDialog.h"
 #include "dictionary/FileForm.h"
 #include "dictionary/PlainTextWords.h"
 #include "dictionary/UDict.h"
+#include "dictionary/WordListFile.h"
 #include "dictionary/WordSort.h"
+#include "platform/FileError.h"
 #include "platform/FileNames.h"
 #include "platform/IniFile.h"
-#include "platform/TextFile.h"
 #include "platform/Ui.h"
 
 namespace UDict {
@@ -35,18 +38,28 @@ class TBusyCursor {
   Platform::TCursor Saved;
 };
 
-// Every line of the file becomes an entry as it stands, in the buffer the file was read into.
-TIndexedList ReadEncodedEntries(const std::string& FileName) {
-  return IndexLines(Platform::ReadFileText(FileName));
+// The entries of a file's bytes, in the buffer they were read into, with their index: every line
+// as it stands for the encoded form; for plain text the words of every line, lower-cased, sorted
+// and compressed within the file's own buffer.
+TIndexedList EntriesOfFile(std::string Bytes, bool Encoded) {
+  if (Encoded) return IndexLines(std::move(Bytes));
+  std::vector<std::uint32_t> Starts = CutPlainTextWords(Bytes);
+  SortWordStarts(Starts, Bytes);
+  return EncodeSortedWords(std::move(Bytes), Starts);
 }
 
-// The words of every line, lower-cased, sorted and compressed. The file is read at once and its
-// words are cut and sorted within that one buffer.
-TIndexedList ReadPlainTextEntries(const std::string& FileName) {
-  std::string Text = Platform::ReadFileText(FileName);
-  std::vector<std::uint32_t> Starts = CutPlainTextWords(Text);
-  SortWordStarts(Starts, Text);
-  return EncodeSortedWords(std::move(Text), Starts);
+// The file read once, its form told from the bytes read. Memory running out, or the store's
+// limits, become an error naming the file and what was being done.
+TIndexedList ReadEntries(const std::string& FileName, bool& Encoded) {
+  try {
+    std::string Bytes = ReadWordListFile(FileName);
+    Encoded = IsEncodedDicText(Bytes);
+    return EntriesOfFile(std::move(Bytes), Encoded);
+  } catch (const std::bad_alloc&) {
+    throw Platform::EFileError("Not enough memory to load dictionary file " + FileName);
+  } catch (const std::length_error& Error) {
+    throw Platform::EFileError("Cannot load dictionary file " + FileName + ": " + Error.what());
+  }
 }
 
 }  // namespace
@@ -57,10 +70,10 @@ void TDic::LoadDic(const std::string& FileName) {
 
   std::string Name = FileName;
   if (Name.empty()) {
-    if (DicForm == nullptr) CreateDicForm();
+    Platform::TOpenDialog& Dialog = DicFileDialog();
     // After a cancel the dialog still holds the name chosen last, or none.
-    DicForm->OpenDialog1.Execute();
-    Name = DicForm->OpenDialog1.FileName;
+    Dialog.Execute();
+    Name = Dialog.FileName;
   }
   if (!Platform::FileExists(Name)) {
     Loaded = false;
@@ -68,24 +81,24 @@ void TDic::LoadDic(const std::string& FileName) {
     return;
   }
 
-  const bool Encoded = IsEncodedDicFile(Name);
   const TBusyCursor Busy;
+  bool Encoded = false;
   // An error while reading leaves the list as emptied above.
-  TIndexedList Read = Encoded ? ReadEncodedEntries(Name) : ReadPlainTextEntries(Name);
+  TIndexedList Read = ReadEntries(Name, Encoded);
   WordList = std::move(Read.List);
   // The index was built as the entries were read.
   Read.Index.Finish(WordList, *this);
   Loaded = true;
   Modified = false;
   DicFileName = Name;
+  DicFileEncoded = Encoded;
 }
 
 void TDic::LoadLargeDic() {
   Platform::TIniFile Settings(SettingsFileName(DicPath));
   LargeDicName = Settings.ReadString(FilesSection, LargeDicKey, DefaultLargeDicName(DicPath));
   if (!Platform::FileExists(LargeDicName)) {
-    if (DicForm == nullptr) CreateDicForm();
-    Platform::TOpenDialog& Dialog = DicForm->OpenDialog1;
+    Platform::TOpenDialog& Dialog = DicFileDialog();
     Dialog.Title = "Select Large dictionary";
     Dialog.InitialDir = Platform::ExtractFilePath(Platform::ProgramFileName());
     if (Dialog.Execute()) {

@@ -68,11 +68,9 @@ std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
       lineStart = false;
       continue;
     }
-    // A CR, lone or before its LF, is dropped and joins what stands on either side.
-    if (byte == '\r') {
-      lineStart = false;
-      continue;
-    }
+    // A CR, lone or before its LF, is dropped and joins what stands on either side: a line that
+    // begins with CRs still begins with what follows them.
+    if (byte == '\r') continue;
     if (wordStart != nullptr) {
       const auto offset = static_cast<std::size_t>(wordStart - begin);
       if (offset > std::numeric_limits<std::uint32_t>::max())

@@ -12,6 +12,7 @@
 
 #include "TempFolder.h"
 #include "dictionary/DicForm.h"
+#include "dictionary/SharedDics.h"
 #include "dictionary/UDict.h"
 #include "platform/Application.h"
 #include "platform/FileNames.h"

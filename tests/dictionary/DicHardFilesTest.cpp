@@ -171,7 +171,7 @@ TEST_F(DicHardFilesTest, TheFormIsToldByTheFirstByteOfTheFirstLineHoweverLate) {
                                  "a",
                                  false},
                                 {std::string(1 << 20, 'a'), false}}) {
-    EXPECT_EQ(UDict::IsEncodedDicFile(MakeList("form", form.Bytes)), form.Encoded)
+    EXPECT_EQ(UDict::IsEncodedDicText(form.Bytes), form.Encoded)
         << testing::PrintToString(form.Bytes.substr(0, 20));
   }
 }

@@ -110,6 +110,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "bee\n",
                               {"\x80"
                                "ant"}},
+                    TLoadCase{"LoneCrsBeforeAnEndOfTextByteLeaveItFirstInItsLine",
+                              "ab\n\r\x1A"
+                              "cd\nef\n",
+                              {"\x80"
+                               "ab"}},
                     TLoadCase{"EmptyFile", "", {}},
                     TLoadCase{"EmptyFirstLine",
                               "\r\nzoo\nant\n",
@@ -337,8 +342,11 @@ TEST_F(LoadDicOutcomeTest, AnErrorWhileReadingEmptiesTheListAndPutsBackTheCursor
   }
 }
 
-TEST_F(LoadDicOutcomeTest, AnErrorInTheFormatTestLeavesTheCursorAlone) {
+// The file is read once, its form told from the bytes read, so no read comes before the busy
+// cursor.
+TEST_F(LoadDicOutcomeTest, AnErrorAtTheFirstReadPutsBackTheCursor) {
   const auto cursors = Ui.CursorHistory().size();
+  const TCursor cursorBefore = Ui.Cursor();
   Ui.QueueAnswer(TModalResult::mrNo);
   // Exists as a file, opens, and fails the first read.
   EXPECT_THROW(Dic.LoadDic("/proc/self/mem"), Platform::EFileError);
@@ -346,7 +354,8 @@ TEST_F(LoadDicOutcomeTest, AnErrorInTheFormatTestLeavesTheCursorAlone) {
   EXPECT_TRUE(Dic.Loaded);
   EXPECT_TRUE(Dic.Modified);
   EXPECT_EQ(Dic.DicFileName, Loaded);
-  EXPECT_EQ(Ui.CursorHistory().size(), cursors);
+  EXPECT_EQ(Ui.CursorHistory().size(), cursors + 2);
+  EXPECT_EQ(Ui.CursorHistory().back(), cursorBefore);
 }
 
 TEST_F(DicFilesTest, AnEmptyNameIsAskedForInTheDialog) {

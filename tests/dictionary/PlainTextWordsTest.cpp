@@ -57,6 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, CutPlainTextWordsTable,
                                          TTextCase{"EndOfTextByteEndsItsLine",
                                                    "cat\x1A"
                                                    "dog\nemu"},
+                                         TTextCase{"CrsThenEndOfTextByteEndTheText",
+                                                   "ab\n\r\x1A"
+                                                   "cd\nef\n"},
                                          TTextCase{"EndOfTextByteFirstEndsTheText",
                                                    "ant\n\x1A"
                                                    "bee\n"},

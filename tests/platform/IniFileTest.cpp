@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ExpectWriteError.h"
+#include "FifoWriter.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "platform/FileError.h"
@@ -202,6 +203,32 @@ TEST(IniFile, WriteThroughASymbolicLinkReplacesTheFileItNames) {
 
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "Dic.ini"));
   EXPECT_EQ(ReadBytes(folder / "real.ini"), "[Files]\r\na=1\r\n");
+}
+
+// What has been put in a settings file's place can neither make the reader wait nor take its
+// memory: a FIFO, a link to an endless device or a huge file is an error naming the file, and
+// the write that would need its old contents fails rather than lose them.
+TEST(IniFile, AFifoADeviceOrAHugeFileIsAnErrorNamingIt) {
+  TTempFolder folder;
+  ASSERT_TRUE(MakeFifo(folder / "fifo.ini"));
+  std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
+  WriteBytes(folder / "huge.ini", "[Files]\r\n");
+  std::filesystem::resize_file(folder / "huge.ini", Platform::kMaxSettingsFileBytes + 1);
+  const TFifoWriter writer(folder / "fifo.ini", "[Files]\r\na=1\r\n");
+  for (const auto& [name, problem] :
+       {std::pair{"fifo.ini", "it is a FIFO, not a regular file"},
+        std::pair{"zero.ini", "it is a character device, not a regular file"},
+        std::pair{"huge.ini", "larger than 1 MiB, the most read from it"}}) {
+    const std::string fileName = folder / name;
+    try {
+      TIniFile(fileName).ReadString("Files", "a", kDefault);
+      ADD_FAILURE() << name << ": no error raised";
+    } catch (const Platform::EFileError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot read file " + fileName + ": " + problem);
+    }
+    ExpectWriteError([&] { TIniFile(fileName).WriteString("Files", "a", "2"); }, fileName);
+  }
+  EXPECT_FALSE(writer.Opened());
 }
 
 }  // namespace

@@ -72,38 +72,45 @@ const std::string kChunk(1 << 16, 'x');  // the line-by-line reader's buffer siz
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlainTextLinesTest,
-    testing::Values(TLinesCase{"Empty", "", {}}, TLinesCase{"NoLineEnd", "cat", {"cat"}},
-                    TLinesCase{"FinalLineFeedGivesNoExtraLine", "cat\n", {"cat"}},
-                    TLinesCase{"CarriageReturnLineFeed", "cat\r\ndog\r\n", {"cat", "dog"}},
-                    TLinesCase{"LineFeedWithoutFinalLineEnd", "cat\ndog", {"cat", "dog"}},
-                    TLinesCase{"EmptyLines", "\n\r\n", {"", ""}},
-                    TLinesCase{"LoneCarriageReturnJoins", "ca\rt\nd\r\rog", {"cat", "dog"}},
-                    TLinesCase{"CarriageReturnsBeforeLineFeed", "cat\r\r\ndog", {"cat", "dog"}},
-                    TLinesCase{"FinalLoneCarriageReturn", "cat\r", {"cat"}},
-                    TLinesCase{"EndOfTextByteEndsItsLine", "ca\x1At\nd\rog", {"ca", "dog"}},
-                    TLinesCase{"EndOfTextByteBeforeLineEnd", "cat\x1A\r\ndog", {"cat", "dog"}},
-                    TLinesCase{"EndOfTextByteAfterLoneCarriageReturn",
-                               "cat\r\x1A"
-                               "dog\nemu",
-                               {"cat", "emu"}},
-                    TLinesCase{
-                        "EndOfTextByteStartingALineEndsTheText", "cat\n\x1A\ndog\n", {"cat"}},
-                    TLinesCase{"EndOfTextByteFirst", "\x1A", {}},
-                    TLinesCase{"EndOfTextByteAfterCarriageReturnAtLineStartEndsOnlyTheLine",
-                               "\r\x1A\ndog",
-                               {"", "dog"}},
-                    TLinesCase{"OtherBytesKept",
-                               std::string("\xE9t\xE9\0\t\f\x80", 7) + "\n",
-                               {std::string("\xE9t\xE9\0\t\f\x80", 7)}},
-                    TLinesCase{"LineLongerThanTheReadersBuffer",
-                               kChunk + kChunk + "\r\ndog",
-                               {kChunk + kChunk, "dog"}},
-                    TLinesCase{"CarriageReturnAndLineFeedInDifferentBuffers",
-                               kChunk.substr(1) + "\r\ndog",
-                               {kChunk.substr(1), "dog"}},
-                    TLinesCase{"EndOfTextByteFirstInTheSecondBuffer",
-                               kChunk.substr(1) + "\n\x1A" + "dog",
-                               {kChunk.substr(1)}}),
+    testing::Values(
+        TLinesCase{"Empty", "", {}}, TLinesCase{"NoLineEnd", "cat", {"cat"}},
+        TLinesCase{"FinalLineFeedGivesNoExtraLine", "cat\n", {"cat"}},
+        TLinesCase{"CarriageReturnLineFeed", "cat\r\ndog\r\n", {"cat", "dog"}},
+        TLinesCase{"LineFeedWithoutFinalLineEnd", "cat\ndog", {"cat", "dog"}},
+        TLinesCase{"EmptyLines", "\n\r\n", {"", ""}},
+        TLinesCase{"LoneCarriageReturnJoins", "ca\rt\nd\r\rog", {"cat", "dog"}},
+        TLinesCase{"CarriageReturnsBeforeLineFeed", "cat\r\r\ndog", {"cat", "dog"}},
+        TLinesCase{"FinalLoneCarriageReturn", "cat\r", {"cat"}},
+        TLinesCase{"EndOfTextByteEndsItsLine", "ca\x1At\nd\rog", {"ca", "dog"}},
+        TLinesCase{"EndOfTextByteBeforeLineEnd", "cat\x1A\r\ndog", {"cat", "dog"}},
+        TLinesCase{"EndOfTextByteAfterLoneCarriageReturn",
+                   "cat\r\x1A"
+                   "dog\nemu",
+                   {"cat", "emu"}},
+        TLinesCase{"EndOfTextByteStartingALineEndsTheText", "cat\n\x1A\ndog\n", {"cat"}},
+        TLinesCase{"EndOfTextByteFirst", "\x1A", {}},
+        // The lone CRs are dropped, so the 0x1A stands first in its line.
+        TLinesCase{"EndOfTextByteAfterCarriageReturnsAtLineStartEndsTheText",
+                   "ab\n\r\x1A"
+                   "cd\nef\n",
+                   {"ab"}},
+        TLinesCase{"EndOfTextByteAfterCarriageReturnsAtTheVeryStart", "\r\r\x1A\ndog", {}},
+        TLinesCase{"CarriageReturnsAloneOnTheLastLine", "ab\n\r\r", {"ab", ""}},
+        TLinesCase{"OtherBytesKept",
+                   std::string("\xE9t\xE9\0\t\f\x80", 7) + "\n",
+                   {std::string("\xE9t\xE9\0\t\f\x80", 7)}},
+        TLinesCase{"LineLongerThanTheReadersBuffer",
+                   kChunk + kChunk + "\r\ndog",
+                   {kChunk + kChunk, "dog"}},
+        TLinesCase{"CarriageReturnAndLineFeedInDifferentBuffers",
+                   kChunk.substr(1) + "\r\ndog",
+                   {kChunk.substr(1), "dog"}},
+        TLinesCase{"EndOfTextByteFirstInTheSecondBuffer",
+                   kChunk.substr(1) + "\n\x1A" + "dog",
+                   {kChunk.substr(1)}},
+        TLinesCase{"EndOfTextByteInTheSecondBufferAfterACarriageReturn",
+                   kChunk.substr(2) + "\n\r\x1A" + "dog",
+                   {kChunk.substr(2)}}),
     CaseName);
 
 TEST(PlainTextLines, LinesWithoutLoneCarriageReturnsAreViewsIntoTheText) {
@@ -158,25 +165,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 "c"}}),
     CaseName);
 
-TEST(ReadFileText, ReadsEveryByteOfAFileLargerThanOneRead) {
+TEST(ReadWholeFile, ReadsEveryByteOfAFileLargerThanOneRead) {
   TTempFolder folder;
   std::string bytes;
   for (int i = 0; i < 300000; ++i) bytes.push_back(static_cast<char>(i * 7));
   WriteBytes(folder / "big", bytes);
-  EXPECT_EQ(Platform::ReadFileText(folder / "big"), bytes);
+  EXPECT_EQ(Platform::ReadWholeFile(folder / "big", {}), bytes);
 }
 
-TEST(ReadFileText, EmptyFile) {
+TEST(ReadWholeFile, EmptyFile) {
   TTempFolder folder;
   WriteBytes(folder / "empty", "");
-  EXPECT_EQ(Platform::ReadFileText(folder / "empty"), "");
+  EXPECT_EQ(Platform::ReadWholeFile(folder / "empty", {}), "");
 }
 
-TEST(ReadFileText, MissingFileRaisesAnErrorNamingIt) {
+TEST(ReadWholeFile, MissingFileRaisesAnErrorNamingIt) {
   TTempFolder folder;
   const auto fileName = folder / "missing.dic";
   try {
-    Platform::ReadFileText(fileName);
+    Platform::ReadWholeFile(fileName, {});
     FAIL() << "no error raised";
   } catch (const Platform::EFileError& error) {
     EXPECT_EQ(std::string(error.what()),
@@ -184,24 +191,24 @@ TEST(ReadFileText, MissingFileRaisesAnErrorNamingIt) {
   }
 }
 
-TEST(ReadFileText, FolderRaisesAnErrorNamingIt) {
+TEST(ReadWholeFile, FolderRaisesAnErrorNamingIt) {
   TTempFolder folder;
   try {
-    Platform::ReadFileText(folder.Path().string());
+    Platform::ReadWholeFile(folder.Path().string(), {});
     FAIL() << "no error raised";
   } catch (const Platform::EFileError& error) {
     EXPECT_NE(std::string(error.what()).find(folder.Path().string()), std::string::npos);
   }
 }
 
-TEST(ReadFileTextIfExists, MissingFileOrFolderGivesFalseAndLeavesTheText) {
+TEST(ReadWholeFileIfExists, MissingFileOrFolderGivesFalseAndLeavesTheText) {
   TTempFolder folder;
   WriteBytes(folder / "file", "x");
   std::string text = "kept";
-  EXPECT_FALSE(Platform::ReadFileTextIfExists(folder / "missing", text));
-  EXPECT_FALSE(Platform::ReadFileTextIfExists(folder / "file" + "/below", text));
+  EXPECT_FALSE(Platform::ReadWholeFileIfExists(folder / "missing", {}, text));
+  EXPECT_FALSE(Platform::ReadWholeFileIfExists(folder / "file" + "/below", {}, text));
   EXPECT_EQ(text, "kept");
-  EXPECT_TRUE(Platform::ReadFileTextIfExists(folder / "file", text));
+  EXPECT_TRUE(Platform::ReadWholeFileIfExists(folder / "file", {}, text));
   EXPECT_EQ(text, "x");
 }
 

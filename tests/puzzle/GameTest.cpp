@@ -9,7 +9,9 @@
 #include "RecordingFeedback.h"
 #include "TestWords.h"
 #include "puzzle/MemoryBoard.h"
+#include "puzzle/Puzzle.h"
 #include "puzzle/Rules.h"
+#include "puzzle/Solver.h"
 
 namespace U_Zarnel::Testing {
 namespace {
@@ -94,6 +96,30 @@ TEST_F(GameTest, WholeGameWithMistakesAndTakeBacks) {
   EXPECT_EQ(WordLines(), Solved);
   EXPECT_EQ(Feedback.Messages, std::vector<std::string>(2, Congratulations));
   EXPECT_EQ(Feedback.Beeps, 1);
+}
+
+// Another puzzle on the same rules: its letters fill the cells and are their letters' home cells.
+TEST(OtherPuzzleGameTest, LettersGoBackToTheirOwnCellsAndTheLastOneCongratulates) {
+  const TPuzzle Puzzle = OtherPuzzle();
+  const TSolution& Solution = OtherPuzzleSolution;
+  const TWordCheck Store = CheckAgainst(OtherPuzzleWords());
+  TMemoryBoard Board(Puzzle);
+  EXPECT_EQ(Board.Lines()[4], "EAR_");
+  EXPECT_EQ(Board.Cells()[3], "K");
+  TRecordingFeedback Feedback;
+  int32_t SelectedLine = 0;
+  for (int32_t Line = 0; Line < WordLineCount; ++Line) {
+    SelectWordLine(Board, SelectedLine, Line, Feedback, Puzzle.Letters);
+    const auto Row = static_cast<int32_t>(Puzzle.Letters.find(Solution[Line][3]));
+    PlaceLetter(Board, SelectedLine, Row, Store, Feedback);
+  }
+  EXPECT_EQ(Feedback.Messages, std::vector<std::string>{"You did it!\rCongratulations!!"});
+  SelectWordLine(Board, SelectedLine, 1, Feedback, Puzzle.Letters);
+  EXPECT_EQ(Board.Lines()[1], "BAN_<==");
+  EXPECT_EQ(Board.Cells()[3], "K");
+  SelectWordLine(Board, SelectedLine, 9, Feedback, Puzzle.Letters);
+  EXPECT_EQ(Board.Cells()[9], "Z");
+  EXPECT_EQ(Feedback.Beeps, 0);
 }
 
 }  // namespace

@@ -44,5 +44,18 @@ TEST(SolverTest, EmptyStoreHasNoSolution) {
   EXPECT_TRUE(SolvePuzzle([](const std::string&) { return false; }).empty());
 }
 
+TEST(SolverTest, SolvesAPuzzleOfItsOwnBeginningsAndLetters) {
+  EXPECT_EQ(SolvePuzzle(OtherPuzzle(), CheckAgainst(OtherPuzzleWords())),
+            std::vector<TSolution>{OtherPuzzleSolution});
+}
+
+TEST(SolverTest, StopsAtTheSolutionsAsked) {
+  std::set<std::string> Words = UniqueSolutionWords();
+  Words.insert({"REAL", "TEAD"});
+  EXPECT_EQ(SolvePuzzle(PrintedPuzzle(), CheckAgainst(Words), 1),
+            std::vector<TSolution>{TestListSolution});
+  EXPECT_TRUE(SolvePuzzle(PrintedPuzzle(), CheckAgainst(Words), 0).empty());
+}
+
 }  // namespace
 }  // namespace U_Zarnel::Testing

@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "puzzle/Puzzle.h"
+#include "puzzle/Solver.h"
 #include "puzzle/WordCheck.h"
 
 namespace U_Zarnel::Testing {
@@ -14,6 +16,21 @@ namespace U_Zarnel::Testing {
 inline std::set<std::string> UniqueSolutionWords() {
   return {"AHEM", "BEEF", "BEEN", "CHUG", "GAVE", "KITE",
           "KITH", "MINX", "READ", "SIGN", "TEAL", "TEAM"};
+}
+
+// A puzzle of other beginnings and letters, and the one solution its own words allow (BANE leads
+// nowhere: DOG_ takes only the E).
+inline TPuzzle OtherPuzzle() {
+  return {"Other",
+          {"ARE", "BAN", "CAT", "DOG", "EAR", "FIN", "GUM", "HAT", "INK", "JOT"},
+          "ADEKLNSTYZ"};
+}
+inline const TSolution OtherPuzzleSolution = {"AREA", "BANK", "CATS", "DOGE", "EARL",
+                                              "FINN", "GUMD", "HATY", "INKT", "JOTZ"};
+inline std::set<std::string> OtherPuzzleWords() {
+  std::set<std::string> Words(OtherPuzzleSolution.begin(), OtherPuzzleSolution.end());
+  Words.insert("BANE");
+  return Words;
 }
 
 inline TWordCheck CheckAgainst(std::set<std::string> Words) {

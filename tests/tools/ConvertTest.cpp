@@ -53,11 +53,13 @@ TEST_F(ZarnelDicConvert, WithoutATerminalAnExistingOutputIsKept) {
 
 TEST_F(ZarnelDicConvert, ForceOverwritesWithoutAsking) {
   const std::string Text = WriteFile("words.txt", "cat dog\n");
-  const std::string Out = WriteFile("out.txt", "old");
-  const TToolRun Run = RunZarnelDic({"convert", "--force", Text, Out});
-  EXPECT_EQ(Run.Status, 0);
-  EXPECT_EQ(Run.Err, "");
-  EXPECT_EQ(ReadBytes(Out), "cat\r\ndog\r\n");
+  for (const std::string Force : {"--force", "-f"}) {
+    const std::string Out = WriteFile("out.txt", "old");
+    const TToolRun Run = RunZarnelDic({"convert", Force, Text, Out});
+    EXPECT_EQ(Run.Status, 0) << Force;
+    EXPECT_EQ(Run.Err, "") << Force;
+    EXPECT_EQ(ReadBytes(Out), "cat\r\ndog\r\n") << Force;
+  }
 }
 
 TEST_F(ZarnelDicConvert, AFileOverItselfIsRewrittenInTheAskedForm) {

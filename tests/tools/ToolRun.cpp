@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 extern char** environ;
 
@@ -42,9 +44,8 @@ class TCaptureFile {
   int descriptor_ = -1;
 };
 
-}  // namespace
-
-TToolRun RunZarnelDic(const std::vector<std::string>& Args, const std::string& OutputFile) {
+// The input pipe's reading end, or -1 for /dev/null.
+TToolRun Run(const std::vector<std::string>& Args, const std::string& OutputFile, int Input) {
   TCaptureFile out;
   TCaptureFile err;
   std::vector<std::string> argv = {ZARNEL_DIC_PROGRAM};
@@ -55,16 +56,29 @@ TToolRun RunZarnelDic(const std::vector<std::string>& Args, const std::string& O
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  if (Input < 0)
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  else
+    posix_spawn_file_actions_adddup2(&actions, Input, STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
                                    OutputFile.empty() ? out.Name().c_str() : OutputFile.c_str(),
                                    O_WRONLY | O_TRUNC, 0);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Name().c_str(), O_WRONLY | O_TRUNC,
                                    0);
+  // The test ignores SIGPIPE for its pipe's writer; the tool gets it as a shell would give it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t pipeSignal;
+  sigemptyset(&pipeSignal);
+  sigaddset(&pipeSignal, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t child = 0;
   const int spawned =
-      posix_spawn(&child, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+      posix_spawn(&child, argv[0].c_str(), &actions, &attributes, pointers.data(), environ);
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
+  if (Input >= 0) close(Input);
   TToolRun run;
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start " << argv[0] << ": error " << spawned;
@@ -76,6 +90,35 @@ TToolRun RunZarnelDic(const std::vector<std::string>& Args, const std::string& O
   if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
   run.Out = OutputFile.empty() ? out.Text() : std::string();
   run.Err = err.Text();
+  return run;
+}
+
+}  // namespace
+
+TToolRun RunZarnelDic(const std::vector<std::string>& Args, const std::string& OutputFile) {
+  return Run(Args, OutputFile, -1);
+}
+
+TToolRun RunZarnelDicOnPipe(const std::vector<std::string>& Args, const std::string& Input,
+                            const std::string& OutputFile) {
+  // A tool that ends without reading it all makes the writer's write fail, not end the test.
+  std::signal(SIGPIPE, SIG_IGN);
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    ADD_FAILURE() << "pipe failed: " << errno;
+    return {};
+  }
+  // Written while the tool runs, since a pipe holds less than a word list.
+  std::thread writer([&Input, writing = ends[1]] {
+    for (std::size_t done = 0; done < Input.size();) {
+      const auto written = write(writing, Input.data() + done, Input.size() - done);
+      if (written <= 0) break;
+      done += static_cast<std::size_t>(written);
+    }
+    close(writing);
+  });
+  TToolRun run = Run(Args, OutputFile, ends[0]);
+  writer.join();
   return run;
 }
 

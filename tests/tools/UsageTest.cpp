@@ -11,9 +11,10 @@ TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
     EXPECT_EQ(Run.Err, "");
     EXPECT_TRUE(Run.Out.starts_with("Usage: zarnel-dic COMMAND")) << Run.Out;
     for (const char* Synopsis :
-         {"zarnel-dic convert IN OUT [--force]", "zarnel-dic lookup DIC WORD...",
-          "zarnel-dic list DIC [--first L] [--last L] [--min N] [--max N]", "zarnel-dic info DIC",
-          "zarnel-dic check DIC", "zarnel-dic puzzle DIC", "Exit status"})
+         {"zarnel-dic convert [-f|--force] IN OUT", "zarnel-dic lookup [DIC] WORD...",
+          "zarnel-dic list [--first L] [--last L] [--min N] [--max N] [DIC]",
+          "zarnel-dic info [DIC]", "zarnel-dic check [DIC]", "zarnel-dic puzzle DIC",
+          "Exit status"})
       EXPECT_NE(Run.Out.find(Synopsis), std::string::npos) << Synopsis;
   }
 }
@@ -21,14 +22,27 @@ TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
 TEST(ZarnelDicHelp, HelpAfterACommandShowsThatCommandOnly) {
   const TToolRun Run = RunZarnelDic({"list", "--help"});
   EXPECT_EQ(Run.Status, 0);
-  EXPECT_NE(Run.Out.find("zarnel-dic list DIC [--first L]"), std::string::npos) << Run.Out;
+  EXPECT_NE(Run.Out.find("zarnel-dic list [--first L]"), std::string::npos) << Run.Out;
   EXPECT_EQ(Run.Out.find("convert"), std::string::npos) << Run.Out;
 }
 
 TEST(ZarnelDicHelp, VersionIsTheProjectsVersion) {
-  const TToolRun Run = RunZarnelDic({"--version"});
-  EXPECT_EQ(Run.Status, 0);
-  EXPECT_EQ(Run.Out, "zarnel-dic (Zarnel) " ZARNEL_VERSION "\n");
+  for (const std::string Option : {"--version", "-V"}) {
+    const TToolRun Run = RunZarnelDic({Option});
+    EXPECT_EQ(Run.Status, 0);
+    EXPECT_EQ(Run.Out, "zarnel-dic (Zarnel) " ZARNEL_VERSION "\n");
+  }
+}
+
+// Short forms group and take their values as getopt's do; "--" ends the options.
+TEST_F(ToolTest, ShortOptionsGroupAndDoubleDashEndsOptions) {
+  const std::string Dic = WriteFile("words.txt", "cat -dog\n");
+  const TToolRun Help = RunZarnelDic({"convert", "-fh"});
+  EXPECT_EQ(Help.Status, 0);
+  EXPECT_TRUE(Help.Out.starts_with("Usage:\n  zarnel-dic convert")) << Help.Out;
+  const TToolRun Lookup = RunZarnelDic({"lookup", Dic, "--", "-dog", "--help"});
+  EXPECT_EQ(Lookup.Status, 1);
+  EXPECT_EQ(Lookup.Out, "-dog\tmissing\n--help\tmissing\n");
 }
 
 struct TUsageCase {
@@ -57,16 +71,24 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{"NoCommand", {}, "missing command"},
         TUsageCase{"UnknownCommand", {"spell", "DIC"}, "unknown command 'spell'"},
         TUsageCase{"OptionWithoutCommand", {"--force"}, "unknown option '--force'"},
-        TUsageCase{"ConvertWithoutOutput", {"convert", "DIC"}, "missing operand: convert IN OUT"},
+        TUsageCase{"ConvertWithoutOutput",
+                   {"convert", "DIC"},
+                   "missing operand: convert [-f|--force] IN OUT"},
         TUsageCase{"ConvertWithTwoOutputs",
                    {"convert", "DIC", "a.dic", "b.dic"},
                    "unexpected operand 'b.dic'"},
         TUsageCase{"ConvertToNoName", {"convert", "DIC", ""}, "the output file name is empty"},
-        TUsageCase{"LookupWithoutWord", {"lookup", "DIC"}, "missing operand: lookup DIC WORD..."},
+        TUsageCase{"LookupWithoutWord", {"lookup"}, "missing operand: lookup [DIC] WORD..."},
         TUsageCase{
             "ForceOutsideConvert", {"lookup", "DIC", "cat", "--force"}, "unknown option '--force'"},
         TUsageCase{"InfoOfTwoFiles", {"info", "DIC", "DIC"}, "unexpected operand"},
-        TUsageCase{"CheckWithoutFile", {"check"}, "missing operand: check DIC"},
+        TUsageCase{"CheckOfTwoFiles", {"check", "DIC", "DIC"}, "unexpected operand"},
+        TUsageCase{"PuzzleWithoutFile", {"puzzle"}, "missing operand: puzzle DIC"},
+        TUsageCase{
+            "UnknownLetterInAGroup", {"convert", "-fx", "DIC", "out.dic"}, "unknown option '-x'"},
+        TUsageCase{"ForceInBothForms",
+                   {"convert", "-f", "DIC", "out.dic", "--force"},
+                   "option '--force' given twice"},
         TUsageCase{"UnknownShortOption", {"puzzle", "-x", "DIC"}, "unknown option '-x'"},
         TUsageCase{"MinWithoutValue", {"list", "DIC", "--min"}, "option '--min' needs a value"},
         TUsageCase{

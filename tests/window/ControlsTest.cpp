@@ -1,11 +1,15 @@
-// The memo's click event and lines, the panel's anchors and the static text's click event.
+// The memo's click event, lines and paste, the panel's anchors and the static text's click event.
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
 #include <vector>
 
+#include "PlayerInput.h"
 #include "platform/qt/Controls.h"
 #include "platform/qt/Memo.h"
 #include "utils/KestrovUtils.h"
@@ -40,6 +44,13 @@ struct TMemoFixture {
   std::vector<int> clickLines;
 };
 
+// Reaches the memo's handling of pasted data, as Qt's text control calls it.
+struct TPasteMemo : Platform::TMemo {
+  using TMemo::canInsertFromMimeData;
+  using TMemo::insertFromMimeData;
+  using TMemo::TMemo;
+};
+
 }  // namespace
 
 class ControlsTest : public QObject {
@@ -53,6 +64,10 @@ class ControlsTest : public QObject {
   void doubleClickRaisesOnce();
   void keyboardAndReleaseOutsideRaiseNothing();
   void onlyTextBeyondTheLastEmptyLineScrolls();
+  void typedLinesHoldOneBytePerCharacter();
+  void pasteOfNoDataInsertsNothing();
+  void pasteOfNothingByKeysAndMiddleClick();
+  void pasteOfTextInsertsIt();
   void panelKeepsAnchoredDistances();
   void staticTextClick();
 };
@@ -129,6 +144,66 @@ void ControlsTest::onlyTextBeyondTheLastEmptyLineScrolls() {
     f.memo->moveCursor(QTextCursor::End);
     QCOMPARE(f.memo->verticalScrollBar()->value() > 0, elevenWords);
   }
+}
+
+void ControlsTest::typedLinesHoldOneBytePerCharacter() {
+  TMemoFixture f;
+  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(0));
+  QTest::keyClick(f.memo, Qt::Key_Home);
+  QTest::keyClick(f.memo, Qt::Key_Delete);
+  TypeText(f.memo, QStringLiteral("\u00C4"));
+  QTest::keyClick(f.memo, Qt::Key_End);
+  TypeText(f.memo, QStringLiteral("\u20AC\u0142"));
+  QCOMPARE(f.memo->Line(0), std::string("\xC4HE_\x80?"));
+  f.memo->SetLine(1, "BEE\xE9");
+  QCOMPARE(f.memo->document()->findBlockByNumber(1).text(), QStringLiteral("BEE\u00E9"));
+}
+
+// Nothing copied yet: the clipboard hands on no data. The text stays as it was.
+void ControlsTest::pasteOfNoDataInsertsNothing() {
+  QWidget window;
+  auto* memo = new TPasteMemo(&window);
+  memo->SetLines(TenWords);
+  window.show();
+  const QString before = memo->toPlainText();
+  QVERIFY(!memo->canInsertFromMimeData(nullptr));
+  memo->insertFromMimeData(nullptr);
+  const QMimeData empty;
+  QVERIFY(!memo->canInsertFromMimeData(&empty));
+  memo->insertFromMimeData(&empty);
+  QGuiApplication::clipboard()->clear();
+  memo->paste();
+  QCOMPARE(memo->toPlainText(), before);
+}
+
+// As the player pastes: Ctrl+V, Shift+Insert and a middle click, with the clipboard and the
+// selection empty. On an X server (controls_test_on_x) no program owns them then.
+void ControlsTest::pasteOfNothingByKeysAndMiddleClick() {
+  QWidget window;
+  auto* memo = new Platform::TMemo(&window);
+  memo->setGeometry(0, 0, 200, 300);
+  memo->SetLines(TenWords);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  EmptyClipboardAndSelection();
+  const QString before = memo->toPlainText();
+  PasteEveryWay(memo);
+  QCOMPARE(memo->toPlainText(), before);
+}
+
+void ControlsTest::pasteOfTextInsertsIt() {
+  QWidget window;
+  auto* memo = new TPasteMemo(&window);
+  memo->SetLines(TenWords);
+  window.show();
+  memo->moveCursor(QTextCursor::Start);
+  QMimeData data;
+  data.setText(QStringLiteral("x"));
+  QVERIFY(memo->canInsertFromMimeData(&data));
+  memo->insertFromMimeData(&data);
+  QGuiApplication::clipboard()->setText(QStringLiteral("y"));
+  memo->paste();
+  QCOMPARE(memo->Line(0), std::string("xyAHE_"));
 }
 
 void ControlsTest::panelKeepsAnchoredDistances() {

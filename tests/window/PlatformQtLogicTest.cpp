@@ -1,9 +1,12 @@
-// The Qt back end's pure parts: navigation keys of a grid, open-dialog filters, design scaling.
+// The Qt back end's pure parts: navigation keys of a grid, open-dialog filters, design scaling,
+// the single-byte text of the controls.
 #include <QTest>
 
+#include "platform/qt/Contrast.h"
 #include "platform/qt/DesignScale.h"
 #include "platform/qt/FileDialogFilter.h"
 #include "platform/qt/GridKeys.h"
+#include "platform/qt/Text.h"
 
 using Platform::TGridCoord;
 
@@ -21,6 +24,11 @@ class PlatformQtLogicTest : public QObject {
   void mulDivRoundsHalvesAwayFromZero();
   void designFontHasTheDesignTextHeight();
   void designScaleFollowsScreenAndTextHeight();
+  void textBecomesOneBytePerCharacter_data();
+  void textBecomesOneBytePerCharacter();
+  void everyByteComesBackUnchanged();
+  void contrastRatios();
+  void standingOutMovesAColourOnlyAsFarAsNeeded();
 };
 
 // One column of ten rows, all visible; a second table with four columns and rows 3 to 7 visible.
@@ -172,6 +180,69 @@ void PlatformQtLogicTest::designScaleFollowsScreenAndTextHeight() {
   const Platform::TDesignScale ratio2(96, 2.0, QStringLiteral("Arial"), 20, 23);
   QCOMPARE(ratio2.FormTextHeight(), 36);
   QCOMPARE(ratio2.Length(754), 590);  // 1180 device pixels
+}
+
+void PlatformQtLogicTest::textBecomesOneBytePerCharacter_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("shownAgain");
+  QTest::newRow("ASCII") << "AHE_<==" << QByteArray("AHE_<==") << "AHE_<==";
+  QTest::newRow("Latin-1 letters")
+      << QStringLiteral("\u00C4HE\u00E9\u00FF") << QByteArray("\xC4HE\xE9\xFF")
+      << QStringLiteral("\u00C4HE\u00E9\u00FF");
+  QTest::newRow("the set's own 0x80 to 0x9F")
+      << QStringLiteral("\u20AC\u0160\u0161\u0178\u2014") << QByteArray("\x80\x8A\x9A\x9F\x97")
+      << QStringLiteral("\u20AC\u0160\u0161\u0178\u2014");
+  QTest::newRow("accent typed apart")
+      << QStringLiteral("e\u0301") << QByteArray("\xE9") << QStringLiteral("\u00E9");
+  QTest::newRow("outside the set")
+      << QStringLiteral("\u0142\u4E2D\U0001F600x") << QByteArray("???x") << "???x";
+  QTest::newRow("Latin-1's control in the set's place")
+      << QStringLiteral("\u0080") << QByteArray("?") << "?";
+}
+
+void PlatformQtLogicTest::textBecomesOneBytePerCharacter() {
+  QFETCH(QString, text);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, shownAgain);
+  const std::string converted = Platform::ToSingleByte(text);
+  QCOMPARE(QByteArray::fromStdString(converted), bytes);
+  QCOMPARE(Platform::FromSingleByte(converted), shownAgain);
+}
+
+void PlatformQtLogicTest::everyByteComesBackUnchanged() {
+  std::string every;
+  for (int byte = 0; byte < 256; ++byte) every += static_cast<char>(byte);
+  const QString text = Platform::FromSingleByte(every);
+  QCOMPARE(text.size(), 256);
+  QCOMPARE(Platform::ToSingleByte(text), every);
+}
+
+void PlatformQtLogicTest::contrastRatios() {
+  QCOMPARE(Platform::ContrastRatio(Qt::black, Qt::white), 21.0);
+  QCOMPARE(Platform::ContrastRatio(Qt::white, Qt::black), 21.0);
+  QCOMPARE(Platform::ContrastRatio(QColor(0x42, 0x42, 0x45), QColor(0x42, 0x42, 0x45)), 1.0);
+  QVERIFY(qAbs(Platform::ContrastRatio(QColor(0, 0, 255), Qt::white) - 8.59) < 0.01);
+  QVERIFY(qAbs(Platform::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) - 4.48) < 0.01);
+}
+
+void PlatformQtLogicTest::standingOutMovesAColourOnlyAsFarAsNeeded() {
+  const QColor blue(0, 0, 255);
+  QCOMPARE(Platform::StandingOut(blue, QColor(0xEF, 0xEF, 0xEF), 4.5), blue);
+  for (const QColor& dark :
+       {QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20), QColor(Qt::black)}) {
+    const QColor lighter = Platform::StandingOut(blue, dark, 4.5);
+    QVERIFY(Platform::ContrastRatio(lighter, dark) >= 4.5);
+    QVERIFY(Platform::ContrastRatio(lighter, dark) < 4.8);  // no lighter than it needs to be
+    QCOMPARE(lighter.blue(), 255);
+    QVERIFY(lighter.red() == lighter.green() && lighter.red() > 0);
+  }
+  // On a mid grey black stands out more: the blue darkens.
+  const QColor darker = Platform::StandingOut(blue, QColor(0x80, 0x80, 0x80), 4.5);
+  QVERIFY(Platform::ContrastRatio(darker, QColor(0x80, 0x80, 0x80)) >= 4.5);
+  QVERIFY(darker.blue() < 255 && darker.red() == 0);
+  // A ratio that neither black nor white reaches there: as far as the colour can go.
+  QCOMPARE(Platform::StandingOut(blue, QColor(0x76, 0x76, 0x76), 7.0), QColor(Qt::black));
 }
 
 QTEST_MAIN(PlatformQtLogicTest)

@@ -9,6 +9,7 @@
 #include "StartProgram.h"
 #include "WindowTestMain.h"
 #include "dictionary/DicForm.h"
+#include "dictionary/SharedDics.h"
 #include "dictionary/UDict.h"
 #include "platform/Application.h"
 

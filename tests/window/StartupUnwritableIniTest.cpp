@@ -11,6 +11,7 @@
 #include "ProgramFolder.h"
 #include "StartProgram.h"
 #include "WindowTestMain.h"
+#include "dictionary/SharedDics.h"
 #include "dictionary/UDict.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
 #include "WindowTestMain.h"
+#include "dictionary/SharedDics.h"
 #include "dictionary/UDict.h"
 #include "puzzle/InitialBoard.h"
 #include "puzzle/Solver.h"

@@ -2,11 +2,13 @@
 // resized, and the events that drive the rules, played through its controls against a small word
 // list of this test's own, which holds the candidate words of the puzzle.
 #include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
 
 #include "FormDriver.h"
+#include "PlayerInput.h"
 #include "ProgramFolder.h"
 #include "WindowTestMain.h"
 #include "platform/ScriptedUi.h"
@@ -52,6 +54,7 @@ class WindowTest : public QObject {
   void designAtTheDesignResolution();
   void fontsAndColours();
   void textsOfTheWindow();
+  void windowHasTheProjectsIcon();
   void controlsBehaveAsDesigned();
   void onlyWordsStretchesWithTheWindow();
 
@@ -61,6 +64,8 @@ class WindowTest : public QObject {
   void shiftPressAndDragPlaceNothing();
   void clickBelowTheLastWordSelectsLine10AndKeepsTheOldMarker();
   void typedTextTakesPartInTheRules();
+  void typedCharactersCountOneByteEach();
+  void pasteOfNothingLeavesBothMemosAsTheyWere();
   void letterColumnNeverShowsTheSelectionColour();
   void linkLineOpensTheMakersPage();
 
@@ -133,8 +138,9 @@ void WindowTest::fontsAndColours() {
   QCOMPARE(form.Memo1->palette().color(QPalette::Base), DesignColour(15400959));
   QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   QCOMPARE(form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-  QCOMPARE(form.Words->palette().color(QPalette::Text),
-           QApplication::palette().color(QPalette::WindowText));
+  QCOMPARE(form.Words->palette().color(QPalette::Text), QColor(Qt::black));
+  QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+  QCOMPARE(form.Lettergrid->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 void WindowTest::textsOfTheWindow() {
@@ -162,6 +168,17 @@ void WindowTest::textsOfTheWindow() {
   QVERIFY(form.StaticText1->text().contains(QStringLiteral("2014")));
   QVERIFY(form.StaticText1->text().contains(QStringLiteral(ZARNEL_MAKER_URL)));
   QCOMPARE(form.StaticText1->alignment(), Qt::AlignCenter);
+}
+
+// The icon of the desktop entry: a cream square holding pale aqua letter boxes.
+void WindowTest::windowHasTheProjectsIcon() {
+  const QIcon icon = form_->windowIcon();
+  QVERIFY(!icon.isNull());
+  const QImage image = icon.pixmap(QSize(128, 128), 1.0).toImage();
+  QCOMPARE(image.size(), QSize(128, 128));
+  QCOMPARE(image.pixelColor(64, 66), QColor(0xFF, 0xFF, 0xEA));
+  QCOMPARE(image.pixelColor(20, 80), QColor(0xD8, 0xFE, 0xF9));
+  QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
 }
 
 void WindowTest::controlsBehaveAsDesigned() {
@@ -285,6 +302,51 @@ void WindowTest::typedTextTakesPartInTheRules() {
   play_->ClickLine(1);
   QCOMPARE(play_->Line(1), std::string("BEE_<=="));
   QCOMPARE(play_->Cell(8), std::string("N"));
+}
+
+// A character beyond ASCII is one character of the board, and the messages show it as typed.
+void WindowTest::typedCharactersCountOneByteEach() {
+  QTextBlock line0 = form_->Words->document()->findBlockByNumber(0);
+  play_->ClickLine(0);  // AHE_<==
+  QTest::keyClick(form_->Words, Qt::Key_End);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
+  TypeText(form_->Words, QStringLiteral("\u00E9"));
+  QCOMPARE(play_->Line(0), std::string("AHE\xE9"));
+  play_->ClickLine(0);
+  QCOMPARE(ui_->Messages(),
+           std::vector<std::string>{"Program error: invalid 4th letter \u00E9 in word list s"});
+  play_->ClickLine(1);  // cuts line 0 back to its four characters, which it has
+  QCOMPARE(line0.text(), QStringLiteral("AHE\u00E9"));
+
+  play_->ClickLine(2);  // CHU_<==
+  QTest::keyClick(form_->Words, Qt::Key_Home);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Words, Qt::Key_Delete);
+  TypeText(form_->Words, QStringLiteral("\u00C4HE"));
+  QTest::keyClick(form_->Words, Qt::Key_End);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
+  QCOMPARE(play_->Line(2), std::string("\xC4HE_"));
+  play_->ClickLine(2);
+  QCOMPARE(play_->Line(2), std::string("\xC4HE_<=="));
+  play_->ClickCell(0);  // \xC4HED is no word
+  QCOMPARE(ui_->Beeps(), 1);
+  QCOMPARE(form_->Words->document()->findBlockByNumber(2).text(), QStringLiteral("\u00C4HE_<=="));
+  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+}
+
+// Ctrl+V, Shift+Insert and a middle click with nothing on the clipboard, in both memos; then a
+// paste of text.
+void WindowTest::pasteOfNothingLeavesBothMemosAsTheyWere() {
+  EmptyClipboardAndSelection();
+  for (Platform::TMemo* memo : {form_->Words, form_->Memo1}) {
+    const QString before = memo->toPlainText();
+    PasteEveryWay(memo);
+    QCOMPARE(memo->toPlainText(), before);
+  }
+  QGuiApplication::clipboard()->setText(QStringLiteral("Z"));
+  form_->Words->setFocus();
+  QTest::keyClick(form_->Words, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(form_->Words, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(play_->Line(0), std::string("ZAHE_"));
 }
 
 // Unfocused and focused, with a range of cells selected: no cell of the column ever shows the

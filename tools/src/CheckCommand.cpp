@@ -10,10 +10,10 @@ namespace ZarnelDic {
 namespace {
 
 TExitStatus RunCheck(const TInvocation& Call) {
-  const std::string& FileName = Call.Arguments.Operands[0];
   UDict::TDic Dic(false);
-  LoadWordList(Dic, FileName);
-  if (FileFormOf(FileName) == TFileForm::PlainText) {
+  LoadWordList(Dic, WordListOperand(Call.Arguments.Operands));
+  const std::string& FileName = Dic.DicFileName;
+  if (FileFormOf(Dic) == TFileForm::PlainText) {
     Call.Out << FileName
              << " is plain text, sorted and encoded while loading: no entries to check\n";
     return ExitSuccess;
@@ -38,14 +38,14 @@ TExitStatus RunCheck(const TInvocation& Call) {
 
 const TCommand CheckCommand = {
     "check",
-    "DIC",
+    "[DIC]",
     "      Every fault of an encoded DIC that breaks the store's rules, one per line\n"
     "      as FILE:LINE: what is wrong, then a count. Lines end at CR, LF or CR LF,\n"
     "      and a NUL ends the file, as the loader reads it. Exit status 1 when any\n"
     "      line is faulty. A plain-text DIC is sorted and encoded while loading, so\n"
     "      it has nothing to check: the answer is yes.",
     {},
-    1,
+    0,
     1,
     RunCheck};
 

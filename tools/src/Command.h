@@ -43,5 +43,6 @@ extern const TCommand ListCommand;
 extern const TCommand InfoCommand;
 extern const TCommand CheckCommand;
 extern const TCommand PuzzleCommand;
+extern const TCommand GenerateCommand;
 
 }  // namespace ZarnelDic

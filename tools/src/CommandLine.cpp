@@ -6,11 +6,96 @@ namespace ZarnelDic {
 
 namespace {
 
-const TOptionSpec* FindOption(std::span<const TOptionSpec> Options, std::string_view Name) {
-  const auto found = std::find_if(Options.begin(), Options.end(),
-                                  [&](const TOptionSpec& Option) { return Option.Name == Name; });
+template <typename TMatches>
+const TOptionSpec* FindOption(std::span<const TOptionSpec> Options, TMatches Matches) {
+  const auto found = std::find_if(Options.begin(), Options.end(), Matches);
   return found == Options.end() ? nullptr : &*found;
 }
+
+class TParser {
+ public:
+  TParser(std::span<const std::string> Args, std::span<const TOptionSpec> Options)
+      : Args(Args), Options(Options) {}
+
+  TArguments Parse() {
+    bool OptionsEnded = false;
+    for (; Next < Args.size(); ++Next) {
+      const std::string& Arg = Args[Next];
+      if (OptionsEnded || Arg == "-" || !Arg.starts_with('-'))
+        Result.Operands.push_back(Arg);
+      else if (Arg == "--")
+        OptionsEnded = true;
+      else if (Arg.starts_with("--"))
+        ParseLong(Arg);
+      else
+        ParseShortGroup(Arg);
+    }
+    return std::move(Result);
+  }
+
+ private:
+  void ParseLong(const std::string& Arg) {
+    const auto Equals = Arg.find('=');
+    const std::string Name = Arg.substr(2, Equals == std::string::npos ? Equals : Equals - 2);
+    if (Name == "help" && Equals == std::string::npos) {
+      Result.HelpAsked = true;
+      return;
+    }
+    const TOptionSpec* Option =
+        FindOption(Options, [&](const TOptionSpec& Spec) { return Spec.Name == Name; });
+    if (Option == nullptr) throw EUsageError("unknown option '--" + Name + "'");
+    if (!Option->TakesValue && Equals != std::string::npos)
+      throw EUsageError("option '--" + Name + "' takes no value");
+    std::optional<std::string> Value;
+    if (Equals != std::string::npos) Value = Arg.substr(Equals + 1);
+    Record(*Option, std::move(Value), "--" + Name);
+  }
+
+  // "-xy" is "-x -y"; an option with a value takes the rest of the group, or the next argument.
+  void ParseShortGroup(const std::string& Arg) {
+    for (std::size_t i = 1; i < Arg.size(); ++i) {
+      const char Letter = Arg[i];
+      if (Letter == 'h') {
+        Result.HelpAsked = true;
+        continue;
+      }
+      const TOptionSpec* Option =
+          FindOption(Options, [&](const TOptionSpec& Spec) { return Spec.Short == Letter; });
+      const std::string Written = "-" + std::string(1, Letter);
+      if (Option == nullptr) throw EUsageError("unknown option '" + Written + "'");
+      if (!Option->TakesValue) {
+        Record(*Option, std::nullopt, Written);
+        continue;
+      }
+      std::optional<std::string> Value;
+      if (i + 1 < Arg.size()) Value = Arg.substr(i + 1);
+      Record(*Option, std::move(Value), Written);
+      return;
+    }
+  }
+
+  // Value: what the argument itself gives; without it an option that takes a value takes the next
+  // argument. Written: the option as the user wrote it.
+  void Record(const TOptionSpec& Option, std::optional<std::string> Value,
+              const std::string& Written) {
+    const std::string Name(Option.Name);
+    if (Result.Has(Name) || Result.Values.contains(Name))
+      throw EUsageError("option '--" + Name + "' given twice");
+    if (!Option.TakesValue)
+      Result.Flags.insert(Name);
+    else if (Value)
+      Result.Values[Name] = std::move(*Value);
+    else if (Next + 1 < Args.size())
+      Result.Values[Name] = Args[++Next];
+    else
+      throw EUsageError("option '" + Written + "' needs a value");
+  }
+
+  std::span<const std::string> Args;
+  std::span<const TOptionSpec> Options;
+  std::size_t Next = 0;
+  TArguments Result;
+};
 
 }  // namespace
 
@@ -21,41 +106,7 @@ std::optional<std::string> TArguments::Value(std::string_view Name) const {
 }
 
 TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionSpec> Options) {
-  TArguments Result;
-  bool OptionsEnded = false;
-  for (std::size_t i = 0; i < Args.size(); ++i) {
-    const std::string& Arg = Args[i];
-    if (OptionsEnded || Arg == "-" || !Arg.starts_with('-')) {
-      Result.Operands.push_back(Arg);
-      continue;
-    }
-    if (Arg == "--") {
-      OptionsEnded = true;
-      continue;
-    }
-    if (Arg == "-h" || Arg == "--help") {
-      Result.HelpAsked = true;
-      continue;
-    }
-    if (!Arg.starts_with("--")) throw EUsageError("unknown option '" + Arg + "'");
-    const auto Equals = Arg.find('=');
-    const std::string Name = Arg.substr(2, Equals == std::string::npos ? Equals : Equals - 2);
-    const TOptionSpec* Option = FindOption(Options, Name);
-    if (Option == nullptr) throw EUsageError("unknown option '--" + Name + "'");
-    if (Result.Has(Name) || Result.Values.contains(Name))
-      throw EUsageError("option '--" + Name + "' given twice");
-    if (!Option->TakesValue) {
-      if (Equals != std::string::npos) throw EUsageError("option '--" + Name + "' takes no value");
-      Result.Flags.insert(Name);
-    } else if (Equals != std::string::npos) {
-      Result.Values[Name] = Arg.substr(Equals + 1);
-    } else if (i + 1 < Args.size()) {
-      Result.Values[Name] = Args[++i];
-    } else {
-      throw EUsageError("option '--" + Name + "' needs a value");
-    }
-  }
-  return Result;
+  return TParser(Args, Options).Parse();
 }
 
 }  // namespace ZarnelDic

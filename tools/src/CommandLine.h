@@ -1,5 +1,6 @@
 // The arguments of one command: operands, and options written "--name value", "--name=value" or
-// "--name" alone. "-h" is "--help"; "--" ends the options, and "-" alone is an operand.
+// "--name" alone, or by their short form: "-x value", "-xvalue", "-x", with flags grouped as in
+// "-xy". "-h" is "--help"; "--" ends the options, and "-" alone is an operand.
 #pragma once
 
 #include <map>
@@ -22,6 +23,7 @@ class EUsageError : public std::runtime_error {
 struct TOptionSpec {
   std::string_view Name;  // without the leading "--"
   bool TakesValue;
+  char Short = 0;  // the letter of the short form, or 0 for none
 };
 
 struct TArguments {

@@ -76,12 +76,12 @@ void PrintLetterCounts(std::ostream& Out, const TLetterCounts& Counts) {
 }
 
 TExitStatus RunInfo(const TInvocation& Call) {
-  const std::string& FileName = Call.Arguments.Operands[0];
   UDict::TDic Dic(false);
-  LoadWordList(Dic, FileName);
+  LoadWordList(Dic, WordListOperand(Call.Arguments.Operands));
+  const std::string& FileName = Dic.DicFileName;
   std::ostream& Out = Call.Out;
   Out << "file: " << FileName << '\n'
-      << "form: " << FormName(FileFormOf(FileName)) << '\n'
+      << "form: " << FormName(FileFormOf(Dic)) << '\n'
       << "entries: " << Dic.WordList.Count() << '\n';
   PrintLongestWord(Out, Dic);
   PrintFileSize(Out, FileName);
@@ -95,12 +95,12 @@ TExitStatus RunInfo(const TInvocation& Call) {
 
 const TCommand InfoCommand = {
     "info",
-    "DIC",
+    "[DIC]",
     "      The file's form, its number of entries, its longest word (the first, when\n"
     "      there are several), its size in bytes (in the file, of the entries, and in\n"
     "      memory), and its number of entries per first letter.",
     {},
-    1,
+    0,
     1,
     RunInfo};
 

@@ -40,7 +40,7 @@ TExitStatus RunList(const TInvocation& Call) {
   const std::uint8_t Min = LengthOption(Arguments, "min", 1);
   const std::uint8_t Max = LengthOption(Arguments, "max", 255);
   UDict::TDic Dic(false);
-  LoadWordList(Dic, Arguments.Operands[0]);
+  LoadWordList(Dic, WordListOperand(Arguments.Operands));
   Dic.SetRange(First, Min, Last, Max);
   std::string Word;
   bool AttrA = false, AttrB = false, AttrC = false;
@@ -52,13 +52,13 @@ TExitStatus RunList(const TInvocation& Call) {
 
 const TCommand ListCommand = {
     "list",
-    "DIC [--first L] [--last L] [--min N] [--max N]",
+    "[--first L] [--last L] [--min N] [--max N] [DIC]",
     "      The words, one per line in list order, whose first letter lies from\n"
     "      --first to --last (letters of either case; default a and z) and whose\n"
     "      length lies from --min to --max (0 to 255; default 1 and 255). A first\n"
     "      letter after the last, or one that is no letter, lists nothing.",
     Options,
-    1,
+    0,
     1,
     RunList};
 

@@ -1,16 +1,31 @@
 #include "LoadedDic.h"
 
-#include "dictionary/FileForm.h"
+#include <filesystem>
+
+#include "platform/FileNames.h"
 
 namespace ZarnelDic {
 
-void LoadWordList(UDict::TDic& Dic, const std::string& FileName) {
-  Dic.LoadDic(FileName);
+std::string InstalledWordList() {
+  const std::filesystem::path Folder = Platform::ExtractFilePath(Platform::ProgramFileName());
+  const std::filesystem::path Installed = (Folder / ZARNEL_INSTALLED_WORD_LIST).lexically_normal();
+  const std::filesystem::path Beside = Folder / "Full.Dic";
+  if (!Platform::FileExists(Installed.string()) && Platform::FileExists(Beside.string()))
+    return Beside.string();
+  return Installed.string();
+}
+
+std::string WordListOperand(const std::vector<std::string>& Operands) {
+  return Operands.empty() ? InstalledWordList() : Operands.front();
+}
+
+void LoadWordList(UDict::TDic& Dic, const std::string& Operand) {
+  Dic.LoadDic(Operand == StandardStream ? "/dev/stdin" : Operand);
   if (!Dic.Loaded) throw EReported();
 }
 
-TFileForm FileFormOf(const std::string& FileName) {
-  return UDict::IsEncodedDicFile(FileName) ? TFileForm::Encoded : TFileForm::PlainText;
+TFileForm FileFormOf(const UDict::TDic& Dic) {
+  return Dic.DicFileEncoded ? TFileForm::Encoded : TFileForm::PlainText;
 }
 
 std::string_view FormName(TFileForm Form) {

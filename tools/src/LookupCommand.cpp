@@ -10,10 +10,12 @@ namespace {
 
 TExitStatus RunLookup(const TInvocation& Call) {
   const auto& Operands = Call.Arguments.Operands;
+  // A single operand is the word, looked up in the installed list.
+  const std::size_t FirstWord = Operands.size() == 1 ? 0 : 1;
   UDict::TDic Dic(false);
-  LoadWordList(Dic, Operands[0]);
+  LoadWordList(Dic, FirstWord == 0 ? InstalledWordList() : Operands[0]);
   bool AnyMissing = false;
-  for (std::size_t i = 1; i < Operands.size(); ++i) {
+  for (std::size_t i = FirstWord; i < Operands.size(); ++i) {
     bool AttrA = false, AttrB = false, AttrC = false;
     const bool Found = Dic.LookupWord(Operands[i], AttrA, AttrB, AttrC);
     Call.Out << Operands[i] << '\t' << (Found ? "found" : "missing");
@@ -28,12 +30,13 @@ TExitStatus RunLookup(const TInvocation& Call) {
 
 const TCommand LookupCommand = {
     "lookup",
-    "DIC WORD...",
+    "[DIC] WORD...",
     "      A line for each WORD (of either case): the word, a tab, and \"found\" or\n"
     "      \"missing\"; after \"found\" the word's attributes that are set, as \" A\", \" B\"\n"
-    "      and \" C\". Exit status 1 when any word is missing.",
+    "      and \" C\". With one operand, that is the WORD. Exit status 1 when any\n"
+    "      word is missing.",
     {},
-    2,
+    1,
     AnyNumber,
     RunLookup};
 

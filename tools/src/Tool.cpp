@@ -13,8 +13,9 @@ namespace ZarnelDic {
 
 namespace {
 
-const std::array<const TCommand*, 6> Commands = {&ConvertCommand, &LookupCommand, &ListCommand,
-                                                 &InfoCommand,    &CheckCommand,  &PuzzleCommand};
+const std::array<const TCommand*, 7> Commands = {&ConvertCommand, &LookupCommand, &ListCommand,
+                                                 &InfoCommand,    &CheckCommand,  &PuzzleCommand,
+                                                 &GenerateCommand};
 
 std::string HelpHint(std::string_view CommandName) {
   std::string Hint = "(see '" + std::string(ProgramName);
@@ -53,7 +54,7 @@ TExitStatus Dispatch(std::span<const std::string> Args, Platform::TConsoleUi& Co
     PrintHelp(Out, Commands);
     return ExitSuccess;
   }
-  if (First == "--version") {
+  if (First == "-V" || First == "--version") {
     PrintVersion(Out);
     return ExitSuccess;
   }

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "LoadedDic.h"
+
 namespace ZarnelDic {
 
 namespace {
@@ -22,14 +24,19 @@ void PrintHelp(std::ostream& Out, std::span<const TCommand* const> Commands) {
       << "  plain text  top bit clear: any text, whose words are the runs of the letters\n"
       << "              a to z, of either case, lower-cased, sorted and encoded while\n"
       << "              loading.\n"
+      << "Where DIC is in brackets it may be left out, for the installed word list\n"
+      << "  " << InstalledWordList() << "\n"
+      << "A DIC of - is standard input. A pipe or a device is read once, to its end,\n"
+      << "up to 512 MiB; a regular file has no such limit.\n"
       << "\n"
       << "Commands:\n";
   for (const TCommand* Command : Commands) PrintSynopsis(Out, *Command);
   Out << "\n"
       << "Options:\n"
-      << "  -h, --help   show this help, or after a command that command's, and exit\n"
-      << "  --version    show the version and exit\n"
-      << "  --force      (convert) answer yes to \"Overwrite OUT?\"\n"
+      << "  -h, --help     show this help, or after a command that command's, and exit\n"
+      << "  -V, --version  show the version and exit\n"
+      << "  -f, --force    (convert) answer yes to \"Overwrite OUT?\"\n"
+      << "  --             end the options: what follows are operands, even \"-x\"\n"
       << "\n"
       << "Questions are asked on the terminal; without one they are answered no.\n"
       << "Messages go to the error stream, prefixed \"" << ProgramName << ": \".\n"

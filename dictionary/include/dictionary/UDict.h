@@ -60,8 +60,10 @@ class TDic {
   // top bit set, plain text otherwise (an empty first line included). A loaded, modified list is
   // offered for saving first; Cancel there ends the load with nothing changed. An empty FileName
   // is asked for in DicForm's dialog; a missing file is reported in a message and leaves the list
-  // empty and Loaded false. Plain text keeps each distinct word once. An error while reading
-  // propagates, leaving the list empty and Loaded, Modified and DicFileName as they were.
+  // empty and Loaded false. Plain text keeps each distinct word once. The file is read once, by
+  // ReadWordListFile, and its form told from the bytes read. An error while reading, memory
+  // running out included, propagates as Platform::EFileError naming the file, leaving the list
+  // empty and Loaded, Modified and DicFileName as they were.
   void LoadDic(const std::string& FileName);
   // Loads the large word list that Dic.ini names (DicPath + "Full.Dic" by default). When it is
   // missing the user picks one in DicForm's dialog, and the choice is written to Dic.ini.
@@ -106,6 +108,8 @@ class TDic {
   std::int32_t MaxWordLength = 0;
   bool Loaded = false;
   std::string DicFileName;
+  // Whether DicFileName was read in the encoded form; set with it.
+  bool DicFileEncoded = false;
   std::string SmallDicName;
   std::string MediumDicName;
   std::string LargeDicName;
@@ -126,10 +130,5 @@ class TDic {
   // The position the range's entries end before.
   std::int32_t RangeLimit() const;
 };
-
-// The two shared dictionaries, created at start-up (MainDic first) and never released. MainDic
-// serves the puzzle.
-extern TDic* const MainDic;
-extern TDic* const SecondDic;
 
 }  // namespace UDict

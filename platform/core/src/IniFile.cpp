@@ -5,7 +5,7 @@
 
 #include "platform/FileError.h"
 #include "platform/ReplacingFile.h"
-#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
 
 namespace Platform {
 
@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
+
+// A settings file is read at start-up, before any window: it must never make the program wait or
+// take much memory, whatever its name has been made to point to.
+constexpr TReadRules kSettingsReadRules{.SpecialFiles = TSpecialFiles::Refuse,
+                                        .MaxBytes = kMaxSettingsFileBytes};
 
 struct TIniLine {
   std::string_view Raw;      // with its line end, if it has one
@@ -119,21 +124,26 @@ void WriteKeyLine(TReplacingFile& file, std::string_view key, std::string_view v
 
 }  // namespace
 
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key) {
+  const auto place = FindKey(SplitLines(text), section, key);
+  if (!place.Key) return std::nullopt;
+  return std::string(place.Value);
+}
+
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
   std::string text;
-  if (!ReadFileTextIfExists(fileName_, text)) return std::string(defaultValue);
-  const auto lines = SplitLines(text);
-  const auto place = FindKey(lines, section, key);
-  return std::string(place.Key ? place.Value : defaultValue);
+  if (!ReadWholeFileIfExists(fileName_, kSettingsReadRules, text)) return std::string(defaultValue);
+  return FindIniValue(text, section, key).value_or(std::string(defaultValue));
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   std::string text;
   try {
-    ReadFileTextIfExists(fileName_, text);
+    ReadWholeFileIfExists(fileName_, kSettingsReadRules, text);
   } catch (const EFileError&) {
     // Writing without the old contents would lose them.
     ThrowWriteError(fileName_);

@@ -1,12 +1,12 @@
 #include "platform/TextFile.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "Descriptor.h"
 #include "platform/FileError.h"
 
 namespace Platform {
@@ -15,59 +15,9 @@ namespace {
 
 constexpr std::size_t kReadChunk = 1 << 16;
 
-// read(2) retried after a signal; throws on failure.
-std::size_t ReadSome(int descriptor, char* data, std::size_t size, const std::string& fileName) {
-  for (;;) {
-    const auto count = read(descriptor, data, size);
-    if (count >= 0) return static_cast<std::size_t>(count);
-    if (errno != EINTR) ThrowReadError(fileName, errno);
-  }
-}
-
-class TDescriptor {
- public:
-  explicit TDescriptor(int descriptor) : descriptor_(descriptor) {}
-  ~TDescriptor() { close(descriptor_); }
-  TDescriptor(const TDescriptor&) = delete;
-  TDescriptor& operator=(const TDescriptor&) = delete;
-  int Get() const { return descriptor_; }
-
- private:
-  int descriptor_;
-};
-
 }  // namespace
 
-bool ReadFileTextIfExists(const std::string& fileName, std::string& text) {
-  const int opened = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (opened < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return false;
-    ThrowOpenError(fileName, errno);
-  }
-  const TDescriptor descriptor(opened);
-  struct stat info {};
-  std::string result;
-  // One more byte than the size, so that the read that finds the end is the second one.
-  if (fstat(descriptor.Get(), &info) == 0 && info.st_size > 0)
-    result.resize(static_cast<std::size_t>(info.st_size) + 1);
-  std::size_t filled = 0;
-  for (;;) {
-    if (filled == result.size()) result.resize(result.size() + kReadChunk);
-    const auto count =
-        ReadSome(descriptor.Get(), result.data() + filled, result.size() - filled, fileName);
-    if (count == 0) break;
-    filled += count;
-  }
-  result.resize(filled);
-  text = std::move(result);
-  return true;
-}
-
-std::string ReadFileText(const std::string& fileName) {
-  std::string text;
-  if (!ReadFileTextIfExists(fileName, text)) ThrowOpenError(fileName, ENOENT);
-  return text;
-}
+using Detail::ReadSome;
 
 void SaveLines(const std::string& fileName, std::span<const std::string> lines) {
   TTextFileWriter writer(fileName);
@@ -86,9 +36,21 @@ TTextFileReader::~TTextFileReader() {
 }
 
 bool TTextFileReader::Eof() {
-  if (!ended_ && position_ == end_ && !Fill()) ended_ = true;
-  // Between lines the reader always stands at the start of a line.
-  if (!ended_ && buffer_[position_] == kEndOfTextByte) ended_ = true;
+  // Between lines the reader stands at the start of a line. Its CRs are passed over here, as the
+  // line drops them anyway, to see whether a 0x1A after them ends the text.
+  while (!ended_) {
+    if (position_ == end_ && !Fill()) {
+      // CRs alone still make a last, empty line.
+      ended_ = !passedCarriageReturns_;
+      break;
+    }
+    if (buffer_[position_] != '\r') {
+      ended_ = buffer_[position_] == kEndOfTextByte;
+      break;
+    }
+    ++position_;
+    passedCarriageReturns_ = true;
+  }
   return ended_;
 }
 
@@ -108,6 +70,7 @@ bool TTextFileReader::ReadLine(std::string& line) {
     position_ = end_;
     if (!Fill()) break;
   }
+  passedCarriageReturns_ = false;
   const auto cleaned = Detail::CleanPlainTextLine(line, scratch_);
   if (cleaned.data() == line.data())
     line.resize(cleaned.size());
@@ -130,6 +93,9 @@ bool TTextFileReader::Fill() {
 }
 
 TTextFileWriter::TTextFileWriter(const std::string& fileName) : file_(fileName) {}
+
+TTextFileWriter::TTextFileWriter(int descriptor, const std::string& name)
+    : file_(descriptor, name) {}
 
 void TTextFileWriter::WriteLine(std::string_view line) {
   file_.Write(line);

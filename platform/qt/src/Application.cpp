@@ -2,30 +2,11 @@
 
 #include <QFileInfo>
 #include <QScreen>
-#include <cstdlib>
 
 #include "platform/FileNames.h"
 #include "platform/qt/Text.h"
 
 namespace Platform {
-
-namespace {
-
-bool EnvironmentSet(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
-}
-
-}  // namespace
-
-std::optional<std::string> MissingDisplayReason() {
-  if (EnvironmentSet("QT_QPA_PLATFORM") || EnvironmentSet("DISPLAY") ||
-      EnvironmentSet("WAYLAND_DISPLAY")) {
-    return std::nullopt;
-  }
-  return "no display found (DISPLAY and WAYLAND_DISPLAY are unset); start it from a desktop "
-         "session";
-}
 
 QString ApplicationTitle() {
   return QFileInfo(ToQString(ProgramFileName())).completeBaseName();

@@ -1,5 +1,6 @@
 #include "platform/qt/Memo.h"
 
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -27,19 +28,19 @@ int TMemo::LineCount() const {
 }
 
 std::string TMemo::Line(int index) const {
-  return FromQString(document()->findBlockByNumber(index).text());
+  return ToSingleByte(document()->findBlockByNumber(index).text());
 }
 
 void TMemo::SetLine(int index, const std::string& text) {
   QTextCursor cursor(document()->findBlockByNumber(index));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.insertText(ToQString(text));
+  cursor.insertText(FromSingleByte(text));
   setTextCursor(cursor);
 }
 
 void TMemo::SetLines(const std::vector<std::string>& lines) {
   QString text;
-  for (const std::string& line : lines) text += ToQString(line) + QLatin1Char('\n');
+  for (const std::string& line : lines) text += FromSingleByte(line) + QLatin1Char('\n');
   setPlainText(text);
 }
 
@@ -58,6 +59,16 @@ void TMemo::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton || !clickArmed_) return;
   clickArmed_ = false;
   if (viewport()->rect().contains(event->position().toPoint())) RaiseEvent(OnClick, this);
+}
+
+// A plain-text box takes text only. On X, a clipboard that no program owns is handed on as data
+// without any format, which Qt's text control cannot insert either.
+bool TMemo::canInsertFromMimeData(const QMimeData* source) const {
+  return source && source->hasText();
+}
+
+void TMemo::insertFromMimeData(const QMimeData* source) {
+  if (canInsertFromMimeData(source)) QPlainTextEdit::insertFromMimeData(source);
 }
 
 }  // namespace Platform

@@ -46,7 +46,7 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
 
 std::string TStringGrid::Cell(int col, int row) const {
   const QTableWidgetItem* cell = item(row, col);
-  return cell ? FromQString(cell->text()) : std::string();
+  return cell ? ToSingleByte(cell->text()) : std::string();
 }
 
 void TStringGrid::SetCell(int col, int row, const std::string& text) {
@@ -56,7 +56,7 @@ void TStringGrid::SetCell(int col, int row, const std::string& text) {
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     setItem(row, col, cell);
   }
-  cell->setText(ToQString(text));
+  cell->setText(FromSingleByte(text));
 }
 
 void TStringGrid::SetDefaultCellSize(int width, int height) {
@@ -188,7 +188,7 @@ void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& re
   painter.fillRect(rect, highlighted ? palette().color(QPalette::Highlight) : Color());
   painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
   painter.setFont(font());
-  TextRect(painter, rect, rect.left() + 2, rect.top() + 2, ToQString(Cell(col, row)));
+  TextRect(painter, rect, rect.left() + 2, rect.top() + 2, FromSingleByte(Cell(col, row)));
 }
 
 }  // namespace Platform

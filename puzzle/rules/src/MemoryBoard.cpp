@@ -7,8 +7,9 @@ namespace U_Zarnel {
 
 namespace {
 
-std::vector<std::string> WindowLines() {
-  std::vector<std::string> Lines(InitialWordLines.begin(), InitialWordLines.end());
+std::vector<std::string> WindowLines(const TPuzzle& Puzzle) {
+  const auto Start = StartLines(Puzzle);
+  std::vector<std::string> Lines(Start.begin(), Start.end());
   // The window's list ends each word with a line break, which leaves an empty line below them.
   Lines.emplace_back();
   return Lines;
@@ -21,10 +22,14 @@ std::size_t Position(int32_t Index) {
 
 }  // namespace
 
-TMemoryBoard::TMemoryBoard() : TMemoryBoard(WindowLines()) {}
+TMemoryBoard::TMemoryBoard() : TMemoryBoard(PrintedPuzzle()) {}
 
-TMemoryBoard::TMemoryBoard(std::vector<std::string> Lines) : LinesText(std::move(Lines)) {
-  for (std::size_t Row = 0; Row < CellsText.size(); ++Row) CellsText[Row] = Letters[Row];
+TMemoryBoard::TMemoryBoard(const TPuzzle& Puzzle)
+    : TMemoryBoard(WindowLines(Puzzle), Puzzle.Letters) {}
+
+TMemoryBoard::TMemoryBoard(std::vector<std::string> Lines, std::string_view CellLetters)
+    : LinesText(std::move(Lines)) {
+  for (std::size_t Row = 0; Row < CellsText.size(); ++Row) CellsText[Row] = CellLetters.at(Row);
 }
 
 bool TMemoryBoard::LineExists(int32_t Index) const {

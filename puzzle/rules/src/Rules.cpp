@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "puzzle/InitialBoard.h"
-
 namespace U_Zarnel {
 
 namespace {
@@ -39,7 +37,8 @@ void CutBackToWord(TBoard& Board, int32_t Index) {
 
 }  // namespace
 
-void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleFeedback& Feedback) {
+void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleFeedback& Feedback,
+                    std::string_view PuzzleLetters) {
   const int32_t Previous = SelectedLine;
   SelectedLine = Line;
   if (!IsWordLineIndex(Line)) return;
@@ -55,7 +54,7 @@ void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleF
   if (!IsComplete(Word)) return;
 
   const char Letter = Word.back();
-  const std::size_t HomeCell = Letters.find(Letter);
+  const std::size_t HomeCell = PuzzleLetters.find(Letter);
   if (HomeCell == std::string_view::npos) {
     Feedback.ShowMessage("Program error: invalid 4th letter " + std::string(1, Letter) +
                          " in word list s");

@@ -1,7 +1,8 @@
 #include <QPainter>
 
-#include "dictionary/UDict.h"
+#include "dictionary/SharedDics.h"
 #include "platform/Ui.h"
+#include "platform/qt/Text.h"
 #include "puzzle/InitialBoard.h"
 #include "puzzle/Rules.h"
 #include "utils/KestrovUtils.h"
@@ -57,8 +58,9 @@ void TForm1::WriteCell(int32_t Row, const std::string& Text) {
   Lettergrid->SetCell(0, Row, Text);
 }
 
+// The board's messages quote its single-byte text; message boxes take the locale's encoding.
 void TForm1::ShowMessage(const std::string& Text) {
-  Platform::ShowMessage(Text);
+  Platform::ShowMessage(Platform::FromQString(Platform::FromSingleByte(Text)));
 }
 
 void TForm1::Beep() {

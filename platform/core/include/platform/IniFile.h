@@ -5,12 +5,24 @@
 // part of them. A value runs from the first '=' to the end of its line. Lines starting with ';' or
 // '#' are comments. When a section appears twice, the first one counts, for reading and for
 // writing; likewise a key that appears twice in it.
+//
+// Only a regular file of at most kMaxSettingsFileBytes is read: a FIFO, a device or a larger file
+// in its place is an error naming it, found without waiting for the FIFO or reading the rest.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Platform {
+
+inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+
+// The key's value in the text of a settings file, or nullopt when the section or the key is
+// missing; read as TIniFile reads its file.
+std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
+                                        std::string_view key);
 
 class TIniFile {
  public:
@@ -19,7 +31,8 @@ class TIniFile {
   const std::string& FileName() const { return fileName_; }
 
   // The key's value, or defaultValue when the file, the section or the key is missing. Never
-  // creates the file; an existing file that cannot be read throws EFileError.
+  // creates the file; an existing file that cannot be read, or is no regular file of at most
+  // kMaxSettingsFileBytes, throws EFileError naming it.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view defaultValue) const;
 

@@ -3,7 +3,8 @@
 //
 // Plain-text lines: a line ends at LF or CR LF; a CR not followed by LF is dropped, joining what
 // stands on either side of it; a 0x1A ends its line (the rest of the line is ignored) and, as the
-// first byte of a line, ends the text. A line break at the end of the text gives no extra line.
+// first byte of a line once its CRs are dropped, ends the text. A line break at the end of the text
+// gives no extra line.
 //
 // List lines (a whole file read as a list of lines): lines end at CR, LF or CR LF and a NUL ends
 // the text. A line break at the end of the text gives no extra line.
@@ -15,15 +16,11 @@
 #include <string_view>
 
 #include "platform/ReplacingFile.h"
+#include "platform/WholeFile.h"
 
 namespace Platform {
 
 inline constexpr char kEndOfTextByte = '\x1A';
-
-// The whole file in one string, read with as few reads as its size allows.
-std::string ReadFileText(const std::string& fileName);
-// As ReadFileText, but false, with text untouched, when no file of that name exists.
-bool ReadFileTextIfExists(const std::string& fileName, std::string& text);
 
 namespace Detail {
 
@@ -40,13 +37,20 @@ inline std::string_view CleanPlainTextLine(std::string_view raw, std::string& sc
   return scratch;
 }
 
+// Whether the text from the start of a line on ends there: a lone CR is dropped and joins what
+// stands on either side, so a 0x1A after CRs alone stands first in its line.
+inline bool EndsTextAtLineStart(std::string_view text) {
+  const auto first = text.find_first_not_of('\r');
+  return first != std::string_view::npos && text[first] == kEndOfTextByte;
+}
+
 }  // namespace Detail
 
 // Calls onLine(std::string_view) for every plain-text line of text. A view lasts for its call.
 template <typename OnLine>
 void SplitPlainTextLines(std::string_view text, OnLine&& onLine) {
   std::string scratch;
-  while (!text.empty() && text.front() != kEndOfTextByte) {
+  while (!text.empty() && !Detail::EndsTextAtLineStart(text)) {
     const auto lineFeed = text.find('\n');
     onLine(Detail::CleanPlainTextLine(text.substr(0, lineFeed), scratch));
     if (lineFeed == std::string_view::npos) return;
@@ -69,16 +73,17 @@ void SplitListLines(std::string_view text, OnLine&& onLine) {
   if (start < text.size()) onLine(text.substr(start));
 }
 
-// The file read once, then split as by SplitPlainTextLines.
+// The file read once, by ReadWholeFile with the given rules, then split as by SplitPlainTextLines.
 template <typename OnLine>
-void ReadPlainTextLines(const std::string& fileName, OnLine&& onLine) {
-  SplitPlainTextLines(ReadFileText(fileName), onLine);
+void ReadPlainTextLines(const std::string& fileName, OnLine&& onLine,
+                        const TReadRules& rules = {}) {
+  SplitPlainTextLines(ReadWholeFile(fileName, rules), onLine);
 }
 
-// The file read once, then split as by SplitListLines.
+// The file read once, by ReadWholeFile with the given rules, then split as by SplitListLines.
 template <typename OnLine>
-void ReadListLines(const std::string& fileName, OnLine&& onLine) {
-  SplitListLines(ReadFileText(fileName), onLine);
+void ReadListLines(const std::string& fileName, OnLine&& onLine, const TReadRules& rules = {}) {
+  SplitListLines(ReadWholeFile(fileName, rules), onLine);
 }
 
 // Saves the lines, each followed by CR LF, as the whole file; the old file is replaced only once
@@ -109,13 +114,18 @@ class TTextFileReader {
   std::string scratch_;
   int descriptor_ = -1;
   bool ended_ = false;
+  // The CRs that begin the next line have been passed over.
+  bool passedCarriageReturns_ = false;
 };
 
 // Writes a file line by line, each line followed by CR LF. Close puts the new file in place of the
-// old one; a writer destroyed before Close, or one whose writing failed, replaces nothing.
+// old one; a writer destroyed before Close, or one whose writing failed, replaces nothing (see
+// TReplacingFile, also for special files and symbolic links).
 class TTextFileWriter {
  public:
   explicit TTextFileWriter(const std::string& fileName);
+  // Writes into an open descriptor, such as standard output, named so in messages; it stays open.
+  TTextFileWriter(int descriptor, const std::string& name);
 
   void WriteLine(std::string_view line);
   void Close();

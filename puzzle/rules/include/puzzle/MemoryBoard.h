@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/Board.h"
 #include "puzzle/InitialBoard.h"
+#include "puzzle/Puzzle.h"
 
 namespace U_Zarnel {
 
@@ -16,8 +18,10 @@ class TMemoryBoard : public TBoard {
   // Set up as the window starts: the ten initial word lines followed by one empty line, and each
   // cell holding its letter of Letters.
   TMemoryBoard();
-  // Any list of lines (shorter or longer than the window's), cells from Letters.
-  explicit TMemoryBoard(std::vector<std::string> Lines);
+  // The same for any puzzle: its start lines, an empty line, and its letters in the cells.
+  explicit TMemoryBoard(const TPuzzle& Puzzle);
+  // Any list of lines (shorter or longer than the window's), cells from CellLetters (ten letters).
+  explicit TMemoryBoard(std::vector<std::string> Lines, std::string_view CellLetters = Letters);
 
   bool LineExists(int32_t Index) const override;
   // Reading or writing a line that does not exist, or a cell outside 0 to 9, throws

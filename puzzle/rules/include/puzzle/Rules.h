@@ -17,9 +17,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "puzzle/Board.h"
 #include "puzzle/Feedback.h"
+#include "puzzle/InitialBoard.h"
 #include "puzzle/WordCheck.h"
 
 namespace U_Zarnel {
@@ -27,10 +29,13 @@ namespace U_Zarnel {
 // Selects the clicked line (any index). SelectedLine is set to Line whatever its value; an index
 // outside 0 to 9 selects nothing and leaves every line as it is. Otherwise the line selected
 // before is cut back to four characters; an open word gets the marker ("DOR_" -> "DOR_<=="), and
-// a complete word gives its letter back to its home cell and opens with the marker ("DORK" ->
-// "DOR_<==", K back in cell 5). A fourth letter that is not one of Letters shows
+// a complete word gives its letter back to its home cell, its index in PuzzleLetters, and opens
+// with the marker ("DORK" -> "DOR_<==", K back in cell 5 of the printed puzzle). A fourth letter
+// that is not one of PuzzleLetters shows
 // "Program error: invalid 4th letter " + letter + " in word list s" and changes nothing more.
-void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleFeedback& Feedback);
+// REQUIRES: PuzzleLetters holds ten distinct letters.
+void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleFeedback& Feedback,
+                    std::string_view PuzzleLetters = Letters);
 
 // Tries the letter of cell Row in the open word of line SelectedLine. Nothing happens, without a
 // beep, when no word line is selected, Row is outside 0 to 9, the cell is blank (" ") or empty,

@@ -6,19 +6,15 @@
 
 #include <QApplication>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/qt/Controls.h"
+#include "platform/qt/Display.h"
 #include "platform/qt/QtUi.h"
 
 namespace Platform {
-
-// Why no desktop can be reached, or nullopt when one can (or QT_QPA_PLATFORM names the platform
-// to use). Asked before the application exists, so that the program can say it in one line.
-std::optional<std::string> MissingDisplayReason();
 
 // The application's title: the program file's name without its extension.
 QString ApplicationTitle();

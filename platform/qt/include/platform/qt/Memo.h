@@ -6,6 +6,9 @@
 // the caret with the keyboard raises nothing.
 //
 // A text whose lines all fit but for the empty line after its last line break does not scroll.
+// Its lines are single-byte strings (platform/qt/Text.h: FromSingleByte, ToSingleByte).
+//
+// Pasting a clipboard or selection that holds nothing inserts nothing.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -37,6 +40,9 @@ class TMemo : public QPlainTextEdit {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Qt 6.4's text control fails on a paste of nothing: no data, or data that holds nothing.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   bool clickArmed_ = false;

@@ -48,6 +48,7 @@ class TStringGrid : public QTableWidget {
   TDrawCellEvent OnDrawCell;
   bool DefaultDrawing = true;
 
+  // Cell texts are single-byte strings (platform/qt/Text.h).
   std::string Cell(int col, int row) const;
   void SetCell(int col, int row, const std::string& text);
 

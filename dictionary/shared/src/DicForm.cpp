@@ -1,6 +1,7 @@
 #include "dictionary/DicForm.h"
 
-#include "dictionary/UDict.h"
+#include "dictionary/DicDialog.h"
+#include "dictionary/SharedDics.h"
 #include "platform/Application.h"
 
 namespace UDict {
@@ -17,10 +18,7 @@ bool RefusesClose(TDic& Dic) {
 }  // namespace
 
 TDicForm::TDicForm(const void* Owner) : Owner(Owner) {
-  OpenDialog1.Title = "Select a dictionary";
-  OpenDialog1.Filter = "Dictionaries (*.dic)|*.dic|Text files (*.txt)|*.txt|Any file (*.*)|*.*";
-  OpenDialog1.DefaultExt = "*.dic";
-  OpenDialog1.FilterIndex = 1;
+  PrepareDicFileDialog(OpenDialog1);
 }
 
 void TDicForm::FormCloseQuery(void* /*Sender*/, bool& CanClose) {

@@ -1,0 +1,118 @@
+#include "platform/qt/Display.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace Platform {
+
+namespace {
+
+const char* const FromADesktop = "; start it from a desktop session";
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The keys of the installed window-platform plugins, read from their metadata without loading
+// them, in the folders Qt looks in.
+QSet<QString> PlatformPluginKeys() {
+  QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")
+                            .split(QDir::listSeparator(), Qt::SkipEmptyParts);
+  folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+  QSet<QString> keys;
+  for (const QString& folder : folders) {
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+      const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
+      for (const auto key :
+           metaData.value(QStringLiteral("MetaData"))[QStringLiteral("Keys")].toArray()) {
+        keys.insert(key.toString().toLower());
+      }
+    }
+  }
+  return keys;
+}
+
+std::optional<std::string> XDisplayProblem() {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const bool failed = xcb_connection_has_error(connection) != 0;
+  xcb_disconnect(connection);
+  if (!failed) return std::nullopt;
+  return "cannot open display " + Environment("DISPLAY");
+}
+
+std::optional<std::string> WaylandDisplayProblem() {
+  if (!Environment("WAYLAND_SOCKET").empty()) return std::nullopt;
+  std::string name = Environment("WAYLAND_DISPLAY");
+  if (name.empty()) name = "wayland-0";
+  const std::string path = name.front() == '/' ? name : Environment("XDG_RUNTIME_DIR") + "/" + name;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  bool connected = false;
+  if (path.size() < sizeof(address.sun_path)) {
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    connected = socket >= 0 &&
+                ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0) ::close(socket);
+  }
+  if (connected) return std::nullopt;
+  return "cannot open Wayland display " + name;
+}
+
+// Qt's choice without QT_QPA_PLATFORM: X, or Wayland first in a Wayland session.
+QStringList DefaultPlatforms() {
+  if (Environment("XDG_SESSION_TYPE") == "wayland") {
+    return {QStringLiteral("wayland"), QStringLiteral("xcb")};
+  }
+  return {QStringLiteral("xcb")};
+}
+
+std::optional<std::string> PlatformProblem(const QString& key, const QSet<QString>& installed) {
+  if (!installed.contains(key)) {
+    QStringList available = installed.values();
+    std::sort(available.begin(), available.end());
+    return "the window platform \"" + key.toStdString() +
+           "\" is not installed (installed: " + available.join(QStringLiteral(", ")).toStdString() +
+           ")";
+  }
+  if (key == QStringLiteral("xcb")) return XDisplayProblem();
+  if (key.startsWith(QStringLiteral("wayland"))) return WaylandDisplayProblem();
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> MissingDisplayReason() {
+  const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+  if (named.isEmpty() && Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty()) {
+    return std::string("no display found (DISPLAY and WAYLAND_DISPLAY are unset)") + FromADesktop;
+  }
+  const QStringList platforms =
+      named.isEmpty() ? DefaultPlatforms() : named.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  const QSet<QString> installed = PlatformPluginKeys();
+  std::optional<std::string> first;
+  for (const QString& platform : platforms) {
+    const QString key = platform.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+    const std::optional<std::string> problem = PlatformProblem(key, installed);
+    if (!problem) return std::nullopt;
+    if (!first) first = problem;
+  }
+  if (!first) first = "QT_QPA_PLATFORM names no window platform";
+  return *first + FromADesktop;
+}
+
+}  // namespace Platform

@@ -1,0 +1,30 @@
+// The puzzle of a date: its seed and its title.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace U_Zarnel {
+
+struct TDate {
+  int Year;
+  int Month;  // 1 to 12
+  int Day;    // 1 to the month's length
+};
+
+// A date written YYYY-MM-DD (year 0001 to 9999), or nullopt.
+std::optional<TDate> ParseDate(std::string_view Text);
+// The date of the local calendar now.
+TDate Today();
+
+// "Puzzle of 23 December 2026".
+std::string DateTitle(const TDate& Date);
+// A seed of its own for every date: YYYYMMDD as a number, with bit 62 set so that it stays
+// apart from the small seeds given by hand.
+std::uint64_t DateSeed(const TDate& Date);
+// "Puzzle 42".
+std::string SeedTitle(std::uint64_t Seed);
+
+}  // namespace U_Zarnel

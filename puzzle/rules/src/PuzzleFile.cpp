@@ -1,0 +1,149 @@
+#include "puzzle/PuzzleFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "platform/IniFile.h"
+#include "platform/WholeFile.h"
+
+namespace U_Zarnel {
+
+namespace {
+
+constexpr std::string_view Section = "Puzzle";
+
+bool IsCapital(char Character) {
+  return Character >= 'A' && Character <= 'Z';
+}
+
+// A byte as a message can show it.
+std::string Shown(char Character) {
+  const auto Byte = static_cast<unsigned char>(Character);
+  if (Byte > ' ' && Byte < 0x7F) return std::string("'") + Character + "'";
+  char Hex[16];
+  std::snprintf(Hex, sizeof Hex, "byte 0x%02X", Byte);
+  return Hex;
+}
+
+class TFileCheck {
+ public:
+  TFileCheck(std::string_view Text, const std::string& FileName) : Text(Text), FileName(FileName) {}
+
+  // The key's value; throws when it is missing.
+  std::string Value(std::string_view Key) const {
+    const std::optional<std::string> Found = Platform::FindIniValue(Text, Section, Key);
+    if (!Found) Fail(Key, "missing from section [" + std::string(Section) + "]");
+    return *Found;
+  }
+
+  [[noreturn]] void Fail(std::string_view Key, const std::string& Fault) const {
+    throw EPuzzleFileError("Puzzle file " + FileName + ", key " + std::string(Key) + ": " + Fault);
+  }
+
+  // Items distinct and in alphabetical order; Kind names them in the message.
+  template <typename TItems>
+  void CheckSorted(std::string_view Key, const TItems& Items, std::string_view Kind) const {
+    for (std::size_t i = 1; i < Items.size(); ++i) {
+      const std::string Before(Items[i - 1]), After(Items[i]);
+      if (Before == After) Fail(Key, Before + " is given twice");
+      if (After < Before) {
+        Fail(Key, Before + " stands before " + After + "; the " + std::string(Kind) +
+                      " must be in alphabetical order");
+      }
+    }
+  }
+
+ private:
+  std::string_view Text;
+  const std::string& FileName;
+};
+
+std::string CheckedTitle(const TFileCheck& Check) {
+  const std::string Key = "Title";
+  std::string Title = Check.Value(Key);
+  if (Title.empty()) Check.Fail(Key, "is empty");
+  const auto Control = std::find_if(Title.begin(), Title.end(), [](char Character) {
+    return static_cast<unsigned char>(Character) < ' ' || Character == '\x7F';
+  });
+  if (Control != Title.end())
+    Check.Fail(Key, "holds " + Shown(*Control) + ", not one line of text");
+  if (Title.size() > MaxTitleLength) {
+    Check.Fail(Key, "is longer than " + std::to_string(MaxTitleLength) + " characters");
+  }
+  return Title;
+}
+
+std::array<std::string, WordLineCount> CheckedBeginnings(const TFileCheck& Check) {
+  const std::string Key = "Words";
+  const std::string Value = Check.Value(Key);
+  std::vector<std::string> Items;
+  std::size_t Start = 0;
+  while (true) {
+    const std::size_t Space = Value.find(' ', Start);
+    Items.push_back(Value.substr(Start, Space - Start));
+    if (Space == std::string::npos) break;
+    Start = Space + 1;
+  }
+  for (const std::string& Item : Items) {
+    if (Item.empty()) Check.Fail(Key, "the beginnings must be separated by single spaces");
+    if (Item.size() != 3 || !std::all_of(Item.begin(), Item.end(), IsCapital)) {
+      Check.Fail(Key, "\"" + Item + "\" is not three capital letters");
+    }
+  }
+  if (Items.size() != WordLineCount) {
+    Check.Fail(Key, "has " + std::to_string(Items.size()) + " beginnings, not ten");
+  }
+  Check.CheckSorted(Key, Items, "beginnings");
+  std::array<std::string, WordLineCount> Beginnings;
+  std::copy(Items.begin(), Items.end(), Beginnings.begin());
+  return Beginnings;
+}
+
+std::string CheckedLetters(const TFileCheck& Check) {
+  const std::string Key = "Letters";
+  const std::string Letters = Check.Value(Key);
+  const auto Other = std::find_if_not(Letters.begin(), Letters.end(), IsCapital);
+  if (Other != Letters.end()) Check.Fail(Key, Shown(*Other) + " is not a capital letter");
+  if (Letters.size() != WordLineCount) {
+    Check.Fail(Key, "has " + std::to_string(Letters.size()) + " letters, not ten");
+  }
+  std::vector<std::string> Items;
+  for (const char Letter : Letters) Items.emplace_back(1, Letter);
+  Check.CheckSorted(Key, Items, "letters");
+  return Letters;
+}
+
+}  // namespace
+
+TPuzzle ReadPuzzleFile(const std::string& FileName) {
+  // A puzzle file is small; a pipe is read to its end, as the user who named it expects.
+  const Platform::TReadRules Rules{.SpecialFiles = Platform::TSpecialFiles::ReadAsStream,
+                                   .MaxBytes = Platform::kMaxSettingsFileBytes};
+  return ParsePuzzleText(Platform::ReadWholeFile(FileName, Rules), FileName);
+}
+
+TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName) {
+  const TFileCheck Check(Text, FileName);
+  TPuzzle Puzzle;
+  Puzzle.Title = CheckedTitle(Check);
+  Puzzle.Beginnings = CheckedBeginnings(Check);
+  Puzzle.Letters = CheckedLetters(Check);
+  return Puzzle;
+}
+
+std::vector<std::string> PuzzleFileLines(const TPuzzle& Puzzle,
+                                         const std::vector<std::string>& Comments) {
+  std::vector<std::string> Lines = {"[" + std::string(Section) + "]"};
+  for (const std::string& Comment : Comments) Lines.push_back("; " + Comment);
+  std::string Words;
+  for (const std::string& Beginning : Puzzle.Beginnings) {
+    Words += (Words.empty() ? "" : " ") + Beginning;
+  }
+  Lines.push_back("Title=" + Puzzle.Title);
+  Lines.push_back("Words=" + Words);
+  Lines.push_back("Letters=" + Puzzle.Letters);
+  return Lines;
+}
+
+}  // namespace U_Zarnel

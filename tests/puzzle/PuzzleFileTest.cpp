@@ -1,0 +1,153 @@
+// The puzzle file: what is read from it, what is refused and how the refusal reads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CaseTable.h"
+#include "platform/FileError.h"
+#include "puzzle/PuzzleFile.h"
+
+namespace U_Zarnel::Testing {
+namespace {
+
+const std::string FileName = "/tmp/today.puzzle";
+
+std::string FileText(const std::string& Title, const std::string& Words,
+                     const std::string& Letters) {
+  return "[Puzzle]\r\nTitle=" + Title + "\r\nWords=" + Words + "\r\nLetters=" + Letters + "\r\n";
+}
+
+const std::string GoodWords = "AHE BEE CHU DOR GAV KIT MIN REA SIG TEA";
+
+TEST(PuzzleFileTest, ReadsTheThreeKeys) {
+  const TPuzzle Puzzle =
+      ParsePuzzleText(FileText("Puzzle of 23 December 2026", GoodWords, "DEFGHKLMNX"), FileName);
+  EXPECT_EQ(Puzzle.Title, "Puzzle of 23 December 2026");
+  EXPECT_EQ(Puzzle.Beginnings, PrintedPuzzle().Beginnings);
+  EXPECT_EQ(Puzzle.Letters, "DEFGHKLMNX");
+}
+
+struct TGoodFile {
+  const char* Name;
+  std::string Text;
+  std::string Title;
+};
+
+class GoodPuzzleFileTest : public testing::TestWithParam<TGoodFile> {};
+
+TEST_P(GoodPuzzleFileTest, IsRead) {
+  const TPuzzle Puzzle = ParsePuzzleText(GetParam().Text, FileName);
+  EXPECT_EQ(Puzzle.Title, GetParam().Title);
+  EXPECT_EQ(Puzzle.Beginnings, PrintedPuzzle().Beginnings);
+  EXPECT_EQ(Puzzle.Letters, "DEFGHKLMNX");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoodPuzzleFileTest,
+    testing::Values(
+        TGoodFile{"LfLineEnds", "[Puzzle]\nTitle=A\nWords=" + GoodWords + "\nLetters=DEFGHKLMNX\n",
+                  "A"},
+        TGoodFile{
+            "CommentsAndOtherSections",
+            "; made by hand\r\n[Other]\r\nTitle=B\r\n[Puzzle]\r\n; difficulty 3\r\nTitle=A\r\n"
+            "Words=" +
+                GoodWords + "\r\nLetters=DEFGHKLMNX",
+            "A"},
+        TGoodFile{"KeysInAnyCaseAndOrder",
+                  "[puzzle]\r\nletters = DEFGHKLMNX\r\nWORDS=" + GoodWords +
+                      "\r\ntitle=  Spaced  title  \r\n",
+                  "Spaced  title"},
+        TGoodFile{"TitleOfMaximalLength", FileText(std::string(120, 'x'), GoodWords, "DEFGHKLMNX"),
+                  std::string(120, 'x')},
+        TGoodFile{"TitleWithEightBitText",
+                  FileText("Puzzle of 1 d\xC3\xA9"
+                           "cembre",
+                           GoodWords, "DEFGHKLMNX"),
+                  "Puzzle of 1 d\xC3\xA9"
+                  "cembre"}),
+    TCaseName());
+
+struct TBrokenFile {
+  const char* Name;
+  std::string Text;
+  std::string Message;  // after "Puzzle file " + FileName + ", key "
+};
+
+class BrokenPuzzleFileTest : public testing::TestWithParam<TBrokenFile> {};
+
+TEST_P(BrokenPuzzleFileTest, IsRefusedNamingFileKeyAndFault) {
+  try {
+    ParsePuzzleText(GetParam().Text, FileName);
+    ADD_FAILURE() << "accepted";
+  } catch (const EPuzzleFileError& Error) {
+    EXPECT_EQ(Error.what(), "Puzzle file " + FileName + ", key " + GetParam().Message);
+  }
+}
+
+const std::string L = "DEFGHKLMNX";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenPuzzleFileTest,
+    testing::Values(
+        TBrokenFile{"EmptyFile", "", "Title: missing from section [Puzzle]"},
+        TBrokenFile{"KeysOutsideTheSection",
+                    "Title=A\r\nWords=" + GoodWords + "\r\nLetters=" + L + "\r\n[Puzzle]\r\n",
+                    "Title: missing from section [Puzzle]"},
+        TBrokenFile{"NoWords", "[Puzzle]\r\nTitle=A\r\nLetters=" + L + "\r\n",
+                    "Words: missing from section [Puzzle]"},
+        TBrokenFile{"NoLetters", "[Puzzle]\r\nTitle=A\r\nWords=" + GoodWords + "\r\n",
+                    "Letters: missing from section [Puzzle]"},
+        TBrokenFile{"EmptyTitle", FileText("", GoodWords, L), "Title: is empty"},
+        TBrokenFile{"TitleWithATab", FileText("A\tB", GoodWords, L),
+                    "Title: holds byte 0x09, not one line of text"},
+        TBrokenFile{"TitleWithALoneCarriageReturn", FileText("A\rB", GoodWords, L),
+                    "Title: holds byte 0x0D, not one line of text"},
+        TBrokenFile{"TitleTooLong", FileText(std::string(121, 'x'), GoodWords, L),
+                    "Title: is longer than 120 characters"},
+        TBrokenFile{"NineBeginnings", FileText("A", "AHE BEE CHU DOR GAV KIT MIN REA SIG", L),
+                    "Words: has 9 beginnings, not ten"},
+        TBrokenFile{"ElevenBeginnings", FileText("A", GoodWords + " TEN", L),
+                    "Words: has 11 beginnings, not ten"},
+        TBrokenFile{"EmptyWords", FileText("A", "", L),
+                    "Words: the beginnings must be separated by single spaces"},
+        TBrokenFile{"TwoSpaces", FileText("A", "AHE  BEE CHU DOR GAV KIT MIN REA SIG TEA", L),
+                    "Words: the beginnings must be separated by single spaces"},
+        TBrokenFile{"Comma", FileText("A", "AHE,BEE CHU DOR GAV KIT MIN REA SIG TEA", L),
+                    "Words: \"AHE,BEE\" is not three capital letters"},
+        TBrokenFile{"SmallLetters", FileText("A", "AHE bee CHU DOR GAV KIT MIN REA SIG TEA", L),
+                    "Words: \"bee\" is not three capital letters"},
+        TBrokenFile{"FourLetters", FileText("A", "AHEM BEE CHU DOR GAV KIT MIN REA SIG TEA", L),
+                    "Words: \"AHEM\" is not three capital letters"},
+        TBrokenFile{"BeginningTwice", FileText("A", "AHE BEE CHU DOR GAV KIT MIN REA REA TEA", L),
+                    "Words: REA is given twice"},
+        TBrokenFile{"BeginningsUnsorted",
+                    FileText("A", "BEE AHE CHU DOR GAV KIT MIN REA SIG TEA", L),
+                    "Words: BEE stands before AHE; the beginnings must be in alphabetical order"},
+        TBrokenFile{"NineLetters", FileText("A", GoodWords, "DEFGHKLMN"),
+                    "Letters: has 9 letters, not ten"},
+        TBrokenFile{"SmallLetter", FileText("A", GoodWords, "DEFGHKLMNx"),
+                    "Letters: 'x' is not a capital letter"},
+        TBrokenFile{"SpacedLetters", FileText("A", GoodWords, "D E F G H K L M N X"),
+                    "Letters: byte 0x20 is not a capital letter"},
+        TBrokenFile{"LetterTwice", FileText("A", GoodWords, "DEFGHKLMNN"),
+                    "Letters: N is given twice"},
+        TBrokenFile{"LettersUnsorted", FileText("A", GoodWords, "DEFGHKLMXN"),
+                    "Letters: X stands before N; the letters must be in alphabetical order"}),
+    TCaseName());
+
+TEST(PuzzleFileTest, WrittenLinesReadBackTheSamePuzzle) {
+  TPuzzle Puzzle = PrintedPuzzle();
+  Puzzle.Title = "Puzzle 7";
+  std::string Text;
+  for (const std::string& Line : PuzzleFileLines(Puzzle, {"difficulty 12"})) Text += Line + "\r\n";
+  EXPECT_EQ(Text, "[Puzzle]\r\n; difficulty 12\r\nTitle=Puzzle 7\r\nWords=" + GoodWords +
+                      "\r\nLetters=DEFGHKLMNX\r\n");
+  EXPECT_EQ(ParsePuzzleText(Text, FileName), Puzzle);
+}
+
+TEST(PuzzleFileTest, AMissingFileIsAFileError) {
+  EXPECT_THROW(ReadPuzzleFile("/nonexistent/zarnel.puzzle"), Platform::EFileError);
+}
+
+}  // namespace
+}  // namespace U_Zarnel::Testing

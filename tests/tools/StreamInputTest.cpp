@@ -1,0 +1,62 @@
+// Word lists that are no regular files, read once: standard input as "-" or /dev/stdin, a pipe,
+// a FIFO, and a device that never ends.
+#include <string>
+
+#include "FifoWriter.h"
+#include "ToolFixture.h"
+
+namespace ToolTests {
+namespace {
+
+using StreamInputTest = ToolTest;
+
+const std::string EncodedCatDog =
+    "\x80"
+    "cat\r\n\x80"
+    "dog\r\n";
+
+TEST_F(StreamInputTest, StandardInputIsReadOnceAndItsFormToldFromTheBytesRead) {
+  for (const char* name : {"-", "/dev/stdin"}) {
+    SCOPED_TRACE(name);
+    const TToolRun info = RunZarnelDicOnPipe({"info", name}, "cat dog\n");
+    EXPECT_EQ(info.Status, 0) << info.Err;
+    EXPECT_NE(info.Out.find("form: plain text\nentries: 2\n"), std::string::npos) << info.Out;
+    const TToolRun list = RunZarnelDicOnPipe({"list", name}, EncodedCatDog);
+    EXPECT_EQ(list.Status, 0) << list.Err;
+    EXPECT_EQ(list.Out, "cat\ndog\n");
+  }
+}
+
+TEST_F(StreamInputTest, ConvertFromAPipeWritesWhatThePipeGave) {
+  const std::string Kept = WriteFile("keep.dic", "\x80old\r\n");
+  // More than a pipe holds, so that the tool reads it in many parts.
+  std::string Words;
+  for (char a = 'a'; a <= 'z'; ++a)
+    for (char b = 'a'; b <= 'z'; ++b)
+      for (char c = 'a'; c <= 'z'; ++c) Words += std::string{a, b, c, ' ', 'x', a, b, c, '\n'};
+  const TToolRun Run = RunZarnelDicOnPipe({"convert", "-", Kept, "--force"}, Words);
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  const TToolRun Check = RunZarnelDic({"info", Kept});
+  EXPECT_NE(Check.Out.find("entries: 35152\n"), std::string::npos) << Check.Out;
+}
+
+TEST_F(StreamInputTest, AFifoIsReadAsItsWriterWritesIt) {
+  const std::string Fifo = Folder / "fifo";
+  ASSERT_TRUE(PlatformTests::MakeFifo(Fifo));
+  const PlatformTests::TFifoWriter Writer(Fifo, "Cat, DOG; cat\n");
+  const TToolRun Run = RunZarnelDic({"list", Fifo});
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_EQ(Run.Out, "cat\ndog\n");
+}
+
+TEST_F(StreamInputTest, ADeviceThatNeverEndsIsReadToTheStreamLimit) {
+  const TToolRun Run = RunZarnelDic({"info", "/dev/zero"});
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Out, "");
+  EXPECT_EQ(Run.Err,
+            "zarnel-dic: Cannot read file /dev/zero: more than 512 MiB, the most read from a file "
+            "that is not regular\n");
+}
+
+}  // namespace
+}  // namespace ToolTests

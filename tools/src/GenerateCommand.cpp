@@ -1,0 +1,102 @@
+// generate DIC: a new puzzle file, the same for everyone with the same lists and seed or date.
+#include <charconv>
+#include <cstdint>
+#include <ostream>
+
+#include "Command.h"
+#include "LoadedDic.h"
+#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
+#include "puzzle/DicPuzzles.h"
+#include "puzzle/Generator.h"
+#include "puzzle/PuzzleDate.h"
+#include "puzzle/PuzzleFile.h"
+
+namespace ZarnelDic {
+
+namespace {
+
+constexpr TOptionSpec Options[] = {
+    {"common", true}, {"seed", true}, {"date", true}, {"output", true, 'o'}};
+
+std::uint64_t SeedOption(const std::string& Value) {
+  std::uint64_t Seed = 0;
+  const char* End = Value.data() + Value.size();
+  const auto [Stop, Error] = std::from_chars(Value.data(), End, Seed);
+  if (Value.empty() || Error != std::errc() || Stop != End)
+    throw EUsageError("--seed wants a whole number from 0 to 18446744073709551615, not '" + Value +
+                      "'");
+  return Seed;
+}
+
+U_Zarnel::TDate DateOption(const std::string& Value) {
+  const auto Date = U_Zarnel::ParseDate(Value);
+  if (!Date) throw EUsageError("--date wants a date written YYYY-MM-DD, not '" + Value + "'");
+  return *Date;
+}
+
+TExitStatus RunGenerate(const TInvocation& Call) {
+  const TArguments& Arguments = Call.Arguments;
+  const auto SeedValue = Arguments.Value("seed");
+  const auto DateValue = Arguments.Value("date");
+  if (SeedValue && DateValue) throw EUsageError("--seed and --date cannot both be given");
+  const auto Output = Arguments.Value("output");
+  if (Output && Output->empty()) throw EUsageError("the output file name is empty");
+  const std::string List = Arguments.Value("common").value_or(U_Zarnel::DefaultCommonList());
+  if (List == StandardStream && Arguments.Operands[0] == StandardStream)
+    throw EUsageError("DIC and LIST cannot both be standard input");
+  std::uint64_t Seed = 0;
+  std::string Title;
+  if (SeedValue) {
+    Seed = SeedOption(*SeedValue);
+    Title = U_Zarnel::SeedTitle(Seed);
+  } else {
+    const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
+    Seed = U_Zarnel::DateSeed(Date);
+    Title = U_Zarnel::DateTitle(Date);
+  }
+
+  UDict::TDic Dic(false);
+  LoadWordList(Dic, Arguments.Operands[0]);
+  const std::vector<std::string> CommonWords = U_Zarnel::CommonWordsOfList(
+      Platform::ReadWholeFile(List == StandardStream ? "/dev/stdin" : List,
+                              {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+  const U_Zarnel::TGeneratedPuzzle Made =
+      U_Zarnel::GeneratePuzzle(CommonWords, U_Zarnel::WordCheckOf(Dic), Seed, Title);
+  const std::vector<std::string> Lines =
+      U_Zarnel::PuzzleFileLines(Made.Puzzle, {"difficulty " + std::to_string(Made.Difficulty) +
+                                              " (words that fit but are not in the solution)"});
+  if (Output && *Output != StandardStream) {
+    Platform::SaveLines(*Output, Lines);
+  } else {
+    for (const std::string& Line : Lines) Call.Out << Line << "\r\n";
+  }
+  return ExitSuccess;
+}
+
+}  // namespace
+
+const TCommand GenerateCommand = {
+    "generate",
+    "DIC [--common LIST] [--seed N | --date YYYY-MM-DD] [-o FILE]",
+    "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
+    "      beginnings and ten letters whose only solution under the game's rule with\n"
+    "      DIC (a word counts when DIC holds it; DORK always counts) is ten\n"
+    "      four-letter words of LIST (default " ZARNEL_COMMON_LIST
+    "),\n"
+    "      as the puzzle command proves. LIST is plain text, one word a line; only\n"
+    "      lines of four small letters count, so names and possessives stay out. At least six "
+    "beginnings take two or more of\n"
+    "      the letters. The puzzle of --date (default today) is titled \"Puzzle of\n"
+    "      23 December 2026\", that of --seed \"Puzzle N\"; the same lists and the same\n"
+    "      seed or date give the same file on every machine.\n"
+    "      A puzzle is harder the more words fit that are not in the solution: more\n"
+    "      beginnings taking several letters, and letters that fit several\n"
+    "      beginnings, each a dead end to rule out. The line \"; difficulty N\" counts\n"
+    "      them (the printed puzzle has 14 with Full.Dic).",
+    Options,
+    1,
+    1,
+    RunGenerate};
+
+}  // namespace ZarnelDic
