@@ -1,6 +1,6 @@
-// Everything the store finds in its entries, built in one pass as they are read or written:
-// LetterIndex, MaxWordLength, the lookup's checkpoints and counts, and, for a list being made,
-// the sampled offsets of its entries.
+// What the store finds in its entries in one pass, as they are read or written: LetterIndex,
+// MaxWordLength, the counts and offsets of the lookup index, and, for a list being made, the
+// sampled offsets of its entries.
 #pragma once
 
 #include <array>
@@ -32,8 +32,6 @@ class TIndexBuilder {
   void Finish(const TWordList& List, TDic& Dic);
 
  private:
-  void Decode(std::string_view Entry, std::size_t Index);
-
   const bool KeepSamples;
   std::size_t Entries = 0;
   std::vector<std::uint32_t> Samples;
@@ -44,17 +42,12 @@ class TIndexBuilder {
   char LastIndexed = 'a' - 1;
   std::int32_t MaxWordLength = 0;
   std::int64_t Longest = -1;
+  // Entries are counted to a letter when the next letter starts, or at the end.
   int CountedLetter = -1;
+  std::size_t CountedFrom = 0;
   std::array<std::size_t, 26> PerLetter{};
   std::size_t BeforeLetters = 0;
   std::size_t EntryBytes = 0;
-
-  // Whether the list keeps the store's rules so far; the word decoded last, with room after it.
-  bool Ordered = true;
-  std::string Word = std::string(16, '\0');
-  std::size_t Size = 0;
-  std::vector<std::uint64_t> Keys;
-  std::vector<std::uint16_t> Masks;
 };
 
 // The lines of Text as the store's entries, with their index.

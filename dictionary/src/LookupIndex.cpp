@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "Letters.h"
 #include "LineEnds.h"
@@ -13,14 +14,14 @@ namespace UDict {
 namespace {
 
 constexpr std::size_t Interval = TLookupIndex::CheckpointInterval;
-constexpr std::uint16_t RestartBit = 1;
+constexpr std::uint32_t RestartBit = 1;
 // Decoding copies an entry's tail into the word with one fixed-size move when the bytes after the
 // tail are there to read and the word has room: tails are short, and a call to copy a handful of
 // bytes costs more than the bytes.
 constexpr std::size_t FixedCopy = 16;
 
-std::uint16_t LengthBit(std::size_t Length) {
-  return static_cast<std::uint16_t>(1u << std::clamp<std::size_t>(Length, 1, 15));
+std::uint32_t LengthBit(std::size_t Length) {
+  return std::uint32_t{1} << std::clamp<std::size_t>(Length, 1, 31);
 }
 
 std::size_t CommonPrefix(std::string_view A, std::string_view B) {
@@ -30,15 +31,9 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
   return shared;
 }
 
-// The slot of the beginning of Word's first Letters letters, or none when one is no letter.
-bool BeginningSlot(std::string_view Word, std::size_t Letters, std::size_t& Slot) {
-  if (Letters == 0 || Word.size() < Letters) return false;
-  Slot = 0;
-  for (std::size_t i = 0; i < Letters; ++i) {
-    if (!IsWordLetter(Word[i])) return false;
-    Slot = Slot * 26 + LetterSlot(Word[i]);
-  }
-  return true;
+std::size_t BlocksUpTo(std::int64_t Entries) {
+  return static_cast<std::size_t>((Entries + static_cast<std::int64_t>(Interval) - 1) /
+                                  static_cast<std::int64_t>(Interval));
 }
 
 }  // namespace
@@ -47,51 +42,133 @@ void TLookupIndex::Clear() {
   *this = TLookupIndex();
 }
 
-bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex) const {
-  return Built && Ordered && ListStamp == List.Stamp() && LetterIndex == Letters;
+bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIndex) const {
+  return Built && ListStamp == List.Stamp() && LetterIndex == Letters;
 }
 
-std::int64_t TLookupIndex::CheckpointBelow(std::string_view Sought) const {
-  const std::uint64_t sought = WordKey(Sought);
-  std::size_t low = 0;
-  std::size_t high = Keys.size();
-  std::size_t slot = 0;
-  if (BeginningSlot(Sought, BeginningLetters, slot)) {
-    low = Beginnings[slot];
-    high = Beginnings[slot + 1];
-  } else if (BeginningLetters > 0 && IsWordLetter(Sought[0])) {
-    // The whole letter: its first beginning up to the next letter's.
-    std::size_t perLetter = 1;
-    for (std::size_t i = 1; i < BeginningLetters; ++i) perLetter *= 26;
-    low = Beginnings[LetterSlot(Sought[0]) * perLetter];
-    high = Beginnings[(LetterSlot(Sought[0]) + 1) * perLetter];
+std::int32_t TLookupIndex::Limit(std::size_t Slot) const {
+  return Slot == 25 ? static_cast<std::int32_t>(Entries) : Letters[Slot + 1];
+}
+
+std::size_t TLookupIndex::FirstCheckpoint(std::size_t Slot) const {
+  return BlocksUpTo(Start(Slot));
+}
+
+std::size_t TLookupIndex::EndCheckpoint(std::size_t Slot) const {
+  return BlocksUpTo(Limit(Slot));
+}
+
+void TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
+  if (!Describes(List, LetterIndex)) return;
+  const std::size_t slot = LetterSlot(Letter);
+  if (States[slot] == TState::NotBuilt) Build(List, slot);
+}
+
+bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex,
+                          char Letter) const {
+  return Describes(List, LetterIndex) && States[LetterSlot(Letter)] == TState::Covered;
+}
+
+void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
+  States[Slot] = TState::Refused;
+  const std::int32_t start = Start(Slot);
+  const std::int32_t limit = Limit(Slot);
+  if (start < 0 || start > limit || static_cast<std::size_t>(limit) > List.Count()) return;
+  if (Checkpoints.empty()) Checkpoints.assign(BlocksUpTo(static_cast<std::int64_t>(Entries)), {});
+  const char letter = static_cast<char>('a' + Slot);
+  std::string word;  // decoded entry by entry from the empty word, as the plain scan does
+  TEntryReader reader(List, static_cast<std::size_t>(start));
+  for (std::int32_t i = start; i < limit; ++i) {
+    const std::string_view entry = reader.Next();
+    if (entry.empty()) return;
+    const std::size_t prefixCount = EntryPrefixCount(entry);
+    const std::size_t before = word.size();
+    const std::size_t kept = std::min(prefixCount, before);
+    const std::string_view tail = entry.substr(1);
+    // The new word and the one before share their first Kept letters; the rest decides the order.
+    if (tail < std::string_view(word).substr(kept)) return;
+    word.resize(kept);
+    word.append(tail);
+    if (word.empty() || word.front() != letter) return;
+    TCheckpoint& checkpoint = Checkpoints[static_cast<std::size_t>(i) / Interval];
+    if (static_cast<std::size_t>(i) % Interval == 0) {
+      checkpoint.Key = WordKey(word);
+      checkpoint.Offset = List.Sample(static_cast<std::size_t>(i) / Interval);
+      const bool restarts = prefixCount <= 8 && prefixCount <= before &&
+                            KeyLength(checkpoint.Key) == std::min<std::size_t>(word.size(), 8);
+      if (restarts) checkpoint.Mask |= RestartBit;
+    }
+    checkpoint.Mask |= LengthBit(word.size());
   }
-  // Every checkpoint before Low is below the beginning, those from High on above it; the first
-  // not below Sought lies between.
-  const auto first = std::lower_bound(Keys.begin() + static_cast<std::ptrdiff_t>(low),
-                                      Keys.begin() + static_cast<std::ptrdiff_t>(high), sought);
-  return static_cast<std::int64_t>(first - Keys.begin()) - 1;
+  BuildBeginnings(Slot);
+  States[Slot] = TState::Covered;
 }
 
-TLookupIndex::TRestart TLookupIndex::RestartAtOrBelow(const TWordList& List, std::int32_t Start,
-                                                      std::size_t StartOffset,
+void TLookupIndex::BuildBeginnings(std::size_t Slot) {
+  const std::size_t first = FirstCheckpoint(Slot);
+  const std::size_t end = EndCheckpoint(Slot);
+  if (end - first < MinTableCheckpoints) return;
+  // Beginnings of the letter in order: its second (and third) letter in base 26.
+  std::size_t slots = 1;
+  for (std::size_t i = 1; i < BeginningLetters; ++i) slots *= 26;
+  std::vector<std::uint32_t>& table = Beginnings[Slot];
+  table.reserve(slots + 1);
+  std::size_t below = first;
+  for (std::size_t beginning = 0; beginning < slots; ++beginning) {
+    std::uint64_t key = static_cast<std::uint64_t>('a' + Slot) << 56;
+    for (std::size_t i = 1, rest = beginning; i < BeginningLetters; ++i, rest /= 26)
+      key |= static_cast<std::uint64_t>('a' + rest % 26) << (56 - 8 * (BeginningLetters - i));
+    while (below < end && Checkpoints[below].Key < key) ++below;
+    table.push_back(static_cast<std::uint32_t>(below));
+  }
+  table.push_back(static_cast<std::uint32_t>(end));
+}
+
+std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::string_view Sought) const {
+  std::size_t low = FirstCheckpoint(Slot);
+  std::size_t high = EndCheckpoint(Slot);
+  const std::vector<std::uint32_t>& table = Beginnings[Slot];
+  if (!table.empty() && Sought.size() >= BeginningLetters) {
+    std::size_t beginning = 0;
+    bool letters = true;
+    for (std::size_t i = 1; i < BeginningLetters && letters; ++i) {
+      letters = IsWordLetter(Sought[i]);
+      if (letters) beginning = beginning * 26 + LetterSlot(Sought[i]);
+    }
+    // Every checkpoint before the beginning's slot is below it, those from the next slot's on
+    // above Sought.
+    if (letters) {
+      low = table[beginning];
+      high = table[beginning + 1];
+    }
+  }
+  const std::uint64_t sought = WordKey(Sought);
+  const auto first = std::partition_point(
+      Checkpoints.begin() + static_cast<std::ptrdiff_t>(low),
+      Checkpoints.begin() + static_cast<std::ptrdiff_t>(high),
+      [sought](const TCheckpoint& Checkpoint) { return Checkpoint.Key < sought; });
+  return static_cast<std::int64_t>(first - Checkpoints.begin()) - 1;
+}
+
+TLookupIndex::TRestart TLookupIndex::RestartAtOrBelow(std::size_t Slot,
                                                       std::int64_t Checkpoint) const {
-  for (; Checkpoint >= 0 && static_cast<std::int64_t>(Checkpoint * Interval) > Start;
+  const std::int64_t start = Start(Slot);
+  for (; Checkpoint >= 0 && Checkpoint * static_cast<std::int64_t>(Interval) > start;
        --Checkpoint) {
     const auto checkpoint = static_cast<std::size_t>(Checkpoint);
-    if ((Masks[checkpoint] & RestartBit) == 0) continue;
-    TRestart restart{
-        static_cast<std::int32_t>(checkpoint * Interval), List.Sample(checkpoint), {}, 0};
-    const std::uint64_t key = Keys[checkpoint];
+    const TCheckpoint& found = Checkpoints[checkpoint];
+    if ((found.Mask & RestartBit) == 0) continue;
+    TRestart restart{static_cast<std::int32_t>(checkpoint * Interval), found.Offset, {}, 0};
+    const std::uint64_t key = found.Key;
     restart.BeforeLength = KeyLength(key);
     for (std::size_t i = 0; i < 8; ++i) restart.Before[i] = static_cast<char>(key >> (56 - 8 * i));
     return restart;
   }
-  return {Start, StartOffset, {}, 0};
+  return {Start(Slot), LetterOffsets[Slot], {}, 0};
 }
 
-void TLookupIndex::DecodeThrough(const TWordList& List, TRestart From, std::int32_t Until,
-                                 std::string& Word) const {
+void TLookupIndex::DecodeThrough(const TWordList& List, const TRestart& From, std::int32_t Until,
+                                 std::string& Word) {
   Word.assign(From.BeforeWord());
   const char* at = List.Data() + From.Offset;
   const char* const end = List.Data() + List.TextBytes();
@@ -104,26 +181,26 @@ void TLookupIndex::DecodeThrough(const TWordList& List, TRestart From, std::int3
   }
 }
 
-std::string TLookupIndex::WordAt(const TWordList& List, const TLetterIndex& LetterIndex,
-                                 std::size_t Index) const {
-  const auto index = static_cast<std::int32_t>(Index);
-  // The letter holding the entry: the last whose first entry is not after it.
-  std::size_t letter = 0;
-  while (letter + 1 < 26 && LetterIndex[letter + 1] <= index) ++letter;
-  const TRestart from = RestartAtOrBelow(List, LetterIndex[letter], LetterOffsets[letter],
-                                         static_cast<std::int64_t>(Index / Interval));
+char TLookupIndex::LetterOf(std::size_t Index) const {
+  // The last letter whose first entry is not after it.
+  std::size_t slot = 0;
+  while (slot + 1 < 26 && Letters[slot + 1] <= static_cast<std::int64_t>(Index)) ++slot;
+  return static_cast<char>('a' + slot);
+}
+
+std::string TLookupIndex::WordAt(const TWordList& List, std::size_t Index) const {
+  const std::size_t slot = LetterSlot(LetterOf(Index));
   std::string word;
-  DecodeThrough(List, from, index + 1, word);
+  DecodeThrough(List, RestartAtOrBelow(slot, static_cast<std::int64_t>(Index / Interval)),
+                static_cast<std::int32_t>(Index) + 1, word);
   return word;
 }
 
-bool TLookupIndex::Search(const TWordList& List, const TLetterIndex& LetterIndex, char Letter,
-                          std::string_view Sought, std::size_t Length,
-                          TScanPosition Position) const {
+bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
+                          std::size_t Length, TScanPosition Position) const {
   const std::size_t slot = LetterSlot(Letter);
-  const std::int32_t start = LetterIndex[slot];
-  const std::int32_t limit =
-      Letter == 'z' ? static_cast<std::int32_t>(Entries) : LetterIndex[slot + 1];
+  const std::int32_t start = Start(slot);
+  const std::int32_t limit = Limit(slot);
   // The word before entry i is the first `size` bytes of `word`; the bytes after them are room
   // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
   std::string& word = Position.PrevWord;
@@ -135,18 +212,22 @@ bool TLookupIndex::Search(const TWordList& List, const TLetterIndex& LetterIndex
   }
 
   // The scan cannot stop before a word below Sought, so it may as well start there.
-  const TRestart first =
-      RestartAtOrBelow(List, start, LetterOffsets[slot], CheckpointBelow(Sought));
-  std::int32_t i = first.Index;
-  word.assign(first.BeforeWord());
+  TRestart from = RestartAtOrBelow(slot, CheckpointBelow(slot, Sought));
+  // The entries are read one after another, each found from the one before; asking for the rest
+  // of the block now lets memory deliver its parts at once.
+  for (const std::size_t ahead : {std::size_t{64}, std::size_t{128}})
+    if (from.Offset + ahead < List.TextBytes())
+      __builtin_prefetch(List.Data() + from.Offset + ahead);
+  std::int32_t i = from.Index;
+  word.assign(from.BeforeWord());
   std::size_t size = word.size();
-  // Entry i decoded against the key alone, whose word before it is not at hand.
-  std::int32_t restartedAt = first.Index == start ? -1 : i;
+  // The entry decoded against a key alone, whose word before it is not at hand.
+  std::int32_t restartedAt = i == start ? -1 : i;
   const char* const text = List.Data();
   const char* const textEnd = text + List.TextBytes();
-  const char* at = text + first.Offset;
+  const char* at = text + from.Offset;
   const auto lastBlock = static_cast<std::size_t>(limit - 1) / Interval;
-  const std::uint16_t lengthBit = LengthBit(Length);
+  const std::uint32_t lengthBit = LengthBit(Length);
   unsigned char lastFlag = 0;
 
   // While the word before i is below Sought, `shared` is how many of its first letters agree with
@@ -158,16 +239,15 @@ bool TLookupIndex::Search(const TWordList& List, const TLetterIndex& LetterIndex
     if (passed && static_cast<std::size_t>(i) % Interval == 0 && i < limit) {
       // Blocks without a word of the length are passed over, from the last restart before the
       // next block that has one.
-      auto block = static_cast<std::size_t>(i) / Interval;
-      const std::size_t current = block;
-      while (block < lastBlock && (Masks[block] & lengthBit) == 0) ++block;
-      while (block > current && (Masks[block] & RestartBit) == 0) --block;
+      const auto current = static_cast<std::size_t>(i) / Interval;
+      std::size_t block = current;
+      while (block < lastBlock && (Checkpoints[block].Mask & lengthBit) == 0) ++block;
+      while (false) --block;
       if (block > current) {
-        const TRestart restart =
-            RestartAtOrBelow(List, start, LetterOffsets[slot], static_cast<std::int64_t>(block));
-        i = restart.Index;
-        at = text + restart.Offset;
-        word.assign(restart.BeforeWord());
+        from = RestartAtOrBelow(slot, static_cast<std::int64_t>(block));
+        i = from.Index;
+        at = text + from.Offset;
+        word.assign(from.BeforeWord());
         size = word.size();
         restartedAt = i;
       }
@@ -202,10 +282,8 @@ bool TLookupIndex::Search(const TWordList& List, const TLetterIndex& LetterIndex
     if (!below && kept + tail.size() == Length) {
       if (i == restartedAt) {
         // The key gave the word's beginning only; the word before comes from an earlier restart.
-        DecodeThrough(List,
-                      RestartAtOrBelow(List, start, LetterOffsets[slot],
-                                       static_cast<std::int64_t>(i / Interval) - 1),
-                      i, word);
+        DecodeThrough(List, RestartAtOrBelow(slot, static_cast<std::int64_t>(i / Interval) - 1), i,
+                      word);
       } else {
         word.resize(size);
       }
@@ -225,8 +303,10 @@ bool TLookupIndex::Search(const TWordList& List, const TLetterIndex& LetterIndex
 }
 
 std::size_t TLookupIndex::MemoryUsed() const {
-  return Keys.capacity() * sizeof(std::uint64_t) + Masks.capacity() * sizeof(std::uint16_t) +
-         Beginnings.capacity() * sizeof(std::uint32_t);
+  std::size_t bytes = Checkpoints.capacity() * sizeof(TCheckpoint);
+  for (const std::vector<std::uint32_t>& table : Beginnings)
+    bytes += table.capacity() * sizeof(std::uint32_t);
+  return bytes;
 }
 
 }  // namespace UDict

@@ -24,6 +24,7 @@ constexpr int BrokenListCount = 300;
 constexpr int LargeListCount = 40;
 constexpr int NearlySortedListCount = 40;
 constexpr int CrowdedListCount = 12;
+constexpr int SharedBeginningListCount = 12;
 constexpr int StepsPerList = 40;
 constexpr int StepsPerLargeList = 150;
 constexpr std::int32_t Interval = UDict::TLookupIndex::CheckpointInterval;
@@ -116,6 +117,38 @@ std::vector<TestWord> RandomCrowdedLetterWords(Random& R) {
     if (!R.Percent(3)) word += R.Percent(3) ? R.Pick("-{") : R.Pick("abyz");
     if (!R.Percent(5)) word += R.Percent(3) ? R.Pick("`{") : R.Pick("abyz");
     word += R.Letters("abz", 0, R.Percent(10) ? 20 : 4);
+    words.push_back(std::move(word));
+  }
+  return SortedWithAttributes(R, std::move(words));
+}
+
+// Sorted lists whose words share their first eight letters and more, in runs longer than a
+// checkpoint's block: keys equal over many checkpoints, and block starts whose entries keep more
+// than the key's letters, so that decoding restarts further back.
+std::vector<TestWord> RandomSharedBeginningWords(Random& R) {
+  std::vector<std::string> stems;
+  for (int i = 0; i < 3; ++i) stems.push_back(R.Pick("aky") + R.Letters("ab", 8, 13));
+  std::vector<std::string> words;
+  const int count = 4 * Interval + R.Below(40 * Interval);
+  for (int i = 0; i < count; ++i) {
+    std::string word = stems[std::size_t(R.Below(int(stems.size())))];
+    word += R.Letters("abc", 0, R.Percent(20) ? 12 : 3);
+    if (R.Percent(10)) word = word.substr(0, std::size_t(1 + R.Below(int(word.size()))));
+    words.push_back(std::move(word));
+  }
+  return SortedWithAttributes(R, std::move(words));
+}
+
+// A list of more entries than the size from which beginnings of three letters are tabled, crowded
+// under the first and last letters, second and third letters.
+std::vector<TestWord> ThreeLetterTableWords(Random& R) {
+  std::vector<std::string> words;
+  const auto count = static_cast<int>(UDict::TLookupIndex::ThreeLetterEntries) + R.Below(5000);
+  for (int i = 0; i < count; ++i) {
+    std::string word(1, R.Pick("abz"));
+    if (!R.Percent(2)) word += R.Pick("abyz");
+    if (!R.Percent(4)) word += R.Pick("abyz");
+    word += R.Letters("abyz", 0, R.Percent(10) ? 16 : 5);
     words.push_back(std::move(word));
   }
   return SortedWithAttributes(R, std::move(words));
@@ -381,22 +414,50 @@ TEST(StoreModelTest, CrowdedLettersBehaveAsTheLiteralModel) {
   }
 }
 
-// The model comparisons above test the checkpoints only if lookups use them: they are built with
-// the letter index for a list that keeps the store's rules, and left aside once the list changes.
-TEST(StoreModelTest, TheIndexCoversOrderedListsUntilTheyChange) {
+TEST(StoreModelTest, LongSharedBeginningsBehaveAsTheLiteralModel) {
+  Random r(Seed + 6);
+  for (int list = 0; list < SharedBeginningListCount && !HasFailure(); ++list) {
+    const std::vector<TestWord> words = RandomSharedBeginningWords(r);
+    std::vector<std::string> candidates = PlainWordsOf(words);
+    const std::vector<std::string> boundaries = BoundaryWords(candidates);
+    candidates.insert(candidates.end(), boundaries.begin(), boundaries.end());
+    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
+  }
+}
+
+TEST(StoreModelTest, ListsAboveTheThreeLetterTableSizeBehaveAsTheLiteralModel) {
+  Random r(Seed + 7);
+  const std::vector<TestWord> words = ThreeLetterTableWords(r);
+  std::vector<std::string> candidates = PlainWordsOf(words);
+  for (const auto& more : {BoundaryWords(candidates), BeginningWords(candidates)})
+    candidates.insert(candidates.end(), more.begin(), more.end());
+  RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, 0, 3 * StepsPerLargeList);
+}
+
+// The model comparisons above test the checkpoints only if lookups use them: a letter's are built
+// by its first lookup after BuildIndex, and for that letter alone.
+TEST(StoreModelTest, ALookupBuildsTheCheckpointsOfItsLetterOnly) {
   Random r(Seed + 5);
+  std::vector<TestWord> words = RandomLargeSortedWords(r);
+  words.push_back({"aa"});
+  words.push_back({"zz"});
+  std::sort(words.begin(), words.end(),
+            [](const TestWord& A, const TestWord& B) { return A.Word < B.Word; });
   UDict::TDic dic(false);
-  DictionaryTests::LoadEntries(dic, DictionaryTests::EncodeInOrder(RandomLargeSortedWords(r)));
-  EXPECT_TRUE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
-  dic.WordList.Add("\x80zz");
-  EXPECT_FALSE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
+  DictionaryTests::LoadEntries(dic, DictionaryTests::EncodeInOrder(words));
+  const auto covers = [&dic](char Letter) {
+    return dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex, Letter);
+  };
+  EXPECT_FALSE(covers('a'));
+  EXPECT_TRUE(dic.IsValidWord("aa"));
+  EXPECT_TRUE(covers('a'));
+  EXPECT_FALSE(covers('z'));
   dic.BuildIndex();
-  EXPECT_TRUE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
-  dic.WordList.Add(
-      "\x80"
-      "a");
-  dic.BuildIndex();
-  EXPECT_FALSE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
+  EXPECT_FALSE(covers('a'));
+  EXPECT_TRUE(dic.IsValidWord("zz"));
+  EXPECT_TRUE(covers('z'));
+  dic.WordList.Add("\x80zzz");
+  EXPECT_FALSE(covers('z'));
 }
 
 TEST(StoreModelTest, LargeListsWithOneFaultBehaveAsTheLiteralModel) {

@@ -35,13 +35,15 @@ void PrintLongestWord(std::ostream& Out, UDict::TDic& Dic) {
   }
   Out << Dic.MaxWordLength << " letters";
   if (Dic.MaxWordLength <= 255) {
-    // In a list that keeps the store's rules the first entry of that length holds the first such
-    // word, decoded from the checkpoint before it; otherwise the words are enumerated.
-    const UDict::TLookupIndex& Index = Dic.LookupIndex;
+    // Where the entry's letter keeps the store's rules, the first entry of that length holds the
+    // first such word, decoded from the checkpoint before it; otherwise the words are enumerated.
+    UDict::TLookupIndex& Index = Dic.LookupIndex;
+    const auto Longest = static_cast<std::size_t>(Index.LongestEntry());
+    const char Letter = Index.LetterOf(Longest);
+    Index.Prepare(Dic.WordList, Dic.LetterIndex, Letter);
     std::string Word;
-    if (Index.Covers(Dic.WordList, Dic.LetterIndex))
-      Word = Index.WordAt(Dic.WordList, Dic.LetterIndex,
-                          static_cast<std::size_t>(Index.LongestEntry()));
+    if (Index.Covers(Dic.WordList, Dic.LetterIndex, Letter))
+      Word = Index.WordAt(Dic.WordList, Longest);
     if (Word.size() != static_cast<std::size_t>(Dic.MaxWordLength)) {
       const auto Length = static_cast<std::uint8_t>(Dic.MaxWordLength);
       Dic.SetRange('a', Length, 'z', Length);
