@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "platform/qt/DesignScale.h"
 #include "puzzle/InitialBoard.h"
@@ -24,16 +25,19 @@ const QColor LightAqua = DesignColour(16383704);  // red 216, green 254, blue 24
 const QColor PaleCream = DesignColour(15400959);  // red 255, green 255, blue 234
 const QColor LinkBlue = DesignColour(0xFF0000);
 
-const std::vector<std::string> DescriptionLines = {
-    "Many of the three-letter partial words at the right can",
-    "be completed by several different letters to form a",
-    "common four-letter English word. Each letter of the grid",
-    "is to be used exactly once to complete all the words,",
-    "and there is only one solution.",
-    "",
-    "From a printed puzzle-a-day calendar, June 12, 2014",
-    "",
-};
+// The line after the paragraph names the puzzle.
+std::vector<std::string> DescriptionLines(const std::string& Title) {
+  return {
+      "Many of the three-letter partial words at the right can",
+      "be completed by several different letters to form a",
+      "common four-letter English word. Each letter of the grid",
+      "is to be used exactly once to complete all the words,",
+      "and there is only one solution.",
+      "",
+      Title,
+      "",
+  };
+}
 
 const char* const Instructions =
     "Select a partial word in the list below, then click the letter in the righthand column  to "
@@ -62,7 +66,7 @@ void SetUpMemo(Platform::TMemo* memo, const QRect& geometry, QPlainTextEdit::Lin
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)) {
   const Platform::TDesignScale scale(logicalDpiY(), devicePixelRatioF(), FontFamily, 20,
                                      DesignTextHeight);
   setWindowTitle(QStringLiteral("Zarnel"));
@@ -96,7 +100,8 @@ TForm1::TForm1() {
   Words->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   SetBackground(Words, LightAqua);
   Words->setFont(scale.Font(FontFamily, 23, true));
-  Words->SetLines({InitialWordLines.begin(), InitialWordLines.end()});
+  const auto StartWords = StartLines(Puzzle);
+  Words->SetLines({StartWords.begin(), StartWords.end()});
   Words->OnClick = [this](QObject* Sender) { WordsClick(Sender); };
   Panel1->SetAnchors(Words, Platform::TPanel::akLeft | Platform::TPanel::akTop |
                                 Platform::TPanel::akRight | Platform::TPanel::akBottom);
@@ -105,7 +110,7 @@ TForm1::TForm1() {
   SetUpMemo(Memo1, scale.Rect(32, 16, 601, 193), QPlainTextEdit::WidgetWidth);
   Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   SetBackground(Memo1, PaleCream);
-  Memo1->SetLines(DescriptionLines);
+  Memo1->SetLines(DescriptionLines(Puzzle.Title));
 
   Label3 = new Platform::TLabel(Panel1);
   Label3->setGeometry(scale.Rect(680, 32, 313, 144));
