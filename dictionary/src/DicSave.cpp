@@ -1,9 +1,12 @@
 // Saving the word list in either form, and the save prompt before a list is replaced.
 #include <algorithm>
+#include <new>
 #include <string>
 
+#include "dictionary/DicWriting.h"
 #include "dictionary/Entry.h"
 #include "dictionary/UDict.h"
+#include "platform/FileError.h"
 #include "platform/FileNames.h"
 #include "platform/Strings.h"
 #include "platform/TextFile.h"
@@ -63,15 +66,23 @@ bool TDic::SaveDic(const std::string& FileName) {
                                   Platform::TConfirmButtons::YesNo) !=
           Platform::TModalResult::mrYes)
     return false;
-  // The file is replaced only when Close has completed the new one.
-  Platform::TTextFileWriter File(FileName);
-  if (Platform::LowerCase(Platform::ExtractFileExt(FileName)) == ".txt")
-    WriteWords(*this, File);
-  else
-    WriteEntries(WordList, File);
-  File.Close();
+  try {
+    // The file is replaced only when Close has completed the new one.
+    Platform::TTextFileWriter File(FileName);
+    WriteDicFile(*this, File, Platform::LowerCase(Platform::ExtractFileExt(FileName)) == ".txt");
+  } catch (const std::bad_alloc&) {
+    throw Platform::EFileError("Not enough memory to save dictionary file " + FileName);
+  }
   Modified = false;
   return true;
+}
+
+void WriteDicFile(TDic& Dic, Platform::TTextFileWriter& File, bool PlainText) {
+  if (PlainText)
+    WriteWords(Dic, File);
+  else
+    WriteEntries(Dic.WordList, File);
+  File.Close();
 }
 
 }  // namespace UDict

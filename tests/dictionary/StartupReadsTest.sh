@@ -2,9 +2,9 @@
 # Programs that link the word store but make no TDic read no Dic.ini (nor any other settings) before
 # or after main; one that makes a TDic reads it in the constructor, which shows that the trace sees
 # such reads at all.
-#   StartupReadsTest.sh PROBE ZARNEL-DIC
+#   StartupReadsTest.sh PROBE [ZARNEL-DIC]
 set -uo pipefail
-probe=$1 tool=$2
+probe=$1 tool=${2:-}
 # LeakSanitizer cannot run under ptrace.
 export ASAN_OPTIONS=detect_leaks=0
 if ! strace -o /dev/null true 2>/dev/null; then
@@ -30,8 +30,10 @@ expect_no_settings() {
 }
 
 expect_no_settings "$probe"
-expect_no_settings "$tool" --version
-expect_no_settings "$tool" --help
+if [ -n "$tool" ]; then
+  expect_no_settings "$tool" --version
+  expect_no_settings "$tool" --help
+fi
 if ! traced "$probe" "$work/words.txt" cat | grep -q "$(dirname "$probe")/Dic\.ini"; then
   echo "FAIL: a probe that makes a TDic was not seen reading Dic.ini beside it" >&2
   failures=$((failures + 1))

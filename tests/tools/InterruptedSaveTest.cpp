@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +26,9 @@ struct TOptions {
   std::optional<Clock::duration> KillAfter;
   // When set, the largest file the tool may write, as on a disk with that much room.
   std::optional<rlim_t> FileSizeLimit;
+  // With the file-size limit, SIGXFSZ ignored, as a full disk would act; otherwise left as
+  // prlimit leaves it, ending a process that writes past the limit unless it handles it.
+  bool IgnoreFileSizeSignal = true;
   // Where the tool's error stream goes.
   std::string ErrorFile = "/dev/null";
 };
@@ -45,9 +49,9 @@ int RunTool(const std::vector<std::string>& Args, const TOptions& Options) {
       const rlimit limit{*Options.FileSizeLimit, *Options.FileSizeLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
       // An ignored signal stays ignored across exec: a write past the limit fails instead.
-      struct sigaction ignore {};
-      ignore.sa_handler = SIG_IGN;
-      sigaction(SIGXFSZ, &ignore, nullptr);
+      struct sigaction disposition {};
+      disposition.sa_handler = Options.IgnoreFileSizeSignal ? SIG_IGN : SIG_DFL;
+      sigaction(SIGXFSZ, &disposition, nullptr);
     }
     const int null = open("/dev/null", O_RDWR);
     dup2(null, STDIN_FILENO);
@@ -120,6 +124,9 @@ TEST_F(InterruptedSaveTest, KillingTheToolWhileItWritesLeavesTheOldFileWhole) {
   }
   // Some of the delays end the tool before it finished.
   EXPECT_GT(keptOld, 0);
+  // The new file had no name until it was complete, so no killed save left one behind.
+  for (const std::string& name : Folder.Entries())
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 TEST_F(InterruptedSaveTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
@@ -135,6 +142,41 @@ TEST_F(InterruptedSaveTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", name})) << name;
     std::filesystem::remove(Out);
   }
+}
+
+TEST_F(InterruptedSaveTest, AFileSizeLimitIsReportedLikeAFullDisk) {
+  const PlatformTests::TTempFolder errors;
+  const std::string Out = WriteFile("out.dic", Old);
+  const TOptions limited{.KillAfter = {},
+                         .FileSizeLimit = 100000,
+                         .IgnoreFileSizeSignal = false,
+                         .ErrorFile = errors / "err"};
+  EXPECT_EQ(RunTool({"convert", Source, Out, "--force"}, limited), 2);
+  EXPECT_EQ(ReadBytes(errors / "err"), "zarnel-dic: Unable to write to " + Out + "\n");
+  EXPECT_EQ(ReadBytes(Out), Old);
+  EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", "out.dic"}));
+}
+
+// Saves where the file system has no unnamed files leave a temporary when killed; the next save
+// into the folder removes those whose process is gone.
+TEST_F(InterruptedSaveTest, TheNextSaveRemovesTheTemporariesOfEndedProcesses) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  const std::string stale = ".out.dic.tmp-" + std::to_string(ended) + "-0";
+  const std::string staleOther = ".other.txt.tmp-" + std::to_string(ended) + "-12";
+  // This test's own process still runs; the others are no temporaries of a save.
+  const std::string live = ".out.dic.tmp-" + std::to_string(getpid()) + "-0";
+  const std::vector<std::string> unrelated = {".out.dic.tmp-x-0", "out.dic.tmp-1-0", ".tmp-1-0",
+                                              "notes.tmp-"};
+  for (const std::string& name : {stale, staleOther, live}) WriteFile(name, "left");
+  for (const std::string& name : unrelated) WriteFile(name, "mine");
+  ASSERT_EQ(RunTool({"convert", Source, Folder / "out.dic"}, {}), 0);
+  std::vector<std::string> expected = unrelated;
+  expected.insert(expected.end(), {live, "big.txt", "out.dic"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Folder.Entries(), expected);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ void PrintHelp(std::ostream& Out, std::span<const TCommand* const> Commands) {
       << "              loading.\n"
       << "Where DIC is in brackets it may be left out, for the installed word list\n"
       << "  " << InstalledWordList() << "\n"
+      << "A DIC of - is standard input. A pipe or a device is read once, to its end,\n"
+      << "up to 512 MiB; a regular file has no such limit.\n"
       << "\n"
       << "Commands:\n";
   for (const TCommand* Command : Commands) PrintSynopsis(Out, *Command);

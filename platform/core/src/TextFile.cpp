@@ -94,6 +94,9 @@ bool TTextFileReader::Fill() {
 
 TTextFileWriter::TTextFileWriter(const std::string& fileName) : file_(fileName) {}
 
+TTextFileWriter::TTextFileWriter(int descriptor, const std::string& name)
+    : file_(descriptor, name) {}
+
 void TTextFileWriter::WriteLine(std::string_view line) {
   file_.Write(line);
   file_.Write("\r\n");

@@ -1,7 +1,19 @@
-// A file's new contents are written to a temporary file in the same folder and put in its place
-// only once complete, so a crash, a full disk or an abandoned write leaves the old file as it was.
-// A file reached through a symbolic link is replaced where the link points; an existing file keeps
-// its permissions.
+// A file's new contents, put in place only once complete, so that a crash, a kill, a full disk, a
+// file-size limit or an abandoned write leaves the old file as it was.
+//
+// A regular file (or a missing one) is replaced: the new contents go to an unnamed file in the
+// same folder (O_TMPFILE), which is given a name only when complete and renamed over the target,
+// so a kill leaves nothing behind. Where the file system has no unnamed files, a temporary
+// ".NAME.tmp-PID-N" takes their place; such temporaries of processes that no longer run are
+// removed when the next save into their folder starts. A replaced file keeps its permissions and,
+// where the process may give them, its owner and group.
+//
+// A symbolic link is followed to the file it names, which is replaced there; the link stays a
+// link. A link that loops, or that leads into a missing folder, is an error.
+//
+// An existing target that is no regular file (a FIFO, a device, a terminal) is written into, as a
+// shell's redirection would: no atomic replace is possible there, so a failure may leave part of
+// the new contents in it.
 #pragma once
 
 #include <string>
@@ -11,29 +23,37 @@ namespace Platform {
 
 class TReplacingFile {
  public:
-  // Creates the temporary file in the target's folder; throws EFileError "Unable to write to ...".
+  // Prepares the new file; a failure throws EFileError "Unable to write to " + fileName.
   explicit TReplacingFile(std::string fileName);
-  // Removes the temporary file unless Commit succeeded; a failure removes it at once.
+  // Writes into an open descriptor, as into a special file, under the name given for messages.
+  // The descriptor stays open.
+  TReplacingFile(int descriptor, std::string name);
+  // Abandons the new contents unless Commit succeeded.
   ~TReplacingFile();
   TReplacingFile(const TReplacingFile&) = delete;
   TReplacingFile& operator=(const TReplacingFile&) = delete;
 
   void Write(std::string_view bytes);
-  // Flushes, syncs and renames the temporary file over the target.
+  // Writes out what is buffered, syncs, and puts the new file in place of the target.
   void Commit();
 
  private:
+  void OpenReplacement();
   void Flush();
-  // Closes and removes the temporary file, if there still is one.
+  // Gives the unnamed file a temporary name beside the target.
+  void NameTemporary();
+  // Closes the new file, if open, and removes its temporary name, if it has one.
   void Discard();
-  // Discards the temporary file and throws EFileError.
+  // Discards the new file and throws EFileError.
   [[noreturn]] void Fail();
 
   std::string fileName_;  // as the caller named it, for messages
   std::string targetPath_;
   std::string buffer_;
-  std::string temporaryPath_;  // empty once renamed or removed
+  std::string temporaryPath_;  // empty while unnamed, and once renamed or removed
   int descriptor_ = -1;
+  bool replaces_ = true;  // false: written into
+  bool ownsDescriptor_ = true;
 };
 
 }  // namespace Platform

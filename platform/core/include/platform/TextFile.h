@@ -119,10 +119,13 @@ class TTextFileReader {
 };
 
 // Writes a file line by line, each line followed by CR LF. Close puts the new file in place of the
-// old one; a writer destroyed before Close, or one whose writing failed, replaces nothing.
+// old one; a writer destroyed before Close, or one whose writing failed, replaces nothing (see
+// TReplacingFile, also for special files and symbolic links).
 class TTextFileWriter {
  public:
   explicit TTextFileWriter(const std::string& fileName);
+  // Writes into an open descriptor, such as standard output, named so in messages; it stays open.
+  TTextFileWriter(int descriptor, const std::string& name);
 
   void WriteLine(std::string_view line);
   void Close();

@@ -1,0 +1,21 @@
+# zarnel_installed_library(TARGET FILE_NAME): a library that other projects use from an installed
+# prefix. Its file is libFILE_NAME (static, or shared with BUILD_SHARED_LIBS), its headers are its
+# include folder, and, with ZARNEL_INSTALL, the library and its headers are installed and exported
+# into the CMake package.
+function(zarnel_installed_library target file_name)
+  set_target_properties(${target} PROPERTIES
+    OUTPUT_NAME ${file_name}
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+  if(ZARNEL_INSTALL)
+    install(TARGETS ${target} EXPORT ZarnelTargets
+      ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
+      LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
+        NAMELINK_COMPONENT Development
+      RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+    install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+  endif()
+endfunction()
