@@ -2,6 +2,7 @@
 // the single-byte text of the controls.
 #include <QTest>
 
+#include "platform/qt/Contrast.h"
 #include "platform/qt/DesignScale.h"
 #include "platform/qt/FileDialogFilter.h"
 #include "platform/qt/GridKeys.h"
@@ -26,6 +27,8 @@ class PlatformQtLogicTest : public QObject {
   void textBecomesOneBytePerCharacter_data();
   void textBecomesOneBytePerCharacter();
   void everyByteComesBackUnchanged();
+  void contrastRatios();
+  void standingOutMovesAColourOnlyAsFarAsNeeded();
 };
 
 // One column of ten rows, all visible; a second table with four columns and rows 3 to 7 visible.
@@ -213,6 +216,33 @@ void PlatformQtLogicTest::everyByteComesBackUnchanged() {
   const QString text = Platform::FromSingleByte(every);
   QCOMPARE(text.size(), 256);
   QCOMPARE(Platform::ToSingleByte(text), every);
+}
+
+void PlatformQtLogicTest::contrastRatios() {
+  QCOMPARE(Platform::ContrastRatio(Qt::black, Qt::white), 21.0);
+  QCOMPARE(Platform::ContrastRatio(Qt::white, Qt::black), 21.0);
+  QCOMPARE(Platform::ContrastRatio(QColor(0x42, 0x42, 0x45), QColor(0x42, 0x42, 0x45)), 1.0);
+  QVERIFY(qAbs(Platform::ContrastRatio(QColor(0, 0, 255), Qt::white) - 8.59) < 0.01);
+  QVERIFY(qAbs(Platform::ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white) - 4.48) < 0.01);
+}
+
+void PlatformQtLogicTest::standingOutMovesAColourOnlyAsFarAsNeeded() {
+  const QColor blue(0, 0, 255);
+  QCOMPARE(Platform::StandingOut(blue, QColor(0xEF, 0xEF, 0xEF), 4.5), blue);
+  for (const QColor& dark :
+       {QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20), QColor(Qt::black)}) {
+    const QColor lighter = Platform::StandingOut(blue, dark, 4.5);
+    QVERIFY(Platform::ContrastRatio(lighter, dark) >= 4.5);
+    QVERIFY(Platform::ContrastRatio(lighter, dark) < 4.8);  // no lighter than it needs to be
+    QCOMPARE(lighter.blue(), 255);
+    QVERIFY(lighter.red() == lighter.green() && lighter.red() > 0);
+  }
+  // On a mid grey black stands out more: the blue darkens.
+  const QColor darker = Platform::StandingOut(blue, QColor(0x80, 0x80, 0x80), 4.5);
+  QVERIFY(Platform::ContrastRatio(darker, QColor(0x80, 0x80, 0x80)) >= 4.5);
+  QVERIFY(darker.blue() < 255 && darker.red() == 0);
+  // A ratio that neither black nor white reaches there: as far as the colour can go.
+  QCOMPARE(Platform::StandingOut(blue, QColor(0x76, 0x76, 0x76), 7.0), QColor(Qt::black));
 }
 
 QTEST_MAIN(PlatformQtLogicTest)

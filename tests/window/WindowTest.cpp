@@ -54,6 +54,7 @@ class WindowTest : public QObject {
   void designAtTheDesignResolution();
   void fontsAndColours();
   void textsOfTheWindow();
+  void windowHasTheProjectsIcon();
   void controlsBehaveAsDesigned();
   void onlyWordsStretchesWithTheWindow();
 
@@ -137,8 +138,9 @@ void WindowTest::fontsAndColours() {
   QCOMPARE(form.Memo1->palette().color(QPalette::Base), DesignColour(15400959));
   QCOMPARE(form.StaticText1->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   QCOMPARE(form.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
-  QCOMPARE(form.Words->palette().color(QPalette::Text),
-           QApplication::palette().color(QPalette::WindowText));
+  QCOMPARE(form.Words->palette().color(QPalette::Text), QColor(Qt::black));
+  QCOMPARE(form.Memo1->palette().color(QPalette::Text), QColor(Qt::black));
+  QCOMPARE(form.Lettergrid->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 void WindowTest::textsOfTheWindow() {
@@ -166,6 +168,17 @@ void WindowTest::textsOfTheWindow() {
   QVERIFY(form.StaticText1->text().contains(QStringLiteral("2014")));
   QVERIFY(form.StaticText1->text().contains(QStringLiteral(ZARNEL_MAKER_URL)));
   QCOMPARE(form.StaticText1->alignment(), Qt::AlignCenter);
+}
+
+// The icon of the desktop entry: a cream square holding pale aqua letter boxes.
+void WindowTest::windowHasTheProjectsIcon() {
+  const QIcon icon = form_->windowIcon();
+  QVERIFY(!icon.isNull());
+  const QImage image = icon.pixmap(QSize(128, 128), 1.0).toImage();
+  QCOMPARE(image.size(), QSize(128, 128));
+  QCOMPARE(image.pixelColor(64, 66), QColor(0xFF, 0xFF, 0xEA));
+  QCOMPARE(image.pixelColor(20, 80), QColor(0xD8, 0xFE, 0xF9));
+  QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
 }
 
 void WindowTest::controlsBehaveAsDesigned() {

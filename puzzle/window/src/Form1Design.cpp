@@ -1,9 +1,14 @@
 // The window's design, made at 120 pixels per inch with a form text height of 23 and scaled to
 // the screen. Font sizes are character heights.
+#include <QApplication>
 #include <QColor>
+#include <QIcon>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
+#include <limits>
 
+#include "platform/qt/Contrast.h"
 #include "platform/qt/DesignScale.h"
 #include "puzzle/InitialBoard.h"
 #include "window/U_Zarnel.h"
@@ -23,6 +28,7 @@ QColor DesignColour(unsigned number) {
 const QColor LightAqua = DesignColour(16383704);  // red 216, green 254, blue 249
 const QColor PaleCream = DesignColour(15400959);  // red 255, green 255, blue 234
 const QColor LinkBlue = DesignColour(0xFF0000);
+const QColor DesignText = Qt::black;  // clWindowText on the desktops the colours were chosen on
 
 const std::vector<std::string> DescriptionLines = {
     "Many of the three-letter partial words at the right can",
@@ -45,10 +51,25 @@ QString MakerNotice() {
       .arg(QStringLiteral(ZARNEL_MAKER_URL));
 }
 
-void SetBackground(QWidget* control, const QColor& color) {
+// The design's text colour goes with its background colour whatever the desktop's palette, so
+// that a dark desktop's light text never lands on the light design colours. The selection keeps
+// the desktop's colours, which are made to be read together.
+void SetDesignColours(QWidget* control, const QColor& background) {
   QPalette palette = control->palette();
-  palette.setColor(QPalette::Base, color);
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Text, DesignText);
   control->setPalette(palette);
+}
+
+// The design's blue where it can be read on the link line's background (a light desktop's); on a
+// dark one the desktop's own link colour where that can be read, else the blue lightened.
+QColor LinkColour(const QColor& background) {
+  if (Platform::ContrastRatio(LinkBlue, background) >= Platform::ReadableContrast) return LinkBlue;
+  const QColor desktopLink = QApplication::palette().color(QPalette::Link);
+  if (Platform::ContrastRatio(desktopLink, background) >= Platform::ReadableContrast) {
+    return desktopLink;
+  }
+  return Platform::StandingOut(LinkBlue, background, Platform::ReadableContrast);
 }
 
 void SetUpMemo(Platform::TMemo* memo, const QRect& geometry, QPlainTextEdit::LineWrapMode wrap) {
@@ -60,12 +81,40 @@ void SetUpMemo(Platform::TMemo* memo, const QRect& geometry, QPlainTextEdit::Lin
   memo->document()->setDocumentMargin(1);
 }
 
+// The narrowest space between two controls in the design: from Label3 down to Lettergrid.
+constexpr int SmallestDesignGap = 8;
+
+// Exclusive edges, as the design counts them: left + width, top + height.
+int RightEdge(const QRect& r) {
+  return r.x() + r.width();
+}
+
+// A scaled font can need more lines for the instructions than the scaled design has room for (at
+// 96 pixels per inch the text wraps into seven lines where six fit). The label then widens to the
+// left, where the design leaves the most room, just as far as its text fits above the controls
+// below, keeping gap to every neighbour; only where even the widest label is too short does it
+// grow downwards rather than cut the instructions short. Where the text fits, nothing moves.
+void FitInstructions(QLabel* label, int gap, const QWidget* left,
+                     std::initializer_list<const QWidget*> below) {
+  const QRect design = label->geometry();
+  if (label->heightForWidth(design.width()) <= design.height()) return;
+  int bottom = std::numeric_limits<int>::max();
+  for (const QWidget* control : below) bottom = std::min(bottom, control->y() - gap);
+  const int room = std::max(design.height(), bottom - design.y());
+  const int widest = RightEdge(design) - (RightEdge(left->geometry()) + gap);
+  int width = design.width();
+  while (width < widest && label->heightForWidth(width) > room) ++width;
+  label->setGeometry(RightEdge(design) - width, design.y(), width,
+                     std::max(design.height(), label->heightForWidth(width)));
+}
+
 }  // namespace
 
 TForm1::TForm1() {
   const Platform::TDesignScale scale(logicalDpiY(), devicePixelRatioF(), FontFamily, 20,
                                      DesignTextHeight);
   setWindowTitle(QStringLiteral("Zarnel"));
+  setWindowIcon(QIcon(QStringLiteral(":/zarnel.svg")));
   setFont(scale.Font(FontFamily, 20));
   resize(scale.Size(1085, 583));
 
@@ -75,7 +124,7 @@ TForm1::TForm1() {
   StaticText1->setAlignment(Qt::AlignCenter);
   StaticText1->setFont(scale.Font(FontFamily, 17, true, true));
   QPalette linkPalette = StaticText1->palette();
-  linkPalette.setColor(QPalette::WindowText, LinkBlue);
+  linkPalette.setColor(QPalette::WindowText, LinkColour(palette().color(QPalette::Window)));
   StaticText1->setPalette(linkPalette);
   StaticText1->setCursor(Qt::PointingHandCursor);
   StaticText1->setText(MakerNotice());
@@ -94,7 +143,7 @@ TForm1::TForm1() {
   Words = new Platform::TMemo(Panel1);
   SetUpMemo(Words, scale.Rect(754, 208, 167, 281), QPlainTextEdit::NoWrap);
   Words->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-  SetBackground(Words, LightAqua);
+  SetDesignColours(Words, LightAqua);
   Words->setFont(scale.Font(FontFamily, 23, true));
   Words->SetLines({InitialWordLines.begin(), InitialWordLines.end()});
   Words->OnClick = [this](QObject* Sender) { WordsClick(Sender); };
@@ -104,7 +153,7 @@ TForm1::TForm1() {
   Memo1 = new Platform::TMemo(Panel1);
   SetUpMemo(Memo1, scale.Rect(32, 16, 601, 193), QPlainTextEdit::WidgetWidth);
   Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-  SetBackground(Memo1, PaleCream);
+  SetDesignColours(Memo1, PaleCream);
   Memo1->SetLines(DescriptionLines);
 
   Label3 = new Platform::TLabel(Panel1);
@@ -112,14 +161,10 @@ TForm1::TForm1() {
   Label3->setWordWrap(true);
   Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label3->setText(QString::fromLatin1(Instructions));
-  // The scaled font can wrap the text into one more line than the design has room for; the label
-  // then grows downwards, as a self-sizing label would, rather than cut the instructions short.
-  Label3->resize(Label3->width(),
-                 std::max(Label3->height(), Label3->heightForWidth(Label3->width())));
 
   Lettergrid = new Platform::TStringGrid(1, WordLineCount, Panel1);
   Lettergrid->setGeometry(scale.Rect(984, 184, 41, 337));
-  Lettergrid->SetColor(LightAqua);
+  SetDesignColours(Lettergrid, LightAqua);
   Lettergrid->setFont(scale.Font(FontFamily, 23, true));
   Lettergrid->SetDefaultCellSize(scale.Length(32), scale.Length(32));
   Lettergrid->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
@@ -129,6 +174,8 @@ TForm1::TForm1() {
                                   Platform::TGridDrawState State, QPainter& Canvas) {
     LettergridDrawCell(Sender, ACol, ARow, Rect, State, Canvas);
   };
+
+  FitInstructions(Label3, scale.Length(SmallestDesignGap), Memo1, {Lettergrid, Words});
 
   QWidget::setTabOrder(Words, Memo1);
   QWidget::setTabOrder(Memo1, Lettergrid);
