@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the game and the tests need, and only those missing.
-#   scripts/install-deps.sh run|test|bench
+#   scripts/install-deps.sh run|test|bench|deb
 set -euo pipefail
 
 common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fonts-liberation
@@ -9,8 +9,9 @@ case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
     bash-completion appstream desktop-file-utils xvfb xauth) ;;
+  deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file) ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils clang libclang-rt-14-dev) ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  *) echo "usage: $0 run|test|bench|deb" >&2; exit 2 ;;
 esac
 
 missing=()
