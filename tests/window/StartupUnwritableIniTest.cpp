@@ -2,6 +2,9 @@
 // cannot be written in the program folder, as for a program installed for every user: the error
 // box shows the failure, the rest of the window's creation is skipped, and the window is still
 // shown.
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -16,26 +19,39 @@
 
 namespace {
 
+// Whether the process may pass over the permission bits of files (as root does) from now on. The
+// capability stays permitted, so it can be taken back.
+bool SetOverridesFilePermissions(bool Overrides) {
+  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct Data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (syscall(SYS_capget, &Header, Data) != 0) return false;
+  constexpr unsigned Bit = 1u << CAP_DAC_OVERRIDE;
+  Data[0].effective = Overrides ? Data[0].effective | Bit : Data[0].effective & ~Bit;
+  return syscall(SYS_capset, &Header, Data) == 0;
+}
+
 // The program folder cannot be written while this lives. Root may write anywhere, so a root
-// process also takes the rights of the plain user "nobody" for that time.
+// process also gives up passing over the permission bits for that time; it still reads by the
+// owner's bits, also inside a checkout that only root may enter.
 class TUnwritableProgramFolder {
  public:
   TUnwritableProgramFolder() : permissions_(QFile::permissions(ProgramFolder())) {
     QFile::setPermissions(ProgramFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                QFile::ExeGroup | QFile::ReadOther |
                                                QFile::ExeOther);
-    if (geteuid() == 0) asNobody_ = seteuid(NobodyUid) == 0;
+    if (geteuid() == 0) SetOverridesFilePermissions(false);
   }
   ~TUnwritableProgramFolder() {
-    if (asNobody_ && seteuid(0) != 0) qFatal("cannot take back the root rights");
+    if (geteuid() == 0 && !SetOverridesFilePermissions(true))
+      qFatal("cannot take back the root rights");
     QFile::setPermissions(ProgramFolder(), permissions_);
   }
-  bool InForce() const { return geteuid() != 0; }
+  bool InForce() const {
+    return faccessat(AT_FDCWD, ProgramFolder().toLocal8Bit().constData(), W_OK, AT_EACCESS) != 0;
+  }
 
  private:
-  static constexpr uid_t NobodyUid = 65534;
   QFile::Permissions permissions_;
-  bool asNobody_ = false;
 };
 
 }  // namespace
