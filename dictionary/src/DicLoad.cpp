@@ -38,10 +38,11 @@ class TBusyCursor {
   Platform::TCursor Saved;
 };
 
-// The entries of a file's bytes: every line as it stands for the encoded form; for plain text the
-// words of every line, lower-cased, sorted and compressed within the file's own buffer.
-TWordList EntriesOfFile(std::string Bytes, bool Encoded) {
-  if (Encoded) return ListLinesAsEntries(Bytes);
+// The entries of a file's bytes, in the buffer they were read into, with their index: every line
+// as it stands for the encoded form; for plain text the words of every line, lower-cased, sorted
+// and compressed within the file's own buffer.
+TIndexedList EntriesOfFile(std::string Bytes, bool Encoded) {
+  if (Encoded) return IndexLines(std::move(Bytes));
   std::vector<std::uint32_t> Starts = CutPlainTextWords(Bytes);
   SortWordStarts(Starts, Bytes);
   return EncodeSortedWords(std::move(Bytes), Starts);
@@ -49,7 +50,7 @@ TWordList EntriesOfFile(std::string Bytes, bool Encoded) {
 
 // The file read once, its form told from the bytes read. Memory running out, or the store's
 // limits, become an error naming the file and what was being done.
-TWordList ReadEntries(const std::string& FileName, bool& Encoded) {
+TIndexedList ReadEntries(const std::string& FileName, bool& Encoded) {
   try {
     std::string Bytes = ReadWordListFile(FileName);
     Encoded = IsEncodedDicText(Bytes);
@@ -83,8 +84,10 @@ void TDic::LoadDic(const std::string& FileName) {
   const TBusyCursor Busy;
   bool Encoded = false;
   // An error while reading leaves the list as emptied above.
-  WordList = ReadEntries(Name, Encoded);
-  BuildIndex();
+  TIndexedList Read = ReadEntries(Name, Encoded);
+  WordList = std::move(Read.List);
+  // The index was built as the entries were read.
+  Read.Index.Finish(WordList, *this);
   Loaded = true;
   Modified = false;
   DicFileName = Name;

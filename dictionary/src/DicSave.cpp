@@ -19,7 +19,8 @@ namespace {
 constexpr std::int32_t LongestRangeLength = 255;
 
 void WriteEntries(const TWordList& Entries, Platform::TTextFileWriter& File) {
-  for (std::size_t Index = 0; Index < Entries.Count(); ++Index) File.WriteLine(Entries[Index]);
+  for (TEntryReader Reader(Entries, 0); Reader.Position() < Entries.Count();)
+    File.WriteLine(Reader.Next());
 }
 
 // The words of 'a' to 'z', one a line, in list order, as GetNextWord gives them. A range holds
@@ -30,6 +31,7 @@ void WriteWords(TDic& Dic, Platform::TTextFileWriter& File) {
                static_cast<std::uint8_t>(std::min(Dic.MaxWordLength, LongestRangeLength)));
   const auto Count = static_cast<std::int32_t>(Dic.WordList.Count());
   std::int32_t Unwritten = Dic.CurIndex + 1;
+  TEntryReader Passer(Dic.WordList, static_cast<std::size_t>(std::min(Unwritten, Count)));
   std::string Before;
   std::string Passed;
   std::string Word;
@@ -37,8 +39,7 @@ void WriteWords(TDic& Dic, Platform::TTextFileWriter& File) {
   for (;;) {
     const bool Found = Dic.GetNextWord(Word, AttrA, AttrB, AttrC);
     for (; Unwritten < std::min(Dic.CurIndex, Count); ++Unwritten) {
-      DecodeEntry(Before, Dic.WordList[static_cast<std::size_t>(Unwritten)], Passed, AttrA, AttrB,
-                  AttrC);
+      DecodeEntry(Before, Passer.Next(), Passed, AttrA, AttrB, AttrC);
       if (Passed.size() > static_cast<std::size_t>(LongestRangeLength)) File.WriteLine(Passed);
       Before.swap(Passed);
     }
@@ -46,6 +47,7 @@ void WriteWords(TDic& Dic, Platform::TTextFileWriter& File) {
     File.WriteLine(Word);
     Before = Word;
     Unwritten = Dic.CurIndex + 1;
+    Passer.Next();  // the entry of Word
   }
 }
 

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "Letters.h"
+#include "LineEnds.h"
 #include "dictionary/Entry.h"
 #include "dictionary/UDict.h"
 #include "platform/Strings.h"
@@ -42,8 +43,7 @@ bool TDic::GetNextWord(std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC)
     if (!IsWordLetter(LastLetter)) return false;
     if (CurIndex >= RangeLimit() || CurIndex < 0 || CurIndex >= EntryCount()) return false;
 
-    DecodeEntry(PrevWord, WordList[static_cast<std::size_t>(CurIndex)], CurWord, AttrA, AttrB,
-                AttrC);
+    DecodeEntry(PrevWord, EntryAtCurIndex(), CurWord, AttrA, AttrB, AttrC);
     if (CurWord.empty()) continue;
     if (static_cast<unsigned char>(CurWord.front()) > static_cast<unsigned char>(LastLetter))
       return false;
@@ -52,6 +52,19 @@ bool TDic::GetNextWord(std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC)
       return true;
     }
   }
+}
+
+std::string_view TDic::EntryAtCurIndex() {
+  const auto index = static_cast<std::size_t>(CurIndex);
+  if (CursorStamp != WordList.Stamp() || CursorIndex != index) {
+    CursorOffset = WordList.OffsetOf(index);
+    CursorStamp = WordList.Stamp();
+  }
+  const char* const start = WordList.Data() + CursorOffset;
+  const char* const end = LineEnd(start, WordList.Data() + WordList.TextBytes());
+  CursorIndex = index + 1;
+  CursorOffset = static_cast<std::size_t>(AfterBreak(end) - WordList.Data());
+  return std::string_view(start, static_cast<std::size_t>(end - start));
 }
 
 void TDic::SaveRange() {

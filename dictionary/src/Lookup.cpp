@@ -25,9 +25,9 @@ bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& A
   SetRange(sought.front(), length, sought.front(), length);
   const char letter = Platform::AnsiLowerChar(sought.front());
   bool found = false;
-  if (IsWordLetter(letter)) LookupIndex.Prepare(WordList, LetterIndex, letter);
-  if (IsWordLetter(letter) && LookupIndex.Covers(WordList, LetterIndex, letter)) {
-    found = LookupIndex.Search(WordList, letter, sought, length,
+  if (IsWordLetter(letter) && sought.front() == letter &&
+      LookupIndex.Covers(WordList, LetterIndex)) {
+    found = LookupIndex.Search(WordList, LetterIndex, letter, sought, length,
                                {CurIndex, CurWord, PrevWord, AttrA, AttrB, AttrC});
   } else {
     // GetNextWord writes the word only when it finds one, so this keeps the last word delivered.

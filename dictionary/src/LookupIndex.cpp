@@ -2,24 +2,25 @@
 
 #include <algorithm>
 #include <cstring>
-#include <limits>
 
-#include "CheckpointPrefixes.h"
 #include "Letters.h"
+#include "LineEnds.h"
+#include "WordKeys.h"
 #include "dictionary/Entry.h"
 
 namespace UDict {
 
 namespace {
 
-constexpr std::int32_t Interval = TLookupIndex::CheckpointInterval;
+constexpr std::size_t Interval = TLookupIndex::CheckpointInterval;
+constexpr std::uint16_t RestartBit = 1;
 // Decoding copies an entry's tail into the word with one fixed-size move when the bytes after the
 // tail are there to read and the word has room: tails are short, and a call to copy a handful of
 // bytes costs more than the bytes.
 constexpr std::size_t FixedCopy = 16;
 
-std::uint32_t LengthBit(std::size_t Length) {
-  return std::uint32_t{1} << std::min<std::size_t>(Length, 31);
+std::uint16_t LengthBit(std::size_t Length) {
+  return static_cast<std::uint16_t>(1u << std::clamp<std::size_t>(Length, 1, 15));
 }
 
 std::size_t CommonPrefix(std::string_view A, std::string_view B) {
@@ -29,116 +30,100 @@ std::size_t CommonPrefix(std::string_view A, std::string_view B) {
   return shared;
 }
 
-// Where the plain scan of Letter's entries ends: the next letter's slot, or the list's end for 'z'.
-std::int32_t LetterLimit(const TLetterIndex& LetterIndex, char Letter, std::size_t Count) {
-  if (Letter == 'z') return static_cast<std::int32_t>(Count);
-  return LetterIndex[LetterSlot(Letter) + 1];
+// The slot of the beginning of Word's first Letters letters, or none when one is no letter.
+bool BeginningSlot(std::string_view Word, std::size_t Letters, std::size_t& Slot) {
+  if (Letters == 0 || Word.size() < Letters) return false;
+  Slot = 0;
+  for (std::size_t i = 0; i < Letters; ++i) {
+    if (!IsWordLetter(Word[i])) return false;
+    Slot = Slot * 26 + LetterSlot(Word[i]);
+  }
+  return true;
 }
 
 }  // namespace
 
 void TLookupIndex::Clear() {
-  Stamped = false;
-  for (TLetterTable& table : Tables) table = TLetterTable();
+  *this = TLookupIndex();
 }
 
-bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIndex) const {
-  return Stamped && List.Count() == EntryCount && List.TextBytes() == TextBytes &&
-         LetterIndex == Letters;
+bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex) const {
+  return Built && Ordered && ListStamp == List.Stamp() && LetterIndex == Letters;
 }
 
-void TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
-  if (!Describes(List, LetterIndex)) {
-    Clear();
-    Stamped = true;
-    EntryCount = List.Count();
-    TextBytes = List.TextBytes();
-    Letters = LetterIndex;
+std::int64_t TLookupIndex::CheckpointBelow(std::string_view Sought) const {
+  const std::uint64_t sought = WordKey(Sought);
+  std::size_t low = 0;
+  std::size_t high = Keys.size();
+  std::size_t slot = 0;
+  if (BeginningSlot(Sought, BeginningLetters, slot)) {
+    low = Beginnings[slot];
+    high = Beginnings[slot + 1];
+  } else if (BeginningLetters > 0 && IsWordLetter(Sought[0])) {
+    // The whole letter: its first beginning up to the next letter's.
+    std::size_t perLetter = 1;
+    for (std::size_t i = 1; i < BeginningLetters; ++i) perLetter *= 26;
+    low = Beginnings[LetterSlot(Sought[0]) * perLetter];
+    high = Beginnings[(LetterSlot(Sought[0]) + 1) * perLetter];
   }
-  TLetterTable& table = Tables[LetterSlot(Letter)];
-  if (table.State != TLetterTable::TState::NotBuilt) return;
-  table.Start = LetterIndex[LetterSlot(Letter)];
-  table.Limit = LetterLimit(LetterIndex, Letter, EntryCount);
-  table.Build(List, Letter);
+  // Every checkpoint before Low is below the beginning, those from High on above it; the first
+  // not below Sought lies between.
+  const auto first = std::lower_bound(Keys.begin() + static_cast<std::ptrdiff_t>(low),
+                                      Keys.begin() + static_cast<std::ptrdiff_t>(high), sought);
+  return static_cast<std::int64_t>(first - Keys.begin()) - 1;
 }
 
-bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex,
-                          char Letter) const {
-  return Describes(List, LetterIndex) &&
-         Tables[LetterSlot(Letter)].State == TLetterTable::TState::Covered;
-}
-
-void TLookupIndex::TLetterTable::Build(const TWordList& List, char Letter) {
-  const auto refuse = [this] {
-    *this = TLetterTable();
-    State = TState::Refused;
-  };
-  if (Start < 0 || Start > Limit || static_cast<std::size_t>(Limit) > List.Count()) return refuse();
-
-  const auto blocks = static_cast<std::size_t>((Limit - Start + Interval - 1) / Interval);
-  LengthMasks.assign(blocks, 0);
-  WordEnds.reserve(blocks);
-  std::string word;  // decoded in place, entry by entry, from the empty word as the plain scan does
-  for (std::int32_t i = Start; i < Limit; ++i) {
-    const std::string_view entry = List[static_cast<std::size_t>(i)];
-    if (entry.empty()) return refuse();
-    const std::size_t kept = std::min(EntryPrefixCount(entry), word.size());
-    const std::string_view tail = entry.substr(1);
-    // The new word and the one before share their first Kept letters; the rest decides the order.
-    if (tail < std::string_view(word).substr(kept)) return refuse();
-    word.resize(kept);
-    word.append(tail);
-    if (word.empty() || word.front() != Letter) return refuse();
-    const auto offset = static_cast<std::size_t>(i - Start);
-    LengthMasks[offset / Interval] |= LengthBit(word.size());
-
-    if ((offset + 1) % Interval == 0 && i + 1 < Limit) {
-      if (word.size() > std::numeric_limits<std::uint32_t>::max() - Words.size()) return refuse();
-      Words.insert(Words.end(), word.begin(), word.end());
-      WordEnds.push_back(static_cast<std::uint32_t>(Words.size()));
-    }
+TLookupIndex::TRestart TLookupIndex::RestartAtOrBelow(const TWordList& List, std::int32_t Start,
+                                                      std::size_t StartOffset,
+                                                      std::int64_t Checkpoint) const {
+  for (; Checkpoint >= 0 && static_cast<std::int64_t>(Checkpoint * Interval) > Start;
+       --Checkpoint) {
+    const auto checkpoint = static_cast<std::size_t>(Checkpoint);
+    if ((Masks[checkpoint] & RestartBit) == 0) continue;
+    TRestart restart{
+        static_cast<std::int32_t>(checkpoint * Interval), List.Sample(checkpoint), {}, 0};
+    const std::uint64_t key = Keys[checkpoint];
+    restart.BeforeLength = KeyLength(key);
+    for (std::size_t i = 0; i < 8; ++i) restart.Before[i] = static_cast<char>(key >> (56 - 8 * i));
+    return restart;
   }
-  Words.shrink_to_fit();
-  BelowPrefix = CheckpointPrefixes::Build(Letter, WordEnds.size(), [this](std::size_t Block) {
-    return CheckpointWord(static_cast<std::int32_t>(Block));
-  });
-  State = TState::Covered;
+  return {Start, StartOffset, {}, 0};
 }
 
-std::string_view TLookupIndex::TLetterTable::CheckpointWord(std::int32_t Block) const {
-  const auto index = static_cast<std::size_t>(Block - 1);
-  const std::size_t start = index == 0 ? 0 : WordEnds[index - 1];
-  return std::string_view(Words.data() + start, WordEnds[index] - start);
-}
-
-std::int32_t TLookupIndex::TLetterTable::NextBlockWithLength(std::int32_t Block,
-                                                             std::int32_t LastBlock,
-                                                             std::size_t Length) const {
-  const std::uint32_t bit = LengthBit(Length);
-  while (Block < LastBlock && (LengthMasks[static_cast<std::size_t>(Block)] & bit) == 0) ++Block;
-  return Block;
-}
-
-std::int32_t TLookupIndex::TLetterTable::BlocksBelow(std::string_view Sought) const {
-  auto [low, high] = CheckpointPrefixes::BelowRange(BelowPrefix, Sought,
-                                                    static_cast<std::uint32_t>(Checkpoints()));
-  // Checkpoints ascend: more than Middle lie below Sought when checkpoint Middle + 1 does.
-  while (low < high) {
-    const std::uint32_t middle = low + (high - low) / 2;
-    if (CheckpointWord(static_cast<std::int32_t>(middle + 1)) < Sought) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
+void TLookupIndex::DecodeThrough(const TWordList& List, TRestart From, std::int32_t Until,
+                                 std::string& Word) const {
+  Word.assign(From.BeforeWord());
+  const char* at = List.Data() + From.Offset;
+  const char* const end = List.Data() + List.TextBytes();
+  for (std::int32_t i = From.Index; i < Until; ++i) {
+    const char* const lineEnd = LineEnd(at, end);
+    const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
+    Word.resize(std::min(EntryPrefixCount(entry), Word.size()));
+    Word.append(entry.substr(1));
+    at = AfterBreak(lineEnd);
   }
-  return static_cast<std::int32_t>(low);
 }
 
-bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
-                          std::size_t Length, TScanPosition Position) const {
-  const TLetterTable& table = Tables[LetterSlot(Letter)];
-  const std::int32_t start = table.Start;
-  const std::int32_t limit = table.Limit;
+std::string TLookupIndex::WordAt(const TWordList& List, const TLetterIndex& LetterIndex,
+                                 std::size_t Index) const {
+  const auto index = static_cast<std::int32_t>(Index);
+  // The letter holding the entry: the last whose first entry is not after it.
+  std::size_t letter = 0;
+  while (letter + 1 < 26 && LetterIndex[letter + 1] <= index) ++letter;
+  const TRestart from = RestartAtOrBelow(List, LetterIndex[letter], LetterOffsets[letter],
+                                         static_cast<std::int64_t>(Index / Interval));
+  std::string word;
+  DecodeThrough(List, from, index + 1, word);
+  return word;
+}
+
+bool TLookupIndex::Search(const TWordList& List, const TLetterIndex& LetterIndex, char Letter,
+                          std::string_view Sought, std::size_t Length,
+                          TScanPosition Position) const {
+  const std::size_t slot = LetterSlot(Letter);
+  const std::int32_t start = LetterIndex[slot];
+  const std::int32_t limit =
+      Letter == 'z' ? static_cast<std::int32_t>(Entries) : LetterIndex[slot + 1];
   // The word before entry i is the first `size` bytes of `word`; the bytes after them are room
   // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
   std::string& word = Position.PrevWord;
@@ -149,18 +134,20 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
     return false;
   }
 
-  // The scan cannot stop before the last checkpoint below Sought, since no earlier word is larger.
-  const std::int32_t lastBlock = table.Checkpoints();
-  const std::int32_t firstBlock = table.BlocksBelow(Sought);
-  std::int32_t i = start + firstBlock * Interval;
-  if (firstBlock > 0) word.assign(table.CheckpointWord(firstBlock));
-  // The entries are read one after another, each found from the one before; asking for the rest
-  // of the block now lets memory deliver its parts at once.
-  for (const std::int32_t ahead : {Interval / 2, Interval - 1})
-    __builtin_prefetch(List[static_cast<std::size_t>(i + std::min(ahead, limit - 1 - i))].data());
+  // The scan cannot stop before a word below Sought, so it may as well start there.
+  const TRestart first =
+      RestartAtOrBelow(List, start, LetterOffsets[slot], CheckpointBelow(Sought));
+  std::int32_t i = first.Index;
+  word.assign(first.BeforeWord());
   std::size_t size = word.size();
-  const std::string_view lastEntry = List[List.Count() - 1];
-  const char* const textEnd = lastEntry.data() + lastEntry.size();
+  // Entry i decoded against the key alone, whose word before it is not at hand.
+  std::int32_t restartedAt = first.Index == start ? -1 : i;
+  const char* const text = List.Data();
+  const char* const textEnd = text + List.TextBytes();
+  const char* at = text + first.Offset;
+  const auto lastBlock = static_cast<std::size_t>(limit - 1) / Interval;
+  const std::uint16_t lengthBit = LengthBit(Length);
+  unsigned char lastFlag = 0;
 
   // While the word before i is below Sought, `shared` is how many of its first letters agree with
   // Sought; an entry that keeps more than that many is below Sought too, with no comparing.
@@ -168,26 +155,35 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   std::size_t shared = CommonPrefix(word, Sought);
   bool passed = false;
   for (;; ++i) {
-    if (passed && (i - start) % Interval == 0 && i < limit) {
-      const std::int32_t block =
-          table.NextBlockWithLength((i - start) / Interval, lastBlock, Length);
-      if (start + block * Interval != i) {
-        i = start + block * Interval;
-        word.assign(table.CheckpointWord(block));
+    if (passed && static_cast<std::size_t>(i) % Interval == 0 && i < limit) {
+      // Blocks without a word of the length are passed over, from the last restart before the
+      // next block that has one.
+      auto block = static_cast<std::size_t>(i) / Interval;
+      const std::size_t current = block;
+      while (block < lastBlock && (Masks[block] & lengthBit) == 0) ++block;
+      while (block > current && (Masks[block] & RestartBit) == 0) --block;
+      if (block > current) {
+        const TRestart restart =
+            RestartAtOrBelow(List, start, LetterOffsets[slot], static_cast<std::int64_t>(block));
+        i = restart.Index;
+        at = text + restart.Offset;
+        word.assign(restart.BeforeWord());
         size = word.size();
+        restartedAt = i;
       }
     }
     if (i == limit) {
       word.resize(size);
-      const auto flag = static_cast<unsigned char>(List[static_cast<std::size_t>(i - 1)].front());
-      Position.AttrA = (flag & AttrABit) != 0;
-      Position.AttrB = (flag & AttrBBit) != 0;
-      Position.AttrC = (flag & AttrCBit) != 0;
+      Position.AttrA = (lastFlag & AttrABit) != 0;
+      Position.AttrB = (lastFlag & AttrBBit) != 0;
+      Position.AttrC = (lastFlag & AttrCBit) != 0;
       Position.CurIndex = limit;
       return false;
     }
 
-    const std::string_view entry = List[static_cast<std::size_t>(i)];
+    const char* const lineEnd = LineEnd(at, textEnd);
+    const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
+    at = AfterBreak(lineEnd);
     const std::size_t kept = std::min(EntryPrefixCount(entry), size);
     const std::string_view tail = entry.substr(1);
     bool below = !passed;
@@ -204,11 +200,20 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       passed = !below;
     }
     if (!below && kept + tail.size() == Length) {
-      word.resize(size);
+      if (i == restartedAt) {
+        // The key gave the word's beginning only; the word before comes from an earlier restart.
+        DecodeThrough(List,
+                      RestartAtOrBelow(List, start, LetterOffsets[slot],
+                                       static_cast<std::int64_t>(i / Interval) - 1),
+                      i, word);
+      } else {
+        word.resize(size);
+      }
       DecodeEntry(word, entry, Position.CurWord, Position.AttrA, Position.AttrB, Position.AttrC);
       Position.CurIndex = i;
       return equal;
     }
+    lastFlag = static_cast<unsigned char>(entry.front());
     size = kept + tail.size();
     if (word.size() < size + FixedCopy) word.resize(size + FixedCopy);
     char* const into = word.data() + kept;
@@ -219,16 +224,9 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   }
 }
 
-std::size_t TLookupIndex::TLetterTable::MemoryUsed() const {
-  return Words.capacity() +
-         (WordEnds.capacity() + LengthMasks.capacity() + BelowPrefix.capacity()) *
-             sizeof(std::uint32_t);
-}
-
 std::size_t TLookupIndex::MemoryUsed() const {
-  std::size_t bytes = 0;
-  for (const TLetterTable& table : Tables) bytes += table.MemoryUsed();
-  return bytes;
+  return Keys.capacity() * sizeof(std::uint64_t) + Masks.capacity() * sizeof(std::uint16_t) +
+         Beginnings.capacity() * sizeof(std::uint32_t);
 }
 
 }  // namespace UDict

@@ -6,6 +6,7 @@
 //   settings bits 0-1: 0 lines are raw entries; 1 lines are words, mapped to 'a'..'z', sorted and
 //   encoded; 2 lines are words taken as they are, sorted and encoded; 3 as 1, then one line of raw
 //   bytes put in among the entries. Bit 2: AcceptAnyWord. Bit 3: index before the first step.
+//   A CR in a line or an entry is read as a VT, since no line of a file holds one.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,12 +24,20 @@ namespace {
 using DictionaryTests::LiteralStoreModel;
 using FuzzTargets::TFuzzInput;
 
+// A line of a file holds no line break, and neither does an entry: such bytes of the input stand
+// for another control byte.
+std::string AsEntry(std::string Bytes) {
+  std::replace_if(
+      Bytes.begin(), Bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, '\v');
+  return Bytes;
+}
+
 std::vector<std::string> Lines(const std::string& Text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < Text.size()) {
     const std::size_t end = std::min(Text.find('\n', start), Text.size());
-    lines.push_back(Text.substr(start, end - start));
+    lines.push_back(AsEntry(Text.substr(start, end - start)));
     start = end + 1;
   }
   return lines;
@@ -132,7 +141,7 @@ void Step(TFuzzInput& In, TPair& P) {
     }
     default: {
       // A change of the list, indexed again, left to the next SetRange, or left stale.
-      const std::string entry = In.Counted();
+      const std::string entry = AsEntry(In.Counted());
       P.Dic.WordList.Add(entry);
       P.Model.Entries.push_back(entry);
       const std::uint8_t then = In.Byte() % 3;
@@ -163,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
   if (form != 0) entries = EncodeSorted(words);
   if (form == 3 && !entries.empty()) {
-    const std::string raw = in.Counted();
+    const std::string raw = AsEntry(in.Counted());
     entries.insert(entries.begin() + in.Byte() % (entries.size() + 1), raw);
   }
   if (form == 0) {

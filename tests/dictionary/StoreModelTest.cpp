@@ -381,28 +381,22 @@ TEST(StoreModelTest, CrowdedLettersBehaveAsTheLiteralModel) {
   }
 }
 
-// The model comparisons above test the checkpoint tables only if lookups use them: a letter's
-// table is built by its first lookup after BuildIndex, and for that letter alone.
-TEST(StoreModelTest, ALookupBuildsTheTableOfItsLetterOnly) {
+// The model comparisons above test the checkpoints only if lookups use them: they are built with
+// the letter index for a list that keeps the store's rules, and left aside once the list changes.
+TEST(StoreModelTest, TheIndexCoversOrderedListsUntilTheyChange) {
   Random r(Seed + 5);
-  std::vector<TestWord> words = RandomLargeSortedWords(r);
-  words.push_back({"aa"});
-  words.push_back({"zz"});
-  std::sort(words.begin(), words.end(),
-            [](const TestWord& A, const TestWord& B) { return A.Word < B.Word; });
   UDict::TDic dic(false);
-  DictionaryTests::LoadEntries(dic, DictionaryTests::EncodeInOrder(words));
-  const auto covers = [&dic](char Letter) {
-    return dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex, Letter);
-  };
-  EXPECT_FALSE(covers('a'));
-  EXPECT_TRUE(dic.IsValidWord("aa"));
-  EXPECT_TRUE(covers('a'));
-  EXPECT_FALSE(covers('z'));
+  DictionaryTests::LoadEntries(dic, DictionaryTests::EncodeInOrder(RandomLargeSortedWords(r)));
+  EXPECT_TRUE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
+  dic.WordList.Add("\x80zz");
+  EXPECT_FALSE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
   dic.BuildIndex();
-  EXPECT_FALSE(covers('a'));
-  EXPECT_TRUE(dic.IsValidWord("zz"));
-  EXPECT_TRUE(covers('z'));
+  EXPECT_TRUE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
+  dic.WordList.Add(
+      "\x80"
+      "a");
+  dic.BuildIndex();
+  EXPECT_FALSE(dic.LookupIndex.Covers(dic.WordList, dic.LetterIndex));
 }
 
 TEST(StoreModelTest, LargeListsWithOneFaultBehaveAsTheLiteralModel) {

@@ -1,4 +1,5 @@
-// Entries made straight from a file's buffer, against the line splitter and EncodeEntry.
+// Entries made straight from a file's buffer, against the line splitter and EncodeEntry: the list
+// read by index, read one after another, and indexed in the pass that found its lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,17 +16,24 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The entries by index, after checking that reading them one after another gives the same.
 Lines Contents(const UDict::TWordList& List) {
   Lines contents;
   for (std::size_t i = 0; i < List.Count(); ++i) contents.emplace_back(List[i]);
+  Lines read;
+  for (UDict::TEntryReader reader(List, 0); reader.Position() < List.Count();)
+    read.emplace_back(reader.Next());
+  EXPECT_EQ(read, contents);
   return contents;
 }
 
-// Taken exactly: the list holds no room beyond its entries and their ends (a short text lives in
-// the string itself).
+// Taken exactly: the list holds no room beyond its entries with their line ends, and an offset
+// for every 32 entries.
 void ExpectNoSpareRoom(const UDict::TWordList& List) {
-  const std::size_t textRoom = std::max(List.TextBytes(), std::string().capacity());
-  EXPECT_EQ(List.MemoryUsed(), textRoom + List.Count() * sizeof(std::uint32_t));
+  const std::size_t textRoom = List.TextBytes() > std::string().capacity() ? List.TextBytes() : 0;
+  const std::size_t samples =
+      (List.Count() + UDict::TWordList::SampleInterval - 1) / UDict::TWordList::SampleInterval;
+  EXPECT_EQ(List.MemoryUsed(), textRoom + samples * sizeof(std::uint32_t));
 }
 
 Lines ReferenceLines(std::string_view Text) {
@@ -37,9 +45,10 @@ Lines ReferenceLines(std::string_view Text) {
 class ListLinesTable : public testing::TestWithParam<std::string> {};
 
 TEST_P(ListLinesTable, GivesTheLinesOfTheListSplitter) {
-  const UDict::TWordList entries = UDict::ListLinesAsEntries(GetParam());
-  EXPECT_EQ(Contents(entries), ReferenceLines(GetParam()));
-  ExpectNoSpareRoom(entries);
+  EXPECT_EQ(Contents(UDict::TWordList(GetParam())), ReferenceLines(GetParam()));
+  const UDict::TIndexedList indexed = UDict::IndexLines(GetParam());
+  EXPECT_EQ(Contents(indexed.List), ReferenceLines(GetParam()));
+  EXPECT_EQ(indexed.Index.Count(), indexed.List.Count());
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ListLinesTable,
@@ -55,13 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Texts, ListLinesTable,
                                          std::string("ab\0cd\r\nef", 9), std::string("\0ab", 3),
                                          "\r\r\n\n", "12345678\r", "1234567\r\n", "1234567\n\r"));
 
+// Texts long enough for many sampled offsets and for lines across the scan's 64-byte blocks.
 TEST(ListLinesTest, AgreesWithTheListSplitterOnRandomTexts) {
   std::mt19937 engine(71);
   static const std::string Bytes = std::string("\r\n\0\x80\x8Fxy", 7);
-  for (int round = 0; round < 5000; ++round) {
-    std::string text(engine() % 60, ' ');
-    for (char& c : text) c = engine() % 4 == 0 ? static_cast<char>(engine()) : Bytes[engine() % 7];
-    ASSERT_EQ(Contents(UDict::ListLinesAsEntries(text)), ReferenceLines(text))
+  for (int round = 0; round < 3000; ++round) {
+    std::string text(engine() % (round % 10 == 0 ? 2000 : 60), ' ');
+    for (char& c : text) {
+      c = engine() % 4 == 0 ? static_cast<char>(engine()) : Bytes[engine() % 7];
+      if (c == '\0' && engine() % 8 != 0) c = '\r';
+    }
+    ASSERT_EQ(Contents(UDict::TWordList(text)), ReferenceLines(text))
         << testing::PrintToString(text);
   }
 }
@@ -90,9 +103,9 @@ TEST(EncodeSortedWordsTest, AgreesWithEncodeEntryAndDropsEveryRepeat) {
     }
     std::sort(words.begin(), words.end());
     DictionaryTests::TNulEndedWords laidOut(words);
-    const UDict::TWordList entries = UDict::EncodeSortedWords(laidOut.Text, laidOut.Starts);
-    ASSERT_EQ(Contents(entries), ReferenceEntries(words));
-    ExpectNoSpareRoom(entries);
+    const UDict::TIndexedList entries = UDict::EncodeSortedWords(laidOut.Text, laidOut.Starts);
+    ASSERT_EQ(Contents(entries.List), ReferenceEntries(words));
+    ExpectNoSpareRoom(entries.List);
   }
 }
 

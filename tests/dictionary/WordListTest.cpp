@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ TEST(WordListTest, KeepsStringsInTheOrderAddedWithRepeatsAndEmptyStrings) {
   for (const std::string& s : added) list.Add(s);
   EXPECT_EQ(list.Count(), added.size());
   EXPECT_EQ(Contents(list), added);
-  EXPECT_EQ(list.TextBytes(), 15u);
+  EXPECT_EQ(list.TextBytes(), 15u + added.size());
 }
 
 TEST(WordListTest, ClearEmptiesTheListAndGivesBackItsMemory) {
@@ -35,24 +36,58 @@ TEST(WordListTest, ClearEmptiesTheListAndGivesBackItsMemory) {
   EXPECT_EQ(Contents(list), std::vector<std::string>{"again"});
 }
 
-TEST(WordListTest, SortsByteWiseWithBytesAsUnsignedValues) {
+TEST(WordListTest, RefusesEntriesThatHoldALineBreak) {
   TWordList list;
-  for (const char* s : {"b", "\xE9t\xE9", "ab", "a", "", "B", "abc", "ab", "\x7F"}) list.Add(s);
-  list.Sort();
-  EXPECT_EQ(Contents(list),
-            (std::vector<std::string>{"", "B", "a", "ab", "ab", "abc", "b", "\x7F", "\xE9t\xE9"}));
+  list.Add("a");
+  for (const char* item : {"b\rc", "\n", "d\r\n"})
+    EXPECT_THROW(list.Add(item), std::invalid_argument) << item;
+  EXPECT_EQ(Contents(list), std::vector<std::string>{"a"});
 }
 
-TEST(WordListTest, ReservedAndFittedMemoryIsTextPlusFourBytesAString) {
+// Entries found from every sampled offset, at and around the samples, as added and read back.
+TEST(WordListTest, FindsEveryEntryFromItsSampledOffset) {
   TWordList list;
-  list.Reserve(1000, 8000);
-  const std::size_t reserved = list.MemoryUsed();
-  for (int i = 0; i < 1000; ++i) list.Add("12345678");
-  EXPECT_EQ(list.MemoryUsed(), reserved);
+  std::vector<std::string> added;
+  for (int i = 0; i < 200; ++i) {
+    added.push_back(i % 7 == 0 ? "" : std::string(static_cast<std::size_t>(i % 23), 'a' + i % 26));
+    list.Add(added.back());
+  }
+  EXPECT_EQ(Contents(list), added);
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < added.size(); ++i) {
+    EXPECT_EQ(list.OffsetOf(i), offset) << i;
+    offset += added[i].size() + 1;
+  }
+  EXPECT_EQ(list.OffsetOf(added.size()), list.TextBytes());
+}
 
-  for (int i = 0; i < 37; ++i) list.Add("x");
+// A text taken over keeps its lines where they are; a last line with no break is ended with LF.
+TEST(WordListTest, TakesATextOverAsItsLines) {
+  const TWordList list(std::string("\x80one\r\n\x81two\r\rlast"));
+  EXPECT_EQ(Contents(list), (std::vector<std::string>{"\x80one", "\x81two", "", "last"}));
+  EXPECT_EQ(list.TextBytes(), std::string("\x80one\r\n\x81two\r\rlast\n").size());
+  TWordList more(std::string("cr\r"));
+  more.Add("");
+  EXPECT_EQ(Contents(more), (std::vector<std::string>{"cr", ""}));
+}
+
+TEST(WordListTest, FittedMemoryIsTextPlusFourBytesEveryThirtyTwoEntries) {
+  TWordList list;
+  for (int i = 0; i < 1037; ++i) list.Add("1234567");
   list.ShrinkToFit();
-  EXPECT_EQ(list.MemoryUsed(), list.TextBytes() + 4 * list.Count());
+  EXPECT_EQ(list.MemoryUsed(), list.TextBytes() + 4 * ((list.Count() + 31) / 32));
+  EXPECT_EQ(list.TextBytes(), 8u * 1037);
+}
+
+TEST(WordListTest, EveryChangeGivesANewStamp) {
+  TWordList list;
+  const std::uint64_t first = list.Stamp();
+  list.Add("a");
+  const std::uint64_t added = list.Stamp();
+  EXPECT_NE(added, first);
+  list.Clear();
+  EXPECT_NE(list.Stamp(), added);
+  EXPECT_NE(TWordList(std::string("a")).Stamp(), TWordList(std::string("a")).Stamp());
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ TEST_F(GenerateTest, WritesAPuzzleFileWithOneSolution) {
             "[Puzzle]\r\n"
             "; difficulty 12 (words that fit but are not in the solution)\r\n"
             "Title=Puzzle 1\r\n"
-            "Words=AEO FAM FOA HAI HAS MIL SNU TAL THI WHE\r\n"
-            "Letters=CEGHKMNRST\r\n");
+            "Words=BOO CED FAW HEL IMP LIM OKR VEI WHA ZAN\r\n"
+            "Letters=AEKLNOPSTY\r\n");
   const TToolRun Solved =
       RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, WriteFile("seed-1.puzzle", Made.Out)});
   EXPECT_EQ(Solved.Status, 0) << Solved.Err;
-  EXPECT_EQ(Solved.Out, "AEON FAME FOAM HAIR HASH MILK SNUG TALC THIS WHET\n1 solution\n");
+  EXPECT_EQ(Solved.Out, "BOOK CEDE FAWN HELP IMPS LIMO OKRA VEIL WHAT ZANY\n1 solution\n");
 }
 
 TEST_F(GenerateTest, OutputFileHoldsTheSameBytesAsStandardOutput) {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
@@ -19,39 +20,53 @@
 
 namespace {
 
-// Whether the process may pass over the permission bits of files (as root does) from now on. The
-// capability stays permitted, so it can be taken back.
-bool SetOverridesFilePermissions(bool Overrides) {
-  __user_cap_header_struct Header{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct Data[_LINUX_CAPABILITY_U32S_3] = {};
-  if (syscall(SYS_capget, &Header, Data) != 0) return false;
-  constexpr unsigned Bit = 1u << CAP_DAC_OVERRIDE;
-  Data[0].effective = Overrides ? Data[0].effective | Bit : Data[0].effective & ~Bit;
-  return syscall(SYS_capset, &Header, Data) == 0;
-}
-
-// The program folder cannot be written while this lives. Root may write anywhere, so a root
-// process also gives up passing over the permission bits for that time; it still reads by the
-// owner's bits, also inside a checkout that only root may enter.
+// The program folder cannot be written while this lives. Root passes every permission check by
+// its capabilities to override them, so this thread (which writes Dic.ini) lays them down for
+// that time and is held to the permission bits, as the folder's owner, like any user. Root stays
+// root, so it still reaches the checkout and its word list wherever the checkout lies, in a
+// folder only its owner may enter included.
 class TUnwritableProgramFolder {
  public:
   TUnwritableProgramFolder() : permissions_(QFile::permissions(ProgramFolder())) {
     QFile::setPermissions(ProgramFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                QFile::ExeGroup | QFile::ReadOther |
                                                QFile::ExeOther);
-    if (geteuid() == 0) SetOverridesFilePermissions(false);
+    laidDown_ = Capabilities(saved_);
+    if (laidDown_) {
+      __user_cap_data_struct without[2] = {saved_[0], saved_[1]};
+      without[0].effective &=
+          ~(CapabilityBit(CAP_DAC_OVERRIDE) | CapabilityBit(CAP_DAC_READ_SEARCH));
+      laidDown_ = SetCapabilities(without);
+    }
   }
   ~TUnwritableProgramFolder() {
-    if (geteuid() == 0 && !SetOverridesFilePermissions(true))
-      qFatal("cannot take back the root rights");
+    if (laidDown_ && !SetCapabilities(saved_)) qFatal("cannot take back the capabilities");
     QFile::setPermissions(ProgramFolder(), permissions_);
   }
+  // Whether a file really cannot be made in the folder now.
   bool InForce() const {
-    return faccessat(AT_FDCWD, ProgramFolder().toLocal8Bit().constData(), W_OK, AT_EACCESS) != 0;
+    const QByteArray probe = QFile::encodeName(InProgramFolder(QStringLiteral("probe")));
+    const int descriptor = open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (descriptor < 0) return errno == EACCES;
+    close(descriptor);
+    unlink(probe.constData());
+    return false;
   }
 
  private:
+  static __u32 CapabilityBit(int capability) { return __u32{1} << capability; }
+  static bool Capabilities(__user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capget, &header, data) == 0;
+  }
+  static bool SetCapabilities(const __user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capset, &header, data) == 0;
+  }
+
   QFile::Permissions permissions_;
+  __user_cap_data_struct saved_[2] = {};
+  bool laidDown_ = false;
 };
 
 }  // namespace

@@ -90,7 +90,10 @@ class TFaultFinder {
 
 std::vector<TFault> FindFaults(const UDict::TWordList& Entries) {
   TFaultFinder Finder;
-  for (std::size_t i = 0; i < Entries.Count(); ++i) Finder.Check(i, Entries[i]);
+  for (UDict::TEntryReader Reader(Entries, 0); Reader.Position() < Entries.Count();) {
+    const std::size_t Index = Reader.Position();
+    Finder.Check(Index, Reader.Next());
+  }
   return std::move(Finder.Faults);
 }
 

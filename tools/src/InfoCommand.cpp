@@ -20,22 +20,10 @@ struct TLetterCounts {
   std::size_t Other = 0;
 };
 
-// As the store indexes them: an entry of prefix count 0 with a letter second byte starts that
-// letter; every other entry belongs to the letter before it.
-TLetterCounts CountFirstLetters(const UDict::TWordList& Entries) {
-  TLetterCounts Counts;
-  int Letter = -1;
-  for (std::size_t i = 0; i < Entries.Count(); ++i) {
-    const std::string_view Entry = Entries[i];
-    if (Entry.size() >= 2 && UDict::EntryPrefixCount(Entry) == 0 && Entry[1] >= 'a' &&
-        Entry[1] <= 'z')
-      Letter = Entry[1] - 'a';
-    if (Letter < 0)
-      ++Counts.Other;
-    else
-      ++Counts.PerLetter[static_cast<std::size_t>(Letter)];
-  }
-  return Counts;
+// As the store's index counts them: an entry of prefix count 0 with a letter second byte starts
+// that letter; every other entry belongs to the letter before it.
+TLetterCounts CountFirstLetters(const UDict::TDic& Dic) {
+  return {Dic.LookupIndex.LetterEntries(), Dic.LookupIndex.EntriesBeforeLetters()};
 }
 
 // Its length and, when a range can hold that length, the first word of it.
@@ -47,11 +35,20 @@ void PrintLongestWord(std::ostream& Out, UDict::TDic& Dic) {
   }
   Out << Dic.MaxWordLength << " letters";
   if (Dic.MaxWordLength <= 255) {
-    const auto Length = static_cast<std::uint8_t>(Dic.MaxWordLength);
-    Dic.SetRange('a', Length, 'z', Length);
+    // In a list that keeps the store's rules the first entry of that length holds the first such
+    // word, decoded from the checkpoint before it; otherwise the words are enumerated.
+    const UDict::TLookupIndex& Index = Dic.LookupIndex;
     std::string Word;
-    bool AttrA = false, AttrB = false, AttrC = false;
-    if (Dic.GetNextWord(Word, AttrA, AttrB, AttrC)) Out << " (" << Word << ')';
+    if (Index.Covers(Dic.WordList, Dic.LetterIndex))
+      Word = Index.WordAt(Dic.WordList, Dic.LetterIndex,
+                          static_cast<std::size_t>(Index.LongestEntry()));
+    if (Word.size() != static_cast<std::size_t>(Dic.MaxWordLength)) {
+      const auto Length = static_cast<std::uint8_t>(Dic.MaxWordLength);
+      Dic.SetRange('a', Length, 'z', Length);
+      bool AttrA = false, AttrB = false, AttrC = false;
+      if (!Dic.GetNextWord(Word, AttrA, AttrB, AttrC)) Word.clear();
+    }
+    if (!Word.empty()) Out << " (" << Word << ')';
   }
   Out << '\n';
 }
@@ -88,9 +85,9 @@ TExitStatus RunInfo(const TInvocation& Call) {
       << "entries: " << Dic.WordList.Count() << '\n';
   PrintLongestWord(Out, Dic);
   PrintFileSize(Out, FileName);
-  Out << "bytes of entries: " << Dic.WordList.TextBytes() << '\n'
+  Out << "bytes of entries: " << Dic.LookupIndex.EntryBytesTotal() << '\n'
       << "bytes in memory: " << Dic.WordList.MemoryUsed() << '\n';
-  PrintLetterCounts(Out, CountFirstLetters(Dic.WordList));
+  PrintLetterCounts(Out, CountFirstLetters(Dic));
   return ExitSuccess;
 }
 

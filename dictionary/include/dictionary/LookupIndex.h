@@ -1,23 +1,23 @@
-// Checkpoints that let a lookup start decoding close to the sought word.
+// What the store finds in its entries besides LetterIndex and MaxWordLength, in the same pass:
+// the lookup's checkpoints, a table of word beginnings over them, and the counts that
+// `zarnel-dic info` shows.
 //
 // An entry decodes only against the word before it, so a plain lookup decodes every entry of the
-// sought word's first letter: tens of thousands in a large list. At every CheckpointInterval-th
-// entry of a letter this table keeps the full word before that entry, so a lookup finds the last
-// checkpoint below the sought word by binary search and decodes from there. For each block of
-// entries between two checkpoints it keeps which word lengths occur, so that the search for the
-// next word of the sought length passes over blocks without one instead of decoding them.
+// sought word's first letter: tens of thousands in a large list. For every CheckpointInterval-th
+// entry the index keeps the word's first eight letters as one number (its key); where the entry
+// keeps no more than those letters of the word before, the key alone restarts decoding there. A
+// lookup finds the last checkpoint below the sought word and decodes from there. The table of
+// beginnings gives, for each beginning of three letters (two in lists too small to fill such a
+// table), the first checkpoint not below it, so the search over keys covers a few checkpoints.
+// For each block of entries from one checkpoint to the next it keeps which word lengths occur, so
+// that the search for the next word of the sought length passes over blocks without one, and
+// leaves the position exactly where the plain scan does.
 //
-// Each letter's table is built at the first lookup that needs it, not with the letter index: a
-// load, and the game's start-up with it, then pays nothing for it, and a process that looks up
-// one word decodes one letter's entries once.
-//
-// A letter's table stands in for the plain scan only when the letter's entries keep the store's
-// rules, checked while it is built: its range lies within the list, each entry decoded from the
-// range's start decodes to a non-empty word that begins with the letter, and no word is smaller
-// than the one before. Otherwise Covers is false for that letter and the caller takes the plain
-// scan. The tables notice a changed list by its entry count, its text size and its letter index;
-// a change that keeps all three is not seen, which is why the store requires BuildIndex (which
-// calls Clear) after every change of its list.
+// The checkpoints stand in for the plain scan only when the whole list keeps the store's rules,
+// checked while they are built: every entry decodes to a non-empty word that begins with a letter
+// 'a'..'z', no word is smaller than the one before, and the first entry of each letter keeps
+// nothing of the word before. Otherwise Covers is false and lookups take the plain scan. The index
+// knows its list by the list's stamp and by LetterIndex.
 #pragma once
 
 #include <array>
@@ -45,65 +45,80 @@ struct TScanPosition {
 
 class TLookupIndex {
  public:
-  // Entries per block. 32 keeps the table near a tenth of the entries' memory for natural lists
-  // while a lookup decodes about 16 entries on average.
-  static constexpr std::int32_t CheckpointInterval = 32;
+  // Entries per checkpoint: one for each offset the list samples.
+  static constexpr std::size_t CheckpointInterval = TWordList::SampleInterval;
+  // From this many entries on, beginnings of three letters; below, of two.
+  static constexpr std::size_t ThreeLetterEntries = 1 << 16;
 
-  // Forgets every letter's table and gives back its memory.
+  // Forgets everything and gives back the memory.
   void Clear();
-  // REQUIRES: Letter is one of 'a'..'z'.
-  // Builds Letter's table for List and its LetterIndex unless it is built for them already.
-  void Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter);
-  // Whether Search may stand in for the plain scan of Letter's entries on this list and index.
-  bool Covers(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) const;
-  // REQUIRES: Covers(List, ..., Letter), and Sought begins with Letter.
+  // Whether Search may stand in for the plain scan on this list and letter index.
+  bool Covers(const TWordList& List, const TLetterIndex& LetterIndex) const;
+  // REQUIRES: Covers(List, LetterIndex), Letter one of 'a'..'z' and Sought beginning with it.
   // Whether the words of Length letters among Letter's entries hold Sought, found as the plain
   // scan finds it: decoding from the letter's first entry up to the first word of Length letters
   // that is not smaller than Sought, or to the letter's end. Position is left as that scan leaves
   // it; the attributes are those of the entry it decoded last, and stay alone when it decoded none.
-  bool Search(const TWordList& List, char Letter, std::string_view Sought, std::size_t Length,
-              TScanPosition Position) const;
-  // Heap bytes the tables hold.
+  bool Search(const TWordList& List, const TLetterIndex& LetterIndex, char Letter,
+              std::string_view Sought, std::size_t Length, TScanPosition Position) const;
+  // REQUIRES: Covers(List, LetterIndex) and Index below List.Count().
+  // The word of entry Index.
+  std::string WordAt(const TWordList& List, const TLetterIndex& LetterIndex,
+                     std::size_t Index) const;
+
+  // Of the list last indexed: entries of each first letter as met (an entry that starts no letter
+  // belongs to the one before), and those before the first letter.
+  const std::array<std::size_t, 26>& LetterEntries() const { return PerLetter; }
+  std::size_t EntriesBeforeLetters() const { return BeforeLetters; }
+  // Bytes of all entries together, without their line ends.
+  std::size_t EntryBytesTotal() const { return EntryBytes; }
+  // The first entry of MaxWordLength letters, or -1 for a list without words.
+  std::int64_t LongestEntry() const { return Longest; }
+  // Heap bytes the index holds.
   std::size_t MemoryUsed() const;
 
  private:
-  // One letter's checkpoints: block b holds the letter's entries from Start + b * Interval on.
-  struct TLetterTable {
-    enum class TState : std::uint8_t { NotBuilt, Covered, Refused };
-    TState State = TState::NotBuilt;
-    std::int32_t Start = 0;
-    std::int32_t Limit = 0;
-    // The checkpoint words of blocks 1 and up, one after another; the word of block b ends at
-    // WordEnds[b - 1].
-    std::vector<char> Words;
-    std::vector<std::uint32_t> WordEnds;
-    // Per block, bit n for each word of n letters in it (bit 31 for 31 letters or more).
-    std::vector<std::uint32_t> LengthMasks;
-    // How many checkpoints lie below each beginning of two letters after the first (see
-    // CheckpointPrefixes.h); empty for letters with few checkpoints.
-    std::vector<std::uint32_t> BelowPrefix;
+  friend class TIndexBuilder;
 
-    std::int32_t Checkpoints() const { return static_cast<std::int32_t>(WordEnds.size()); }
-    // The word before the first entry of block Block (at least 1).
-    std::string_view CheckpointWord(std::int32_t Block) const;
-    void Build(const TWordList& List, char Letter);
-    // How many checkpoints lie below Sought: the block to start decoding from.
-    std::int32_t BlocksBelow(std::string_view Sought) const;
-    // The first block from Block on, up to LastBlock, that holds a word of Length letters, or
-    // LastBlock.
-    std::int32_t NextBlockWithLength(std::int32_t Block, std::int32_t LastBlock,
-                                     std::size_t Length) const;
-    std::size_t MemoryUsed() const;
+  // Where decoding may start: an entry, its offset and the word it may be decoded against.
+  struct TRestart {
+    std::int32_t Index;
+    std::size_t Offset;
+    std::array<char, 8> Before;
+    std::size_t BeforeLength;
+
+    std::string_view BeforeWord() const { return {Before.data(), BeforeLength}; }
   };
 
-  bool Describes(const TWordList& List, const TLetterIndex& LetterIndex) const;
+  // The last restart at or below checkpoint Checkpoint (-1 for none) that lies within the letter
+  // from Start on; the letter's first entry when there is none.
+  TRestart RestartAtOrBelow(const TWordList& List, std::int32_t Start, std::size_t StartOffset,
+                            std::int64_t Checkpoint) const;
+  // The last checkpoint whose word is surely below Sought, or -1.
+  std::int64_t CheckpointBelow(std::string_view Sought) const;
+  // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
+  void DecodeThrough(const TWordList& List, TRestart From, std::int32_t Until,
+                     std::string& Word) const;
 
-  // The list and letter index the tables were built for; Stamped is false after Clear.
-  bool Stamped = false;
-  std::size_t EntryCount = 0;
-  std::size_t TextBytes = 0;
+  bool Built = false;
+  bool Ordered = false;
+  std::uint64_t ListStamp = 0;
   TLetterIndex Letters{};
-  std::array<TLetterTable, 26> Tables;
+  std::size_t Entries = 0;
+  // The offset of each letter's first entry, as LetterIndex has them.
+  std::array<std::uint32_t, 27> LetterOffsets{};
+  // Per checkpoint: the key of its entry's word, and its block's mask (bit 0 when the key restarts
+  // decoding, bit n for each word of n letters in the block, bit 15 for 15 letters or more).
+  std::vector<std::uint64_t> Keys;
+  std::vector<std::uint16_t> Masks;
+  // Per beginning, in order, the first checkpoint whose key is not below it; one more at the end.
+  std::vector<std::uint32_t> Beginnings;
+  std::size_t BeginningLetters = 0;
+
+  std::array<std::size_t, 26> PerLetter{};
+  std::size_t BeforeLetters = 0;
+  std::size_t EntryBytes = 0;
+  std::int64_t Longest = -1;
 };
 
 }  // namespace UDict

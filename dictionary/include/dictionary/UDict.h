@@ -113,12 +113,20 @@ class TDic {
   std::string SmallDicName;
   std::string MediumDicName;
   std::string LargeDicName;
-  // Checkpoints that LookupWord searches instead of decoding a whole letter; cleared by
-  // BuildIndex, built letter by letter by the lookups.
+  // Checkpoints that LookupWord searches instead of decoding a whole letter, and counts; built
+  // with LetterIndex.
   TLookupIndex LookupIndex;
 
  private:
   std::int32_t EntryCount() const;
+  // The entry at CurIndex, read at the byte cursor when it stands there.
+  std::string_view EntryAtCurIndex();
+
+  // Where entry CursorIndex of the list stamped CursorStamp begins: the enumeration reads on from
+  // the entry before instead of from a sampled offset.
+  std::size_t CursorIndex = 0;
+  std::size_t CursorOffset = 0;
+  std::uint64_t CursorStamp = 0;
   // The position the range's entries end before.
   std::int32_t RangeLimit() const;
 };

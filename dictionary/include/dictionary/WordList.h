@@ -1,8 +1,11 @@
-// A compact list of byte strings: every string in one contiguous buffer, plus one 32-bit end
-// offset per string. It keeps strings in the order added until Sort is called, and keeps repeats.
+// The store's entries, one a line in one buffer: the text of an encoded file as it was read, or the
+// entries that a plain-text load or Add wrote, each ended by LF.
+//
+// A line ends at CR, LF or CR LF, so entries delimit themselves and no end is kept for each: only
+// the offset of every SampleInterval-th entry, from which any entry is found by reading forward.
+// Reading entries one after another (TEntryReader) costs no more than reading the text.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,41 +16,70 @@ namespace UDict {
 
 class TWordList {
  public:
+  static constexpr std::size_t SampleInterval = 32;
+
   TWordList() = default;
-  // The strings that Text holds one after another, string i ending at offset Ends[i]; the bytes
-  // after the last end are dropped. The memory of both is taken over as it is.
-  // REQUIRES: Ends ascending, its last at most Text.size(), and at most 2^31 - 1 of them.
-  TWordList(std::string Text, std::vector<std::uint32_t> Ends);
+  // The lines of Text become the entries, found in one pass: a NUL ends the text, and a line
+  // break at its end gives no extra line. Text's memory is taken over.
+  // Throws std::length_error when the text exceeds 4 GiB or 2^31 - 1 lines.
+  explicit TWordList(std::string Text);
+  // REQUIRES: Text empty or ending with LF, holding Count lines, Samples[k] the offset of line
+  // k * SampleInterval, for every such line.
+  TWordList(std::string Text, std::vector<std::uint32_t> Samples, std::size_t Count);
 
-  // Appends a copy of Item. Throws std::length_error when the list would exceed 4 GiB of text or
-  // 2^31 - 1 strings, the limits of its offsets and of the store's 32-bit positions.
+  // Appends Item as the last entry. Throws std::invalid_argument when Item holds a CR or LF,
+  // which no line of a file can, and std::length_error when the list would exceed 4 GiB of text
+  // or 2^31 - 1 entries, the limits of its offsets and of the store's 32-bit positions.
   void Add(std::string_view Item);
-  std::size_t Count() const { return Ends.size(); }
-  // Removes every string and releases the memory.
+  std::size_t Count() const { return Entries; }
+  // Removes every entry and releases the memory.
   void Clear();
-  // The string at Index (0 to Count() - 1); valid until the list changes. Inline, since scans
-  // call it for every entry they pass.
-  std::string_view operator[](std::size_t Index) const {
-    assert(Index < Ends.size());
-    const std::size_t start = Index == 0 ? 0 : Ends[Index - 1];
-    return std::string_view(Text.data() + start, Ends[Index] - start);
-  }
-  // Ascending byte-wise order, bytes compared as unsigned values; a prefix comes first.
-  void Sort();
+  // The entry at Index (0 to Count() - 1), read forward from the nearest sampled offset; valid
+  // until the list changes.
+  std::string_view operator[](std::size_t Index) const;
 
-  // Room for Items more strings of Bytes bytes in all, so loading grows nothing.
-  void Reserve(std::size_t Items, std::size_t Bytes);
+  // Where entry Index begins; TextBytes() for Index Count().
+  std::size_t OffsetOf(std::size_t Index) const;
+  // The offset of entry k * SampleInterval.
+  std::uint32_t Sample(std::size_t K) const { return Samples[K]; }
+  // Changes whenever the entries do, so that what was found in them (a position, an index) can
+  // tell whether it still holds.
+  std::uint64_t Stamp() const { return StampValue; }
+
   // Gives back the room that growing left unused.
   void ShrinkToFit();
-  // Bytes of all strings together.
+  // Bytes of the buffer: the entries with their line ends.
   std::size_t TextBytes() const { return Text.size(); }
   // Heap bytes the list holds, unused room included.
   std::size_t MemoryUsed() const;
+  const char* Data() const { return Text.data(); }
 
  private:
   std::string Text;
-  std::vector<std::uint32_t> Ends;  // Ends[i]: offset just past string i; string i starts at
-                                    // Ends[i - 1], the first at 0.
+  std::vector<std::uint32_t> Samples;
+  std::size_t Entries = 0;
+  std::uint64_t StampValue = 0;
+};
+
+// Entries one after another from a position.
+class TEntryReader {
+ public:
+  // REQUIRES: Index at most List.Count().
+  TEntryReader(const TWordList& List, std::size_t Index)
+      : Text(List.Data()),
+        End(List.Data() + List.TextBytes()),
+        Offset(List.OffsetOf(Index)),
+        At(Index) {}
+  // The entry at Position(), then moves on to the next. REQUIRES: Position() below Count().
+  std::string_view Next();
+  std::size_t Position() const { return At; }
+  std::size_t ByteOffset() const { return Offset; }
+
+ private:
+  const char* Text;
+  const char* End;
+  std::size_t Offset;
+  std::size_t At;
 };
 
 }  // namespace UDict

@@ -1,0 +1,67 @@
+// Everything the store finds in its entries, built in one pass as they are read or written:
+// LetterIndex, MaxWordLength, the lookup's checkpoints and counts, and, for a list being made,
+// the sampled offsets of its entries.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/LookupIndex.h"
+#include "dictionary/UDict.h"
+#include "dictionary/WordList.h"
+
+namespace UDict {
+
+class TIndexBuilder {
+ public:
+  explicit TIndexBuilder(bool KeepSamples = false) : KeepSamples(KeepSamples) {}
+
+  // The next entry of the list, beginning at byte Offset of its buffer.
+  void Add(std::string_view Entry, std::size_t Offset);
+  std::size_t Count() const { return Entries; }
+  // The sampled offsets, when kept.
+  std::vector<std::uint32_t> TakeSamples() {
+    Samples.shrink_to_fit();
+    return std::move(Samples);
+  }
+  // Gives Dic the index of List, whose entries were all added, in order.
+  void Finish(const TWordList& List, TDic& Dic);
+
+ private:
+  void Decode(std::string_view Entry, std::size_t Index);
+
+  const bool KeepSamples;
+  std::size_t Entries = 0;
+  std::vector<std::uint32_t> Samples;
+
+  TLetterIndex LetterIndex{};
+  std::array<std::uint32_t, 27> LetterOffsets{};
+  char Current = 'a';
+  char LastIndexed = 'a' - 1;
+  std::int32_t MaxWordLength = 0;
+  std::int64_t Longest = -1;
+  int CountedLetter = -1;
+  std::array<std::size_t, 26> PerLetter{};
+  std::size_t BeforeLetters = 0;
+  std::size_t EntryBytes = 0;
+
+  // Whether the list keeps the store's rules so far; the word decoded last, with room after it.
+  bool Ordered = true;
+  std::string Word = std::string(16, '\0');
+  std::size_t Size = 0;
+  std::vector<std::uint64_t> Keys;
+  std::vector<std::uint16_t> Masks;
+};
+
+// The lines of Text as the store's entries, with their index.
+struct TIndexedList {
+  TWordList List;
+  TIndexBuilder Index;
+};
+TIndexedList IndexLines(std::string Text);
+
+}  // namespace UDict
