@@ -88,7 +88,7 @@ void SetUpMemo(Platform::TMemo* memo, const QRect& geometry, QPlainTextEdit::Lin
 // The narrowest space between two controls in the design: from Label3 down to Lettergrid.
 constexpr int SmallestDesignGap = 8;
 
-// Exclusive edges, as the design counts them: left + width, top + height.
+// The right edge as the design counts it: left + width, the first column past the control.
 int RightEdge(const QRect& r) {
   return r.x() + r.width();
 }
