@@ -29,7 +29,9 @@ class TQuitAfterFirstPaint : public QObject {
 
 int main(int argc, char** argv) {
   TQuitAfterFirstPaint QuitAfterFirstPaint;
-  return U_Zarnel::RunZarnel(argc, argv, [&QuitAfterFirstPaint](U_Zarnel::TForm1& Form) {
-    Form.installEventFilter(&QuitAfterFirstPaint);
-  });
+  // The game started without arguments: the printed puzzle.
+  return U_Zarnel::RunZarnel(argc, argv, U_Zarnel::TGameStart{},
+                             [&QuitAfterFirstPaint](U_Zarnel::TForm1& Form) {
+                               Form.installEventFilter(&QuitAfterFirstPaint);
+                             });
 }

@@ -58,9 +58,9 @@ TEST(PuzzleDateTest, ReadsOnlyRealDatesWrittenInFull) {
 }
 
 TEST(CommonWordsTest, OnlyLinesOfFourSmallLettersCount) {
-  EXPECT_EQ(
-      CommonWordsOfList("able\nAdam\nit's\nabout\nbake\r\nax\ncafe \n\xC3\xA9t\xC3\xA9\nzoom"),
-      (std::vector<std::string>{"ABLE", "BAKE", "ZOOM"}));
+  EXPECT_EQ(CommonWordsOfList("able\nAdam\nit's\nabout\nbake\r\nax\ncafe \n\xC3\xA9t\xC3\xA9\n"
+                              "xiii\nlxiv\nblvd\nmild\nlynx\nzoom"),
+            (std::vector<std::string>{"ABLE", "BAKE", "MILD", "LYNX", "ZOOM"}));
 }
 
 // The printed puzzle's words and DORK: a puzzle with one solution, but only three beginnings that

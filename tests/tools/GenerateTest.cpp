@@ -23,14 +23,14 @@ TEST_F(GenerateTest, WritesAPuzzleFileWithOneSolution) {
   // Debian 12's lists give this puzzle on every machine.
   EXPECT_EQ(Made.Out,
             "[Puzzle]\r\n"
-            "; difficulty 12 (words that fit but are not in the solution)\r\n"
+            "; difficulty 16 (words that fit but are not in the solution)\r\n"
             "Title=Puzzle 1\r\n"
-            "Words=AEO FAM FOA HAI HAS MIL SNU TAL THI WHE\r\n"
-            "Letters=CEGHKMNRST\r\n");
+            "Words=AFA BAS MKA REE RIN RUN SLA WHI WIR YES\r\n"
+            "Letters=EGHKMRSTYZ\r\n");
   const TToolRun Solved =
       RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, WriteFile("seed-1.puzzle", Made.Out)});
   EXPECT_EQ(Solved.Status, 0) << Solved.Err;
-  EXPECT_EQ(Solved.Out, "AEON FAME FOAM HAIR HASH MILK SNUG TALC THIS WHET\n1 solution\n");
+  EXPECT_EQ(Solved.Out, "AFAR BASH MKAY REEK RING RUNS SLAM WHIZ WIRE YEST\n1 solution\n");
 }
 
 TEST_F(GenerateTest, OutputFileHoldsTheSameBytesAsStandardOutput) {

@@ -49,6 +49,24 @@ TEST_F(StreamInputTest, AFifoIsReadAsItsWriterWritesIt) {
   EXPECT_EQ(Run.Out, "cat\ndog\n");
 }
 
+TEST_F(StreamInputTest, AListOfFiftyMegabytesLoadsFromAPipe) {
+  // Distinct words of a hundred letters, one a line: the bytes of a large list, in fewer words.
+  const std::string Filler(95, 'x');
+  std::string Words;
+  Words.reserve(50 << 20);
+  std::string Word = "aaaaa";
+  std::size_t Count = 0;
+  while (Words.size() < (50u << 20)) {
+    Words += Word + Filler + '\n';
+    ++Count;
+    for (std::size_t i = Word.size(); i-- > 0 && ++Word[i] > 'z';) Word[i] = 'a';
+  }
+  const TToolRun Run = RunZarnelDicOnPipe({"info", "-"}, Words);
+  EXPECT_EQ(Run.Status, 0) << Run.Err;
+  EXPECT_NE(Run.Out.find("entries: " + std::to_string(Count) + "\n"), std::string::npos)
+      << Run.Out.substr(0, 200);
+}
+
 TEST_F(StreamInputTest, ADeviceThatNeverEndsIsReadToTheStreamLimit) {
   const TToolRun Run = RunZarnelDic({"info", "/dev/zero"});
   EXPECT_EQ(Run.Status, 2);

@@ -36,3 +36,10 @@ if(NOT license MATCHES "^MIT License\n\nCopyright \\(c\\) the Zarnel developers\
    OR NOT metainfo MATCHES "<project_license>MIT</project_license>")
   message(FATAL_ERROR "LICENSE and the metainfo's project licence do not both say MIT")
 endif()
+
+# Today's puzzle is one click away in the menu.
+file(READ ${DESKTOP_FILE} desktop)
+if(NOT desktop MATCHES "\nActions=today;\n"
+   OR NOT desktop MATCHES "\n\\[Desktop Action today\\]\nName=Today's puzzle\nExec=zarnel --today\n")
+  message(FATAL_ERROR "the desktop entry has no action \"Today's puzzle\" running zarnel --today")
+endif()

@@ -2,10 +2,14 @@
 // cannot be written in the program folder, as for a program installed for every user: the error
 // box shows the failure, the rest of the window's creation is skipped, and the window is still
 // shown.
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QTest>
+#include <cerrno>
 
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
@@ -16,26 +20,53 @@
 
 namespace {
 
-// The program folder cannot be written while this lives. Root may write anywhere, so a root
-// process also takes the rights of the plain user "nobody" for that time.
+// The program folder cannot be written while this lives. Root passes every permission check by
+// its capabilities to override them, so this thread (which writes Dic.ini) lays them down for
+// that time and is held to the permission bits, as the folder's owner, like any user. Root stays
+// root, so it still reaches the checkout and its word list wherever the checkout lies, in a
+// folder only its owner may enter included.
 class TUnwritableProgramFolder {
  public:
   TUnwritableProgramFolder() : permissions_(QFile::permissions(ProgramFolder())) {
     QFile::setPermissions(ProgramFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                QFile::ExeGroup | QFile::ReadOther |
                                                QFile::ExeOther);
-    if (geteuid() == 0) asNobody_ = seteuid(NobodyUid) == 0;
+    laidDown_ = Capabilities(saved_);
+    if (laidDown_) {
+      __user_cap_data_struct without[2] = {saved_[0], saved_[1]};
+      without[0].effective &=
+          ~(CapabilityBit(CAP_DAC_OVERRIDE) | CapabilityBit(CAP_DAC_READ_SEARCH));
+      laidDown_ = SetCapabilities(without);
+    }
   }
   ~TUnwritableProgramFolder() {
-    if (asNobody_ && seteuid(0) != 0) qFatal("cannot take back the root rights");
+    if (laidDown_ && !SetCapabilities(saved_)) qFatal("cannot take back the capabilities");
     QFile::setPermissions(ProgramFolder(), permissions_);
   }
-  bool InForce() const { return geteuid() != 0; }
+  // Whether a file really cannot be made in the folder now.
+  bool InForce() const {
+    const QByteArray probe = QFile::encodeName(InProgramFolder(QStringLiteral("probe")));
+    const int descriptor = open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (descriptor < 0) return errno == EACCES;
+    close(descriptor);
+    unlink(probe.constData());
+    return false;
+  }
 
  private:
-  static constexpr uid_t NobodyUid = 65534;
+  static __u32 CapabilityBit(int capability) { return __u32{1} << capability; }
+  static bool Capabilities(__user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capget, &header, data) == 0;
+  }
+  static bool SetCapabilities(const __user_cap_data_struct (&data)[2]) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    return syscall(SYS_capset, &header, data) == 0;
+  }
+
   QFile::Permissions permissions_;
-  bool asNobody_ = false;
+  __user_cap_data_struct saved_[2] = {};
+  bool laidDown_ = false;
 };
 
 }  // namespace

@@ -82,17 +82,24 @@ bool ReadInto(const std::string& fileName, const TReadRules& rules, std::string&
     // One more byte than the size, so that the read that finds the end is the second one.
     result.resize(size + 1);
   }
-  // A stream is read until it ends or gives one byte more than the limit.
   std::size_t filled = 0;
   for (;;) {
     if (filled == result.size()) {
-      if (filled > limit) ThrowTooLarge(fileName, limit, regular);
-      result.resize(std::min(filled + kReadChunk, limit == SIZE_MAX ? limit : limit + 1));
+      // At the limit, one byte more tells whether the file goes on, with no room made for it.
+      if (filled == limit) {
+        char probe = 0;
+        if (Detail::ReadSome(descriptor.Get(), &probe, 1, fileName) > 0)
+          ThrowTooLarge(fileName, limit, regular);
+        break;
+      }
+      result.resize(std::min(filled + kReadChunk, limit));
     }
     const auto count = Detail::ReadSome(descriptor.Get(), result.data() + filled,
                                         result.size() - filled, fileName);
     if (count == 0) break;
     filled += count;
+    // A regular file that grew past its size.
+    if (filled > limit) ThrowTooLarge(fileName, limit, regular);
   }
   result.resize(filled);
   bytes = std::move(result);

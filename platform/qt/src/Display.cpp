@@ -47,11 +47,13 @@ QSet<QString> PlatformPluginKeys() {
 }
 
 std::optional<std::string> XDisplayProblem() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const std::string name = Environment("DISPLAY");
+  if (name.empty()) return std::string("cannot open an X display: DISPLAY is unset");
+  xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
   const bool failed = xcb_connection_has_error(connection) != 0;
   xcb_disconnect(connection);
   if (!failed) return std::nullopt;
-  return "cannot open display " + Environment("DISPLAY");
+  return "cannot open display " + name;
 }
 
 std::optional<std::string> WaylandDisplayProblem() {
@@ -81,17 +83,25 @@ QStringList DefaultPlatforms() {
   return {QStringLiteral("xcb")};
 }
 
-std::optional<std::string> PlatformProblem(const QString& key, const QSet<QString>& installed) {
+struct TPlatformProblem {
+  bool PluginInstalled;  // and only its display would not open
+  std::string Reason;
+};
+
+std::optional<TPlatformProblem> PlatformProblem(const QString& key,
+                                                const QSet<QString>& installed) {
   if (!installed.contains(key)) {
     QStringList available = installed.values();
     std::sort(available.begin(), available.end());
-    return "the window platform \"" + key.toStdString() +
-           "\" is not installed (installed: " + available.join(QStringLiteral(", ")).toStdString() +
-           ")";
+    return TPlatformProblem{false, "the window platform \"" + key.toStdString() +
+                                       "\" is not installed (installed: " +
+                                       available.join(QStringLiteral(", ")).toStdString() + ")"};
   }
-  if (key == QStringLiteral("xcb")) return XDisplayProblem();
-  if (key.startsWith(QStringLiteral("wayland"))) return WaylandDisplayProblem();
-  return std::nullopt;
+  std::optional<std::string> display;
+  if (key == QStringLiteral("xcb")) display = XDisplayProblem();
+  if (key.startsWith(QStringLiteral("wayland"))) display = WaylandDisplayProblem();
+  if (!display) return std::nullopt;
+  return TPlatformProblem{true, *display};
 }
 
 }  // namespace
@@ -104,15 +114,16 @@ std::optional<std::string> MissingDisplayReason() {
   const QStringList platforms =
       named.isEmpty() ? DefaultPlatforms() : named.split(QLatin1Char(';'), Qt::SkipEmptyParts);
   const QSet<QString> installed = PlatformPluginKeys();
-  std::optional<std::string> first;
+  // A display that would not open says more than a platform tried in vain that is not there.
+  std::optional<TPlatformProblem> shown;
   for (const QString& platform : platforms) {
     const QString key = platform.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
-    const std::optional<std::string> problem = PlatformProblem(key, installed);
+    const std::optional<TPlatformProblem> problem = PlatformProblem(key, installed);
     if (!problem) return std::nullopt;
-    if (!first) first = problem;
+    if (!shown || (problem->PluginInstalled && !shown->PluginInstalled)) shown = problem;
   }
-  if (!first) first = "QT_QPA_PLATFORM names no window platform";
-  return *first + FromADesktop;
+  if (!shown) return std::string("QT_QPA_PLATFORM names no window platform") + FromADesktop;
+  return shown->Reason + FromADesktop;
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
 #include <set>
 
 #include "puzzle/Random.h"
@@ -14,6 +15,9 @@ namespace {
 // gives up after this many tries instead of searching for ever.
 constexpr int MaxAttempts = 20000;
 constexpr int MaxDrawsPerAttempt = 400;
+// Of this many sound puzzles the one with the most dead ends is kept, so that a day's puzzle is
+// about as hard as the printed one rather than the first that came.
+constexpr int PuzzlesCompared = 4;
 constexpr std::size_t Size = WordLineCount;
 
 bool IsFourCapitals(const std::string& Word) {
@@ -103,7 +107,9 @@ TGeneratedPuzzle GeneratePuzzle(const std::vector<std::string>& CommonWords,
                          " last letters; a puzzle needs ten of each");
   }
   TRandom Random(Seed);
-  for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
+  std::optional<TGeneratedPuzzle> Hardest;
+  int Found = 0;
+  for (int Attempt = 0; Attempt < MaxAttempts && Found < PuzzlesCompared; ++Attempt) {
     const std::vector<std::string> Chosen = DrawWords(Words, Random);
     if (Chosen.size() < Size) continue;
     TGeneratedPuzzle Made;
@@ -114,8 +120,10 @@ TGeneratedPuzzle GeneratePuzzle(const std::vector<std::string>& CommonWords,
     if (Solutions.size() != 1) continue;
     Made.Solution = Solutions.front();
     Made.Difficulty = Difficulty(Pairs);
-    return Made;
+    ++Found;
+    if (!Hardest || Made.Difficulty > Hardest->Difficulty) Hardest = std::move(Made);
   }
+  if (Hardest) return *Hardest;
   throw EGenerateError("no puzzle with one solution found in " + std::to_string(MaxAttempts) +
                        " tries; the common list has " + std::to_string(Words.size()) +
                        " usable four-letter words");

@@ -50,10 +50,14 @@ TDate Today() {
   return {Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday};
 }
 
-std::string DateTitle(const TDate& Date) {
-  return "Puzzle of " + std::to_string(Date.Day) + " " +
+std::string DateName(const TDate& Date) {
+  return std::to_string(Date.Day) + " " +
          std::string(MonthNames[static_cast<std::size_t>(Date.Month - 1)]) + " " +
          std::to_string(Date.Year);
+}
+
+std::string DateTitle(const TDate& Date) {
+  return "Puzzle of " + DateName(Date);
 }
 
 std::uint64_t DateSeed(const TDate& Date) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <limits>
+#include <utility>
 
 #include "platform/qt/Contrast.h"
 #include "platform/qt/DesignScale.h"
@@ -30,16 +31,19 @@ const QColor PaleCream = DesignColour(15400959);  // red 255, green 255, blue 23
 const QColor LinkBlue = DesignColour(0xFF0000);
 const QColor DesignText = Qt::black;  // clWindowText on the desktops the colours were chosen on
 
-const std::vector<std::string> DescriptionLines = {
-    "Many of the three-letter partial words at the right can",
-    "be completed by several different letters to form a",
-    "common four-letter English word. Each letter of the grid",
-    "is to be used exactly once to complete all the words,",
-    "and there is only one solution.",
-    "",
-    "From a printed puzzle-a-day calendar, June 12, 2014",
-    "",
-};
+// The line after the paragraph names the puzzle.
+std::vector<std::string> DescriptionLines(const std::string& Title) {
+  return {
+      "Many of the three-letter partial words at the right can",
+      "be completed by several different letters to form a",
+      "common four-letter English word. Each letter of the grid",
+      "is to be used exactly once to complete all the words,",
+      "and there is only one solution.",
+      "",
+      Title,
+      "",
+  };
+}
 
 const char* const Instructions =
     "Select a partial word in the list below, then click the letter in the righthand column  to "
@@ -84,7 +88,7 @@ void SetUpMemo(Platform::TMemo* memo, const QRect& geometry, QPlainTextEdit::Lin
 // The narrowest space between two controls in the design: from Label3 down to Lettergrid.
 constexpr int SmallestDesignGap = 8;
 
-// Exclusive edges, as the design counts them: left + width, top + height.
+// The right edge as the design counts it: left + width, the first column past the control.
 int RightEdge(const QRect& r) {
   return r.x() + r.width();
 }
@@ -110,7 +114,7 @@ void FitInstructions(QLabel* label, int gap, const QWidget* left,
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)) {
   const Platform::TDesignScale scale(logicalDpiY(), devicePixelRatioF(), FontFamily, 20,
                                      DesignTextHeight);
   setWindowTitle(QStringLiteral("Zarnel"));
@@ -145,7 +149,8 @@ TForm1::TForm1() {
   Words->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   SetDesignColours(Words, LightAqua);
   Words->setFont(scale.Font(FontFamily, 23, true));
-  Words->SetLines({InitialWordLines.begin(), InitialWordLines.end()});
+  const auto StartWords = StartLines(Puzzle);
+  Words->SetLines({StartWords.begin(), StartWords.end()});
   Words->OnClick = [this](QObject* Sender) { WordsClick(Sender); };
   Panel1->SetAnchors(Words, Platform::TPanel::akLeft | Platform::TPanel::akTop |
                                 Platform::TPanel::akRight | Platform::TPanel::akBottom);
@@ -154,7 +159,7 @@ TForm1::TForm1() {
   SetUpMemo(Memo1, scale.Rect(32, 16, 601, 193), QPlainTextEdit::WidgetWidth);
   Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   SetDesignColours(Memo1, PaleCream);
-  Memo1->SetLines(DescriptionLines);
+  Memo1->SetLines(DescriptionLines(Puzzle.Title));
 
   Label3 = new Platform::TLabel(Panel1);
   Label3->setGeometry(scale.Rect(680, 32, 313, 144));

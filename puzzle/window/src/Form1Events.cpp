@@ -12,14 +12,14 @@ namespace U_Zarnel {
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
   for (int32_t Row = 0; Row < WordLineCount; ++Row) {
-    Lettergrid->SetCell(0, Row, std::string(1, Letters[Row]));
+    Lettergrid->SetCell(0, Row, std::string(1, Puzzle.Letters[static_cast<std::size_t>(Row)]));
   }
   UDict::MainDic->LoadLargeDic();
   UDict::MainDic->SetRange('a', 4, 'z', 4);
 }
 
 void TForm1::WordsClick(QObject* /*Sender*/) {
-  SelectWordLine(*this, SelectedLine, KestrovUtils::MemoCaretLine(*Words), *this);
+  SelectWordLine(*this, SelectedLine, KestrovUtils::MemoCaretLine(*Words), *this, Puzzle.Letters);
 }
 
 void TForm1::LettergridSelectCell(QObject* /*Sender*/, int /*ACol*/, int ARow,

@@ -3,6 +3,8 @@
 #include <ostream>
 #include <string_view>
 
+#include "window/GameOptions.h"
+
 namespace U_Zarnel {
 
 std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& Out) {
@@ -13,15 +15,23 @@ std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostr
     return 0;
   }
   if (Option == "-h" || Option == "--help") {
-    Out << "Usage: zarnel [-h|--help] [-V|--version]\n"
+    Out << GameUsage << '\n'
         << "Complete ten three-letter word beginnings with ten letters, each used once.\n"
+        << "Without arguments the game plays the puzzle of a printed calendar.\n"
         << "\n"
-        << "Options:\n"
+        << "  PUZZLE         play the puzzle file PUZZLE (\"-\" for standard input), as\n"
+        << "                 zarnel-dic generate writes it\n"
+        << "  --today        play today's puzzle, made from Full.Dic in the program's folder\n"
+        << "                 and the common words of " ZARNEL_COMMON_LIST "\n"
         << "  -h, --help     show this help and exit\n"
         << "  -V, --version  show the version and exit\n"
         << "\n"
+        << "A puzzle file that cannot be read or is refused is reported in an error box,\n"
+        << "and the printed puzzle is played. An unknown option gives exit status 2.\n"
+        << "\n"
         << "The word list is Full.Dic in the program's folder, or the one that Dic.ini there\n"
-        << "names. Exit status: 0 when the window was closed; 1 without a desktop.\n";
+        << "names. Exit status: 0 when the window was closed; 1 without a desktop; 2 for\n"
+        << "bad usage.\n";
     return 0;
   }
   return std::nullopt;

@@ -3,17 +3,19 @@
 #include <cstdio>
 
 #include "platform/qt/Application.h"
+#include "window/PuzzleToPlay.h"
 
 namespace U_Zarnel {
 
-int RunZarnel(int argc, char** argv, const TBeforeRun& BeforeRun) {
+int RunZarnel(int argc, char** argv, const TGameStart& Start, const TBeforeRun& BeforeRun) {
   if (const auto reason = Platform::MissingDisplayReason()) {
     std::fprintf(stderr, "%s: %s\n", Platform::ApplicationTitle().toLocal8Bit().constData(),
                  reason->c_str());
     return 1;
   }
   Platform::TApplication Application(argc, argv);
-  Form1 = Application.CreateForm<TForm1>();
+  // Any error box about the puzzle comes before the window, as the word list's messages do.
+  Form1 = Application.CreateForm<TForm1>(PuzzleToPlay(Start));
   if (BeforeRun) BeforeRun(*Form1);
   return Application.Run();
 }

@@ -1,10 +1,13 @@
 // The program Zarnel.
 #include <iostream>
 
+#include "window/GameOptions.h"
 #include "window/InfoOptions.h"
 #include "window/Zarnel.h"
 
 int main(int argc, char** argv) {
   if (const auto Status = U_Zarnel::AnswerInfoOption(argc, argv, std::cout)) return *Status;
-  return U_Zarnel::RunZarnel(argc, argv);
+  const auto Start = U_Zarnel::ParseGameArguments(argc, argv, std::cerr);
+  if (!Start) return 2;
+  return U_Zarnel::RunZarnel(argc, argv, *Start);
 }

@@ -73,17 +73,17 @@ void SplitListLines(std::string_view text, OnLine&& onLine) {
   if (start < text.size()) onLine(text.substr(start));
 }
 
-// The file read once, by ReadWholeFile with the given rules, then split as by SplitPlainTextLines.
+// The file read once, by ReadWholeFile (a special file refused), then split as by
+// SplitPlainTextLines.
 template <typename OnLine>
-void ReadPlainTextLines(const std::string& fileName, OnLine&& onLine,
-                        const TReadRules& rules = {}) {
-  SplitPlainTextLines(ReadWholeFile(fileName, rules), onLine);
+void ReadPlainTextLines(const std::string& fileName, OnLine&& onLine) {
+  SplitPlainTextLines(ReadWholeFile(fileName, {}), onLine);
 }
 
-// The file read once, by ReadWholeFile with the given rules, then split as by SplitListLines.
+// The file read once, by ReadWholeFile (a special file refused), then split as by SplitListLines.
 template <typename OnLine>
-void ReadListLines(const std::string& fileName, OnLine&& onLine, const TReadRules& rules = {}) {
-  SplitListLines(ReadWholeFile(fileName, rules), onLine);
+void ReadListLines(const std::string& fileName, OnLine&& onLine) {
+  SplitListLines(ReadWholeFile(fileName, {}), onLine);
 }
 
 // Saves the lines, each followed by CR LF, as the whole file; the old file is replaced only once

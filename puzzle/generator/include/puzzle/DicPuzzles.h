@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "dictionary/UDict.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/PuzzleDate.h"
 #include "puzzle/WordCheck.h"
 
 namespace U_Zarnel {
@@ -15,10 +17,17 @@ namespace U_Zarnel {
 std::string DefaultCommonList();
 
 // The common words of a plain-text list, one word a line, in capitals: only the lines of exactly
-// four small letters a to z count, so that names ("Adam") and possessives ("it's") stay out.
+// four small letters a to z count, so that names ("Adam") and possessives ("it's") stay out, and
+// of those neither Roman numerals ("xiii") nor words without a vowel ("blvd").
 std::vector<std::string> CommonWordsOfList(std::string_view Text);
 
 // The game's rule with Dic: what IsValidWord says.
 TWordCheck WordCheckOf(UDict::TDic& Dic);
+
+// The puzzle of Date from a word list file and a common list file, the one that
+// "zarnel-dic generate DicFile --common ListFile --date" writes. Loading needs a user-interface
+// back end (the busy cursor). A missing word list throws EGenerateError; a file that cannot be
+// read, Platform::EFileError.
+TPuzzle MakeDatePuzzle(const std::string& DicFile, const std::string& ListFile, const TDate& Date);
 
 }  // namespace U_Zarnel

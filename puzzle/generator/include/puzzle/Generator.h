@@ -40,8 +40,9 @@ int Difficulty(const TAcceptedPairs& Pairs);
 
 // A puzzle whose solution words all come from CommonWords (four capitals each; other entries are
 // passed over) and that has exactly one solution under the game's rule with IsValidWord, as
-// SolvePuzzle proves, with at least MinAmbiguousBeginnings ambiguous beginnings. Throws
-// EGenerateError when the words do not allow one.
+// SolvePuzzle proves, with at least MinAmbiguousBeginnings ambiguous beginnings; of the first few
+// such puzzles that the seed gives, the most difficult. Throws EGenerateError when the words do
+// not allow one.
 TGeneratedPuzzle GeneratePuzzle(const std::vector<std::string>& CommonWords,
                                 const TWordCheck& IsValidWord, std::uint64_t Seed,
                                 std::string Title);

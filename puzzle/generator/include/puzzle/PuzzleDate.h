@@ -19,6 +19,8 @@ std::optional<TDate> ParseDate(std::string_view Text);
 // The date of the local calendar now.
 TDate Today();
 
+// "23 December 2026".
+std::string DateName(const TDate& Date);
 // "Puzzle of 23 December 2026".
 std::string DateTitle(const TDate& Date);
 // A seed of its own for every date: YYYYMMDD as a number, with bit 62 set so that it stays

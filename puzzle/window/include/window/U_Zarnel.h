@@ -1,7 +1,9 @@
 // The puzzle's window. It is the board of the rules: the word lines are the lines of Words and the
 // letter cells the cells of Lettergrid's one column, with no other copy; SelectedLine is the
-// selected word line. Clicks in Words select a line, the select-cell event of Lettergrid places a
-// letter, and Lettergrid's cells are painted so that they never show the selection colour.
+// selected word line. Puzzle gives the start lines, the letters and their home cells, and the
+// description's line that names the puzzle. Clicks in Words select a line, the select-cell event of
+// Lettergrid places a letter, and Lettergrid's cells are painted so that they never show the
+// selection colour.
 #pragma once
 
 #include <QRect>
@@ -13,6 +15,7 @@
 #include "platform/qt/StringGrid.h"
 #include "puzzle/Board.h"
 #include "puzzle/Feedback.h"
+#include "puzzle/Puzzle.h"
 
 class QPainter;
 
@@ -21,7 +24,7 @@ namespace U_Zarnel {
 class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
  public:
   // Builds the window from its design, scaled to the screen; FormCreate is its create event.
-  TForm1();
+  explicit TForm1(TPuzzle Played = PrintedPuzzle());
 
   Platform::TStaticText* StaticText1;
   Platform::TPanel* Panel1;
@@ -30,6 +33,8 @@ class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
   Platform::TLabel* Label3;
   Platform::TStringGrid* Lettergrid;
   int32_t SelectedLine = 0;
+  // The puzzle played, fixed for the window's life.
+  const TPuzzle Puzzle;
 
   void StaticText1Click(QObject* Sender);
   void FormCreate(QObject* Sender);

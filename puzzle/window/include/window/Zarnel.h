@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "window/GameOptions.h"
 #include "window/U_Zarnel.h"
 
 namespace U_Zarnel {
@@ -11,7 +12,9 @@ namespace U_Zarnel {
 // Called once the window is created (its word list loaded), before the event loop shows it.
 using TBeforeRun = std::function<void(TForm1& Form)>;
 
-// Runs the program and gives its exit code; without a desktop it says so in one line and ends.
-int RunZarnel(int argc, char** argv, const TBeforeRun& BeforeRun = {});
+// Runs the program on the puzzle that Start asks for (see PuzzleToPlay) and gives its exit code;
+// without a desktop it says so in one line and ends.
+int RunZarnel(int argc, char** argv, const TGameStart& Start = {},
+              const TBeforeRun& BeforeRun = {});
 
 }  // namespace U_Zarnel

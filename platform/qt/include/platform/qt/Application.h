@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -30,10 +31,11 @@ class TApplication {
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
-  // Builds a form of class TFormClass and runs its create event; the application owns it.
-  template <class TFormClass>
-  TFormClass* CreateForm() {
-    auto form = std::make_unique<TFormClass>();
+  // Builds a form of class TFormClass from Args and runs its create event; the application owns
+  // it.
+  template <class TFormClass, class... TArgs>
+  TFormClass* CreateForm(TArgs&&... Args) {
+    auto form = std::make_unique<TFormClass>(std::forward<TArgs>(Args)...);
     TFormClass* created = form.get();
     created->DoCreate();
     forms_.push_back(std::move(form));

@@ -1,0 +1,39 @@
+#include "window/PuzzleToPlay.h"
+
+#include <exception>
+
+#include "platform/FileNames.h"
+#include "platform/Ui.h"
+#include "puzzle/DicPuzzles.h"
+#include "puzzle/PuzzleDate.h"
+#include "puzzle/PuzzleFile.h"
+
+namespace U_Zarnel {
+
+namespace {
+
+TPuzzle Wanted(const TGameStart& Start) {
+  switch (Start.Kind) {
+    case TGameStart::TKind::PuzzleFile:
+      return ReadPuzzleFile(Start.FileName);
+    case TGameStart::TKind::TodaysPuzzle:
+      return MakeDatePuzzle(Platform::ExtractFilePath(Platform::ProgramFileName()) + "Full.Dic",
+                            DefaultCommonList(), Today());
+    case TGameStart::TKind::PrintedPuzzle:
+      break;
+  }
+  return PrintedPuzzle();
+}
+
+}  // namespace
+
+TPuzzle PuzzleToPlay(const TGameStart& Start) {
+  try {
+    return Wanted(Start);
+  } catch (const std::exception& Error) {
+    Platform::Ui().ShowError(Error.what());
+    return PrintedPuzzle();
+  }
+}
+
+}  // namespace U_Zarnel

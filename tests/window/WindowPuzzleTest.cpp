@@ -1,0 +1,195 @@
+// The window on puzzles other than the printed one: a generated puzzle file played to its final
+// message with the mouse, today's puzzle, and the error box before the printed puzzle when a file
+// cannot be played.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+
+#include "FormDriver.h"
+#include "ModalAnswerer.h"
+#include "ProgramFolder.h"
+#include "WindowTestMain.h"
+#include "dictionary/SharedDics.h"
+#include "dictionary/UDict.h"
+#include "platform/TextFile.h"
+#include "platform/WholeFile.h"
+#include "puzzle/DicPuzzles.h"
+#include "puzzle/Generator.h"
+#include "puzzle/PuzzleDate.h"
+#include "puzzle/PuzzleFile.h"
+#include "puzzle/Solver.h"
+#include "window/PuzzleToPlay.h"
+
+using U_Zarnel::TGameStart;
+using U_Zarnel::TPuzzle;
+
+namespace {
+
+const std::string GameWordList = ZARNEL_GAME_WORD_LIST;
+
+bool HaveTheProgramsLists() {
+  return GameWordList.ends_with("Full.Dic") && std::filesystem::exists(GameWordList) &&
+         std::filesystem::exists(U_Zarnel::DefaultCommonList());
+}
+
+TGameStart FileStart(const std::string& FileName) {
+  return {TGameStart::TKind::PuzzleFile, FileName};
+}
+
+}  // namespace
+
+class WindowPuzzleTest : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WindowPuzzleTest(Platform::TApplication& application) : application_(application) {}
+
+ private slots:
+  void init();
+  void generatedPuzzlePlayedToItsFinalMessage();
+  void brokenFileGivesAnErrorBoxThenThePrintedPuzzle_data();
+  void brokenFileGivesAnErrorBoxThenThePrintedPuzzle();
+  void todaysPuzzleFromTheProgramsFullDic();
+  void todaysPuzzleWithoutFullDicGivesAnErrorBox();
+
+ private:
+  std::string WriteFile(const std::string& Name, const std::string& Bytes);
+  void ExpectPrintedPuzzle(U_Zarnel::TForm1& Form);
+
+  Platform::TApplication& application_;
+  QTemporaryDir folder_;
+};
+
+void WindowPuzzleTest::init() {
+  // The windows of earlier cases, so that a box can be seen to come before any window.
+  for (QWidget* Window : QApplication::topLevelWidgets()) Window->hide();
+  ClearProgramFolder();
+  WriteDicIni(QString::fromStdString(GameWordList));
+}
+
+std::string WindowPuzzleTest::WriteFile(const std::string& Name, const std::string& Bytes) {
+  const std::string FileName = folder_.filePath(QString::fromStdString(Name)).toStdString();
+  QFile File(QString::fromStdString(FileName));
+  if (!File.open(QIODevice::WriteOnly) || File.write(Bytes.data(), Bytes.size()) < 0) {
+    qFatal("cannot write %s", FileName.c_str());
+  }
+  return FileName;
+}
+
+void WindowPuzzleTest::ExpectPrintedPuzzle(U_Zarnel::TForm1& Form) {
+  TFormDriver Play(Form);
+  QCOMPARE(Play.Line(0), std::string("AHE_"));
+  QCOMPARE(Play.Line(9), std::string("TEA_"));
+  QCOMPARE(Play.Cell(0), std::string("D"));
+  QCOMPARE(Form.Memo1->Line(6), std::string("From a printed puzzle-a-day calendar, June 12, 2014"));
+}
+
+void WindowPuzzleTest::generatedPuzzlePlayedToItsFinalMessage() {
+  if (!HaveTheProgramsLists()) QSKIP("the program's Full.Dic or the common list is missing");
+  UDict::TDic Dic(false);
+  Dic.LoadDic(GameWordList);
+  const auto Common =
+      U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(U_Zarnel::DefaultCommonList(), {}));
+  const U_Zarnel::TGeneratedPuzzle Made =
+      U_Zarnel::GeneratePuzzle(Common, U_Zarnel::WordCheckOf(Dic), 5, "Puzzle 5");
+  const std::string FileName = folder_.filePath(QStringLiteral("5.puzzle")).toStdString();
+  Platform::SaveLines(FileName, U_Zarnel::PuzzleFileLines(Made.Puzzle, {"difficulty 1"}));
+
+  TModalAnswerer Answerer;
+  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay(FileStart(FileName));
+  QCOMPARE(Answerer.Shown().size(), 0u);
+  QCOMPARE(Puzzle, Made.Puzzle);
+  U_Zarnel::TForm1& Form = *application_.CreateForm<U_Zarnel::TForm1>(Puzzle);
+  TFormDriver Play(Form);
+  QVERIFY(Play.Show());
+  QCOMPARE(Form.Memo1->Line(6), std::string("Puzzle 5"));
+  QCOMPARE(Form.Memo1->Line(0),
+           std::string("Many of the three-letter partial words at the right can"));
+  QCOMPARE(Form.windowTitle(), QStringLiteral("Zarnel"));
+  for (int Row = 0; Row < 10; ++Row) {
+    QCOMPARE(Play.Line(Row), Puzzle.Beginnings[Row] + "_");
+    QCOMPARE(Play.Cell(Row), std::string(1, Puzzle.Letters[Row]));
+  }
+
+  Answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
+  for (int Line = 0; Line < 10; ++Line) {
+    const int Row = static_cast<int>(Puzzle.Letters.find(Made.Solution[Line][3]));
+    Play.ClickLine(Line);
+    Play.ClickCell(Row);
+    QCOMPARE(Play.Line(Line), Made.Solution[Line]);
+    QCOMPARE(Play.Cell(Row), std::string(" "));
+    QCOMPARE(Answerer.Shown().size(), Line < 9 ? 0u : 1u);
+  }
+  QVERIFY(Answerer.AllAnswered());
+  QCOMPARE(Answerer.Shown().front().Text, QStringLiteral("You did it!\nCongratulations!!"));
+
+  // A letter taken back goes to its own cell of this puzzle's column.
+  Play.ClickLine(3);
+  const char Letter = Made.Solution[3][3];
+  QCOMPARE(Play.Line(3), Puzzle.Beginnings[3] + "_<==");
+  QCOMPARE(Play.Cell(static_cast<int>(Puzzle.Letters.find(Letter))), std::string(1, Letter));
+  QCOMPARE(Answerer.Unexpected(), 0);
+}
+
+void WindowPuzzleTest::brokenFileGivesAnErrorBoxThenThePrintedPuzzle_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("message");  // after the file's name
+  QTest::newRow("refused") << "broken.puzzle"
+                           << QByteArray(
+                                  "[Puzzle]\r\nTitle=T\r\nWords=AHE BEE CHU DOR GAV KIT MIN "
+                                  "REA SIG TEA\r\nLetters=DEFGHKLMNN\r\n")
+                           << ", key Letters: N is given twice";
+  QTest::newRow("missing") << "" << QByteArray() << ": No such file or directory";
+}
+
+void WindowPuzzleTest::brokenFileGivesAnErrorBoxThenThePrintedPuzzle() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, message);
+  const std::string FileName = name.isEmpty()
+                                   ? folder_.filePath(QStringLiteral("none.puzzle")).toStdString()
+                                   : WriteFile(name.toStdString(), bytes.toStdString());
+  TModalAnswerer Answerer;
+  Answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
+  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay(FileStart(FileName));
+  QVERIFY(Answerer.AllAnswered());
+  const TShownModal& Box = Answerer.Shown().front();
+  QCOMPARE(Box.Icon, QMessageBox::Critical);
+  QVERIFY2(Box.Text.endsWith(QString::fromStdString(FileName) + message), qPrintable(Box.Text));
+  QVERIFY(Box.OtherVisibleWindows.isEmpty());
+  QCOMPARE(Puzzle, U_Zarnel::PrintedPuzzle());
+  ExpectPrintedPuzzle(*application_.CreateForm<U_Zarnel::TForm1>(Puzzle));
+  QCOMPARE(Answerer.Unexpected(), 0);
+}
+
+void WindowPuzzleTest::todaysPuzzleFromTheProgramsFullDic() {
+  if (!HaveTheProgramsLists()) QSKIP("the program's Full.Dic or the common list is missing");
+  std::filesystem::create_symlink(GameWordList, InProgramFolder("Full.Dic").toStdString());
+  TModalAnswerer Answerer;
+  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay({TGameStart::TKind::TodaysPuzzle, {}});
+  QCOMPARE(Answerer.Shown().size(), 0u);
+  const U_Zarnel::TDate Today = U_Zarnel::Today();
+  QCOMPARE(Puzzle.Title, U_Zarnel::DateTitle(Today));
+  QCOMPARE(Puzzle, U_Zarnel::MakeDatePuzzle(GameWordList, U_Zarnel::DefaultCommonList(), Today));
+  U_Zarnel::TForm1& Form = *application_.CreateForm<U_Zarnel::TForm1>(Puzzle);
+  QCOMPARE(Form.Memo1->Line(6), U_Zarnel::DateTitle(Today));
+  QCOMPARE(U_Zarnel::SolvePuzzle(Puzzle, U_Zarnel::WordCheckOf(*UDict::MainDic)).size(), 1u);
+}
+
+void WindowPuzzleTest::todaysPuzzleWithoutFullDicGivesAnErrorBox() {
+  TModalAnswerer Answerer;
+  Answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
+  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay({TGameStart::TKind::TodaysPuzzle, {}});
+  QVERIFY(Answerer.AllAnswered());
+  QCOMPARE(Answerer.Shown().front().Text,
+           QStringLiteral("Cannot make the puzzle of %1: the word list %2 is missing")
+               .arg(QString::fromStdString(U_Zarnel::DateName(U_Zarnel::Today())),
+                    InProgramFolder(QStringLiteral("Full.Dic"))));
+  QCOMPARE(Puzzle, U_Zarnel::PrintedPuzzle());
+}
+
+ZARNEL_WINDOW_TEST_MAIN(WindowPuzzleTest)
+#include "WindowPuzzleTest.moc"
