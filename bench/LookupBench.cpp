@@ -1,6 +1,6 @@
 // Lookups in a real word list against a hash set of the same words in the same run, and the
-// memory of the loaded store against the size of its encoded file. The list is Debian's
-// american-english-insane (package wamerican-insane), taken as the plain-text loader takes it:
+// memory of the store against the size of its encoded file. The list is that of BenchList.h,
+// taken as the plain-text loader takes it:
 // the letter runs of every line, lower-cased, sorted, without repeats.
 #include <benchmark/benchmark.h>
 
@@ -12,13 +12,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "BenchList.h"
 #include "dictionary/Entry.h"
 #include "dictionary/TextWords.h"
 #include "dictionary/UDict.h"
 
 namespace {
 
-constexpr const char* ListFile = "/usr/share/dict/american-english-insane";
 constexpr std::size_t SoughtCount = 1 << 16;
 
 struct TRealList {
@@ -31,7 +31,7 @@ struct TRealList {
 };
 
 std::vector<std::string> ReadWords() {
-  std::ifstream file(ListFile, std::ios::binary);
+  std::ifstream file(DictionaryBench::BenchListFile(), std::ios::binary);
   std::vector<std::string> words;
   for (std::string line; std::getline(file, line);) {
     for (std::string& word : UDict::TextLineWords(line)) words.push_back(std::move(word));

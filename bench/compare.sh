@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Times the dictionary against named peers in one run and prints one table:
+# Times the dictionary against named peers in one run and prints two tables:
 #   work | ours | peer | ratio | target | met?
+# first for american-english-insane (lookup and start-up with Full.Dic), then, for how each cost
+# grows with the list, the same rows for lists of about 10 thousand, 100 thousand, 500 thousand,
+# 2 million and 5 million words made from the insane list: the smaller ones every so many of its
+# lines, the larger ones lines of two of its words run together (line i, then line i * 7919 +
+# 104729 * r of round r, round the list), as many rounds as it takes.
 # Whole processes are timed with hyperfine (warm-up, several runs, medians; the raw figures go to
-# bench/results/ as JSON); lookups and memory come from the in-process benchmarks.
+# bench/results/ as JSON); lookups and memory come from the in-process benchmarks, peak memory
+# from GNU time.
 #   bench/compare.sh            builds a release build in build-bench/ first
-#   COMPARE_RUNS=N              runs per command (default 20)
+#   COMPARE_RUNS=N              runs per command (default 20; 5 for the scaling table's lists)
+#   COMPARE_SCALING=0           leaves the scaling table out
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$repo/build-bench"
@@ -12,7 +19,7 @@ results="$repo/bench/results"
 runs="${COMPARE_RUNS:-20}"
 insane=/usr/share/dict/american-english-insane
 large=/usr/share/dict/american-english-large
-sought=puzzle
+sought=kith
 
 "$repo/scripts/install-deps.sh" bench >&2
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=OFF \
@@ -28,70 +35,136 @@ tool="$build/bin/zarnel-dic"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$results"
-"$tool" convert "$insane" "$work/insane.dic" --force >/dev/null
 
 rows=()
 # One row: work, ours, peer, unit, target ratio (ours over peer at most this); a figure missing
 # makes the row "not measured".
 add_row() {
   if [ -z "$2" ] || [ -z "$3" ]; then
-    rows+=("$1|not measured|not measured|-|$(printf 'at most %.1f' "$5")|-")
+    rows+=("$1|not measured|not measured|-|$(printf 'at most %.2f' "$5")|-")
     return
   fi
   local verdict
   verdict=$(awk -v o="$2" -v p="$3" -v t="$5" 'BEGIN { print (o / p <= t) ? "yes" : "no" }')
   rows+=("$(awk -v w="$1" -v o="$2" -v p="$3" -v u="$4" -v t="$5" -v v="$verdict" \
-    'BEGIN { printf "%s|%.2f %s|%.2f %s|%.2f|at most %.1f|%s", w, o, u, p, u, o / p, t, v }')")
+    'BEGIN { printf "%s|%.2f %s|%.2f %s|%.2f|at most %.2f|%s", w, o, u, p, u, o / p, t, v }')")
 }
 
-# Median times in milliseconds of two commands, timed side by side. The locale is C for both, as
-# the peer's sort asks; hyperfine throws the output away.
+# Median wall times and mean CPU times (user plus system) in milliseconds of two commands, timed
+# side by side: ours, peer, ours' CPU, peer's CPU. The locale is C for both, as the peer's sort
+# asks; hyperfine throws the output away.
 time_pair() {
-  local name="$1" ours="$2" peer="$3"
-  LC_ALL=C hyperfine -N --warmup 3 --runs "$runs" --style basic \
+  local name="$1" ours="$2" peer="$3" count="${4:-$runs}"
+  LC_ALL=C hyperfine -N --warmup 2 --runs "$count" --style basic \
     --export-json "$results/$name.json" --export-csv "$work/$name.csv" \
     -n ours "$ours" -n peer "$peer" >&2
-  awk -F, '$1 == "ours" { o = $4 * 1000 } $1 == "peer" { p = $4 * 1000 }
-    END { printf "%.3f %.3f\n", o, p }' "$work/$name.csv"
+  awk -F, '$1 == "ours" { o = $4 * 1000; oc = ($5 + $6) * 1000 }
+    $1 == "peer" { p = $4 * 1000; pc = ($5 + $6) * 1000 }
+    END { printf "%.3f %.3f %.3f %.3f\n", o, p, oc, pc }' "$work/$name.csv"
 }
 
-read -r ours peer < <(time_pair plain-load "$tool info $insane" "sort -u $insane")
-add_row "load plain text (zarnel-dic info) vs sort -u" "$ours" "$peer" ms 0.5
-read -r ours peer < <(time_pair encoded-load "$tool info $work/insane.dic" "wc -l $work/insane.dic")
-add_row "load encoded form (zarnel-dic info) vs wc -l" "$ours" "$peer" ms 3
-read -r ours peer < <(time_pair lookup "$tool lookup $build/bin/Full.Dic $sought" "look $sought $large")
-add_row "one lookup (zarnel-dic lookup Full.Dic) vs look" "$ours" "$peer" ms 1.5
-# A new puzzle against the proof of the printed one: both load Full.Dic and run the solver.
-read -r ours peer < <(time_pair generate "$tool generate $build/bin/Full.Dic --seed 1" \
-  "$tool puzzle $build/bin/Full.Dic")
-add_row "one new puzzle (zarnel-dic generate) vs solving the printed one (zarnel-dic puzzle)" \
-  "$ours" "$peer" ms 4
+# Peak resident memory of a command in kilobytes.
+peak_kb() {
+  /usr/bin/time -f '%M' -o "$work/peak" "$@" >/dev/null 2>&1 && cat "$work/peak"
+}
 
 # A counter of one benchmark from the benchmark binary's JSON.
 counter() {
   sed -n "/\"name\": \"$1[/\"]/,/}/p" "$results/in-process.json" |
     sed -n "s/.*\"$2\": \([0-9.e+-]*\).*/\1/p" | head -n 1
 }
-"$build/bin/dictionary_bench" --benchmark_filter='BM_RealList_(IsValidWordPerHashSetContains|MemoryPerEncodedByte)' \
-  --benchmark_out="$results/in-process.json" --benchmark_out_format=json >&2
-add_row "IsValidWord vs unordered_set::contains" \
-  "$(counter BM_RealList_IsValidWordPerHashSetContains StoreNsPerCall)" \
-  "$(counter BM_RealList_IsValidWordPerHashSetContains HashSetNsPerCall)" ns 1.5
-# In megabytes, or nothing when the benchmark gave no such counter.
+# In megabytes, or nothing when there is no such figure.
 megabytes() { [ -n "$1" ] && awk -v b="$1" 'BEGIN { print b / 1e6 }'; }
-add_row "memory of the store vs encoded file" \
-  "$(megabytes "$(counter BM_RealList_MemoryPerEncodedByte StoreBytes)")" \
-  "$(megabytes "$(counter BM_RealList_MemoryPerEncodedByte EncodedFileBytes)")" MB 1.5
 
-line=""
-if [ -x "$build/bin/zarnel-startup-probe" ] && [ -x "$repo/bench/startup.sh" ]; then
-  line="$("$repo/bench/startup.sh" "$build")"
-fi
-add_row "start-up to first paint, Full.Dic vs empty store" \
-  "$(sed -n 's/.*startup_full_ms=\([0-9.]*\).*/\1/p' <<<"$line")" \
-  "$(sed -n 's/.*startup_empty_ms=\([0-9.]*\).*/\1/p' <<<"$line")" ms 1.1
+: >"$work/empty.dic"
+empty_kb="$(peak_kb "$tool" info "$work/empty.dic" || true)"
 
-{
-  echo "work|ours|peer|ratio|target|met?"
-  printf '%s\n' "${rows[@]}"
-} | column -t -s '|' -o ' | '
+# The rows of one plain-text list: its loads in both forms, IsValidWord, the store's memory and
+# the peak memory of a load, and the game's start-up. LOOKUP_DIC (empty: the list's encoded form)
+# and LOOKUP_PEER (a sorted list for look) are the files of the lookup row, STARTUP_DIC (empty:
+# the same) the list of the start-up row; MEMORY_TARGET that of the memory row.
+list_rows() {
+  local label="$1" list="$2" lookup_dic="$3" lookup_peer="$4" startup_dic="$5" count="$6"
+  local memory_target="$7"
+  local dic="$work/${label// /-}.dic" ours peer ours_cpu peer_cpu
+  "$tool" convert "$list" "$dic" --force >/dev/null
+  read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-plain-load" "$tool info $list" \
+    "sort -u $list" "$count")
+  add_row "$label: load plain text (zarnel-dic info) vs sort -u" "$ours" "$peer" ms 0.5
+  add_row "$label: the same, CPU time (sort uses two threads)" "$ours_cpu" "$peer_cpu" ms 0.5
+  read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-encoded-load" "$tool info $dic" \
+    "wc -l $dic" "$count")
+  add_row "$label: load encoded form (zarnel-dic info) vs wc -l" "$ours" "$peer" ms 2.5
+  read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-lookup" \
+    "$tool lookup ${lookup_dic:-$dic} $sought" "look $sought $lookup_peer" "$count")
+  add_row "$label: one lookup (zarnel-dic lookup) vs look" "$ours" "$peer" ms 1.5
+
+  ZARNEL_BENCH_LIST="$list" "$build/bin/dictionary_bench" \
+    --benchmark_filter='BM_RealList_IsValidWordPerHashSetContains|BM_LoadedEncodedMemory' \
+    --benchmark_out="$results/in-process.json" --benchmark_out_format=json >&2
+  add_row "$label: IsValidWord vs unordered_set::contains" \
+    "$(counter BM_RealList_IsValidWordPerHashSetContains StoreNsPerCall)" \
+    "$(counter BM_RealList_IsValidWordPerHashSetContains HashSetNsPerCall)" ns 0.8
+  local file_mb
+  file_mb="$(megabytes "$(counter BM_LoadedEncodedMemory EncodedFileBytes)")"
+  add_row "$label: memory of the loaded store, index included, vs encoded file" \
+    "$(megabytes "$(counter BM_LoadedEncodedMemory StoreBytes)")" "$file_mb" MB "$memory_target"
+  local peak
+  peak="$(peak_kb "$tool" info "$dic" || true)"
+  add_row "$label: peak memory of zarnel-dic info FILE.dic above an empty run's vs the file" \
+    "$([ -n "$peak" ] && [ -n "$empty_kb" ] && awk -v p="$peak" -v e="$empty_kb" \
+      'BEGIN { print (p - e) / 1000 }')" "$(stat -c %s "$dic" | awk '{ print $1 / 1e6 }')" MB 1.5
+
+  local line=""
+  if [ -x "$build/bin/zarnel-startup-probe" ] && [ -x "$repo/bench/startup.sh" ]; then
+    line="$(STARTUP_DIC="${startup_dic:-$dic}" STARTUP_ROUNDS="${STARTUP_ROUNDS:-$((count / 2))}" \
+      "$repo/bench/startup.sh" "$build")"
+  fi
+  add_row "$label: start-up to first paint vs an empty store" \
+    "$(sed -n 's/.*startup_full_ms=\([0-9.]*\).*/\1/p' <<<"$line")" \
+    "$(sed -n 's/.*startup_empty_ms=\([0-9.]*\).*/\1/p' <<<"$line")" ms 1.05
+}
+
+print_rows() {
+  {
+    echo "work|ours|peer|ratio|target|met?"
+    printf '%s\n' "${rows[@]}"
+  } | column -t -s '|' -o ' | '
+  rows=()
+}
+
+list_rows insane "$insane" "$build/bin/Full.Dic" "$large" "$build/bin/Full.Dic" "$runs" 1.1
+# A new puzzle against the proof of the printed one: both load Full.Dic and run the solver.
+read -r ours peer ours_cpu peer_cpu < <(time_pair generate \
+  "$tool generate $build/bin/Full.Dic --seed 1" "$tool puzzle $build/bin/Full.Dic")
+add_row "one new puzzle (zarnel-dic generate) vs solving the printed one (zarnel-dic puzzle)" \
+  "$ours" "$peer" ms 4
+print_rows
+[ "${COMPARE_SCALING:-1}" = 0 ] && exit 0
+
+# About Words words made from the insane list into OUT (see the top of the script).
+make_list() {
+  local words="$1" out="$2" total
+  total="$(wc -l <"$insane")"
+  if [ "$words" -le "$total" ]; then
+    awk -v n="$words" -v t="$total" 'int(NR * n / t) != int((NR - 1) * n / t)' "$insane" >"$out"
+  else
+    awk -v n="$words" '{ line[NR - 1] = $0 }
+      END { for (i = 0; i < n; ++i) { r = int(i / NR); k = i % NR
+        print line[k] line[(k * 7919 + 104729 * r) % NR] } }' "$insane" >"$out"
+  fi
+}
+
+echo
+echo "How the costs grow with the list (lookup: the list itself, sorted for look; start-up: the"
+echo "list as Full.Dic):"
+for words in 10000 100000 500000 2000000 5000000; do
+  list="$work/list-$words.txt"
+  make_list "$words" "$list"
+  LC_ALL=C sort "$list" >"$work/sorted-$words.txt"
+  memory_target=1.1
+  [ "$words" -lt 5000000 ] || memory_target=1.2
+  list_rows "$words words" "$list" "" "$work/sorted-$words.txt" "" "${COMPARE_SCALE_RUNS:-5}" \
+    "$memory_target"
+done
+print_rows

@@ -7,7 +7,8 @@
 #   bench/startup.sh [BUILD_DIR]
 # Given BUILD_DIR (configured with -DZARNEL_BUILD_BENCH=ON, its zarnel-startup-probe and Full.Dic
 # built), it builds nothing; without it, it builds them in build-bench. STARTUP_ROUNDS (default 10)
-# rounds of STARTUP_RUNS (default 10) runs of each store are timed.
+# rounds of STARTUP_RUNS (default 10) runs of each store are timed. STARTUP_DIC names another word
+# list to start with in place of the built Full.Dic.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -20,7 +21,7 @@ else
   cmake --build "$build" --target zarnel-startup-probe full_dic >&2
 fi
 probe="$build/bin/zarnel-startup-probe"
-full_dic="$build/bin/Full.Dic"
+full_dic="${STARTUP_DIC:-$build/bin/Full.Dic}"
 for needed in "$probe" "$full_dic"; do
   [ -f "$needed" ] || { echo "startup.sh: $needed is missing; build it first" >&2; exit 1; }
 done

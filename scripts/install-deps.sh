@@ -10,7 +10,7 @@ case "${1:-run}" in
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
     bash-completion appstream desktop-file-utils xvfb xauth) ;;
   deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file) ;;
-  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils clang libclang-rt-14-dev) ;;
+  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev) ;;
   *) echo "usage: $0 run|test|bench|deb" >&2; exit 2 ;;
 esac
 
