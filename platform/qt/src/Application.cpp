@@ -17,8 +17,8 @@ TApplication::TScalingPolicy::TScalingPolicy() {
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
-TApplication::TApplication(int& Argc, char** Argv)
-    : QtApplication(Argc, Argv), Ui(ApplicationTitle()), PreviousUi(ExchangeUiBackend(&Ui)) {}
+TApplication::TApplication(int& argc, char** argv)
+    : QtApplication(argc, argv), Ui(ApplicationTitle()), PreviousUi(ExchangeUiBackend(&Ui)) {}
 
 TApplication::~TApplication() {
   if (RegisteredMainForm) RegisterMainForm(nullptr);

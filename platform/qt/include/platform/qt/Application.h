@@ -26,7 +26,7 @@ class TApplication {
   // Qt's device pixel ratio is rounded to a whole number, rounding down from halves: the rest of
   // the screen's pixels per inch stays in its logical pixels per inch, so a window designed in
   // pixels keeps whole pixels (a 120-dpi screen shows the design as drawn).
-  TApplication(int& Argc, char** Argv);
+  TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
