@@ -61,6 +61,11 @@ read -r ours peer < <(time_pair encoded-load "$tool info $work/insane.dic" "wc -
 add_row "load encoded form (zarnel-dic info) vs wc -l" "$ours" "$peer" ms 3
 read -r ours peer < <(time_pair lookup "$tool lookup $build/bin/Full.Dic $sought" "look $sought $large")
 add_row "one lookup (zarnel-dic lookup Full.Dic) vs look" "$ours" "$peer" ms 1.5
+# A new puzzle against the proof of the printed one: both load Full.Dic and run the solver.
+read -r ours peer < <(time_pair generate "$tool generate $build/bin/Full.Dic --seed 1" \
+  "$tool puzzle $build/bin/Full.Dic")
+add_row "one new puzzle (zarnel-dic generate) vs solving the printed one (zarnel-dic puzzle)" \
+  "$ours" "$peer" ms 4
 
 # A counter of one benchmark from the benchmark binary's JSON.
 counter() {

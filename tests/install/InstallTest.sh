@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The dictionary library as another project uses it. It is built and installed into a temporary
 # prefix, static and then shared, and a small consumer is built against each prefix twice, with
-# find_package and with pkg-config, and run. A third build takes the sources in with
-# add_subdirectory and must need neither Qt nor GoogleTest.
+# find_package and with pkg-config, and run. The shared build turns the tests off by BUILD_TESTING
+# alone, and must then need no GoogleTest. A third build takes the sources in with add_subdirectory
+# and must need neither Qt nor GoogleTest.
 #   InstallTest.sh SOURCE-DIR WORK-DIR
 set -euo pipefail
 source_dir=$1 work=$2
@@ -28,10 +29,13 @@ quiet() { "$@" >"$work/log" 2>&1 || { cat "$work/log" >&2; exit 1; }; }
 
 for linking in static shared; do
   prefix=$work/prefix-$linking
-  shared=$([ $linking = shared ] && echo ON || echo OFF)
+  if [ $linking = shared ]; then
+    options=(-DBUILD_SHARED_LIBS=ON -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+  else
+    options=(-DBUILD_SHARED_LIBS=OFF -DZARNEL_BUILD_TESTS=OFF)
+  fi
   quiet cmake -S "$source_dir" -B "$work/build-$linking" -G Ninja -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DBUILD_SHARED_LIBS=$shared -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_TOOLS=OFF \
-    -DZARNEL_BUILD_TESTS=OFF -DZARNEL_BUILD_BENCH=OFF
+    "${options[@]}" -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_TOOLS=OFF -DZARNEL_BUILD_BENCH=OFF
   quiet cmake --build "$work/build-$linking"
   quiet cmake --install "$work/build-$linking"
   for file in include/dictionary/UDict.h include/platform/ConsoleUi.h \

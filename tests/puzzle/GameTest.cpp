@@ -120,6 +120,11 @@ TEST(OtherPuzzleGameTest, LettersGoBackToTheirOwnCellsAndTheLastOneCongratulates
   SelectWordLine(Board, SelectedLine, 9, Feedback, Puzzle.Letters);
   EXPECT_EQ(Board.Cells()[9], "Z");
   EXPECT_EQ(Feedback.Beeps, 0);
+  // M is a letter of the printed puzzle, not of this one.
+  Board.WriteLine(0, "AREM");
+  SelectWordLine(Board, SelectedLine, 0, Feedback, Puzzle.Letters);
+  EXPECT_EQ(Feedback.Messages.back(), "Program error: invalid 4th letter M in word list s");
+  EXPECT_EQ(Board.Lines()[0], "AREM");
 }
 
 }  // namespace

@@ -78,22 +78,25 @@ TExitStatus RunGenerate(const TInvocation& Call) {
 
 const TCommand GenerateCommand = {
     "generate",
-    "DIC [--common LIST] [--seed N | --date YYYY-MM-DD] [-o FILE]",
+    "DIC [--common LIST] [--seed N | --date DATE] [-o FILE]",
     "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
     "      beginnings and ten letters whose only solution under the game's rule with\n"
     "      DIC (a word counts when DIC holds it; DORK always counts) is ten\n"
-    "      four-letter words of LIST (default " ZARNEL_COMMON_LIST
-    "),\n"
-    "      as the puzzle command proves. LIST is plain text, one word a line; only\n"
-    "      lines of four small letters count, so names and possessives stay out. At least six "
-    "beginnings take two or more of\n"
-    "      the letters. The puzzle of --date (default today) is titled \"Puzzle of\n"
-    "      23 December 2026\", that of --seed \"Puzzle N\"; the same lists and the same\n"
-    "      seed or date give the same file on every machine.\n"
-    "      A puzzle is harder the more words fit that are not in the solution: more\n"
-    "      beginnings taking several letters, and letters that fit several\n"
-    "      beginnings, each a dead end to rule out. The line \"; difficulty N\" counts\n"
-    "      them (the printed puzzle has 14 with Full.Dic).",
+    "      four-letter words of LIST, as the puzzle command proves; at least six\n"
+    "      beginnings take two or more of the letters. LIST is plain text, one word\n"
+    "      a line (default " ZARNEL_COMMON_LIST
+    "); only lines of four\n"
+    "      small letters count, less Roman numerals and words without a vowel, so\n"
+    "      that names, possessives and abbreviations stay out. The puzzle of DATE,\n"
+    "      YYYY-MM-DD (default today), is titled \"Puzzle of 23 December 2026\", that\n"
+    "      of --seed \"Puzzle N\". The same lists and the same seed or date give\n"
+    "      the same file on every machine. A LIST or DIC of - is standard input, a\n"
+    "      FILE of - standard output.\n"
+    "      A puzzle is harder the more words fit that are not in the solution:\n"
+    "      beginnings that take several letters, and letters that fit several\n"
+    "      beginnings, each a dead end to rule out. The line \"; difficulty N\"\n"
+    "      counts them (the printed puzzle has 14 with Full.Dic); of the first four\n"
+    "      puzzles a seed gives, the hardest is kept.",
     Options,
     1,
     1,

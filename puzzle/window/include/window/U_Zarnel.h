@@ -26,8 +26,6 @@ class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
   // Builds the window from its design, scaled to the screen; FormCreate is its create event.
   explicit TForm1(TPuzzle Played = PrintedPuzzle());
 
-  const TPuzzle Puzzle;
-
   Platform::TStaticText* StaticText1;
   Platform::TPanel* Panel1;
   Platform::TMemo* Words;
@@ -35,6 +33,8 @@ class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
   Platform::TLabel* Label3;
   Platform::TStringGrid* Lettergrid;
   int32_t SelectedLine = 0;
+  // The puzzle played, fixed for the window's life.
+  const TPuzzle Puzzle;
 
   void StaticText1Click(QObject* Sender);
   void FormCreate(QObject* Sender);
