@@ -40,10 +40,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZARNEL_MAKER_URL})
-# The libraries the programs load come from dpkg-shlibdeps; the window's Arial is the metric twin
-# from fonts-liberation, which no library names.
+# The libraries the programs link come from dpkg-shlibdeps. No library names the rest: the window's
+# Arial is the metric twin from fonts-liberation, its icon is drawn by Qt's SVG plugin, and
+# "zarnel --today" makes its puzzle from wamerican's common list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6, wamerican")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-letter word puzzle with its word-list tool")
 # Lines as they appear in the package, within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "Zarnel shows ten three-letter word beginnings, each followed by a

@@ -25,7 +25,9 @@ fail() {
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on libqt6widgets6"
+for package in libqt6widgets6 libqt6svg6 wamerican; do
+  grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package"
+done
 grep -q -- '-dev\b' <<<"$depends" && fail "the package depends on a -dev package"
 
 unpacked=$(mktemp -d)

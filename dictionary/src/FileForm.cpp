@@ -11,7 +11,7 @@ bool IsEncodedDicText(std::string_view Bytes) {
   const std::size_t First = Bytes.find_first_not_of('\r');
   if (First == std::string_view::npos) return false;
   const char Byte = Bytes[First];
-  return Byte != '\n' && Byte != Platform::kEndOfTextByte &&
+  return Byte != '\n' && Byte != Platform::EndOfTextByte &&
          (static_cast<unsigned char>(Byte) & EntryMarkBit) != 0;
 }
 

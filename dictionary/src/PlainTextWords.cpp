@@ -81,7 +81,7 @@ std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
     }
     if (byte == '\n') {
       lineStart = true;
-    } else if (byte == Platform::kEndOfTextByte) {
+    } else if (byte == Platform::EndOfTextByte) {
       if (lineStart) break;
       // The rest of the line is ignored.
       const void* lineFeed = std::memchr(in, '\n', static_cast<std::size_t>(end - in));

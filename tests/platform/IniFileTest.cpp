@@ -17,7 +17,7 @@ namespace {
 
 using Platform::TIniFile;
 
-constexpr const char* kDefault = "<default>";
+constexpr const char* Default = "<default>";
 
 struct TReadCase {
   const char* Name;
@@ -39,7 +39,7 @@ TEST_P(IniReadTest, ReadsTheValueOrTheDefault) {
   WriteBytes(fileName, GetParam().Text);
   const auto before = ReadBytes(fileName);
 
-  EXPECT_EQ(TIniFile(fileName).ReadString(GetParam().Section, GetParam().Key, kDefault),
+  EXPECT_EQ(TIniFile(fileName).ReadString(GetParam().Section, GetParam().Key, Default),
             GetParam().Expected);
   EXPECT_EQ(ReadBytes(fileName), before);
 }
@@ -50,21 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"KeyPresent", "[Files]\r\nLarge Dictionary=/a/Full.Dic\r\n", "Files",
                   "Large Dictionary", "/a/Full.Dic"},
         TReadCase{"KeyAbsent", "[Files]\r\nSmall Dictionary=/a/Small.Dic\r\n", "Files",
-                  "Large Dictionary", kDefault},
+                  "Large Dictionary", Default},
         TReadCase{"SectionAbsent", "[Other]\r\nLarge Dictionary=/a\r\n", "Files",
-                  "Large Dictionary", kDefault},
+                  "Large Dictionary", Default},
         TReadCase{"OtherCase", "[fILES]\r\nlarge DICTIONARY=/a\r\n", "Files", "Large Dictionary",
                   "/a"},
         TReadCase{"FirstOfDuplicateSections", "[Files]\na=1\n[Other]\na=9\n[Files]\na=2\nb=3\n",
                   "Files", "a", "1"},
         TReadCase{"KeyOnlyInSecondOfDuplicateSections", "[Files]\na=1\n[Files]\nb=3\n", "Files",
-                  "b", kDefault},
+                  "b", Default},
         TReadCase{"FirstOfDuplicateKeys", "[Files]\na=1\na=2\n", "Files", "a", "1"},
         TReadCase{"CommentsAndBlankLines", "; a=0\r\n\r\n[Files]\r\n; a=1\r\n# a=2\r\n\r\na=3\r\n",
                   "Files", "a", "3"},
-        TReadCase{"CommentedKeyOnly", "[Files]\r\n;a=1\r\n", "Files", "a", kDefault},
-        TReadCase{"KeyOfTheNextSection", "[Files]\r\n[Other]\r\na=1\r\n", "Files", "a", kDefault},
-        TReadCase{"KeyBeforeAnySection", "a=1\r\n[Files]\r\n", "Files", "a", kDefault},
+        TReadCase{"CommentedKeyOnly", "[Files]\r\n;a=1\r\n", "Files", "a", Default},
+        TReadCase{"KeyOfTheNextSection", "[Files]\r\n[Other]\r\na=1\r\n", "Files", "a", Default},
+        TReadCase{"KeyBeforeAnySection", "a=1\r\n[Files]\r\n", "Files", "a", Default},
         TReadCase{"LineFeedsWithoutFinalLineEnd", "[Files]\nLarge Dictionary=/x y/z", "Files",
                   "Large Dictionary", "/x y/z"},
         TReadCase{"ByteOrderMark", "\xEF\xBB\xBF[Files]\r\na=1\r\n", "Files", "a", "1"},
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"SpacesInSectionHeader", " [ Files ] \r\na=1\r\n", "Files", "a", "1"},
         TReadCase{"EmptyValueIsNoDefault", "[Files]\r\nLarge Dictionary=\r\n", "Files",
                   "Large Dictionary", ""},
-        TReadCase{"EmptyFile", "", "Files", "a", kDefault}),
+        TReadCase{"EmptyFile", "", "Files", "a", Default}),
     [](const testing::TestParamInfo<TReadCase>& info) { return info.param.Name; });
 
 TEST(IniFile, ReadingAMissingFileGivesTheDefaultAndCreatesNothing) {
@@ -111,7 +111,7 @@ TEST_P(IniWriteTest, ChangesOnlyTheKeysLine) {
   ini.WriteString(c.Section, c.Key, c.Value);
 
   EXPECT_EQ(ReadBytes(fileName), c.After);
-  EXPECT_EQ(ini.ReadString(c.Section, c.Key, kDefault), c.Value);
+  EXPECT_EQ(ini.ReadString(c.Section, c.Key, Default), c.Value);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Dic.ini"});
 }
 
@@ -213,7 +213,7 @@ TEST(IniFile, AFifoADeviceOrAHugeFileIsAnErrorNamingIt) {
   ASSERT_TRUE(MakeFifo(folder / "fifo.ini"));
   std::filesystem::create_symlink("/dev/zero", folder / "zero.ini");
   WriteBytes(folder / "huge.ini", "[Files]\r\n");
-  std::filesystem::resize_file(folder / "huge.ini", Platform::kMaxSettingsFileBytes + 1);
+  std::filesystem::resize_file(folder / "huge.ini", Platform::MaxSettingsFileBytes + 1);
   const TFifoWriter writer(folder / "fifo.ini", "[Files]\r\na=1\r\n");
   for (const auto& [name, problem] :
        {std::pair{"fifo.ini", "it is a FIFO, not a regular file"},
@@ -221,7 +221,7 @@ TEST(IniFile, AFifoADeviceOrAHugeFileIsAnErrorNamingIt) {
         std::pair{"huge.ini", "larger than 1 MiB, the most read from it"}}) {
     const std::string fileName = folder / name;
     try {
-      TIniFile(fileName).ReadString("Files", "a", kDefault);
+      TIniFile(fileName).ReadString("Files", "a", Default);
       ADD_FAILURE() << name << ": no error raised";
     } catch (const Platform::EFileError& error) {
       EXPECT_EQ(std::string(error.what()), "Cannot read file " + fileName + ": " + problem);

@@ -68,7 +68,7 @@ TEST_P(PlainTextLinesTest, WholeFileRead) {
   EXPECT_EQ(lines, GetParam().Expected);
 }
 
-const std::string kChunk(1 << 16, 'x');  // the line-by-line reader's buffer size
+const std::string Chunk(1 << 16, 'x');  // the line-by-line reader's buffer size
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PlainTextLinesTest,
@@ -99,18 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
         TLinesCase{"OtherBytesKept",
                    std::string("\xE9t\xE9\0\t\f\x80", 7) + "\n",
                    {std::string("\xE9t\xE9\0\t\f\x80", 7)}},
-        TLinesCase{"LineLongerThanTheReadersBuffer",
-                   kChunk + kChunk + "\r\ndog",
-                   {kChunk + kChunk, "dog"}},
+        TLinesCase{
+            "LineLongerThanTheReadersBuffer", Chunk + Chunk + "\r\ndog", {Chunk + Chunk, "dog"}},
         TLinesCase{"CarriageReturnAndLineFeedInDifferentBuffers",
-                   kChunk.substr(1) + "\r\ndog",
-                   {kChunk.substr(1), "dog"}},
+                   Chunk.substr(1) + "\r\ndog",
+                   {Chunk.substr(1), "dog"}},
         TLinesCase{"EndOfTextByteFirstInTheSecondBuffer",
-                   kChunk.substr(1) + "\n\x1A" + "dog",
-                   {kChunk.substr(1)}},
+                   Chunk.substr(1) + "\n\x1A" + "dog",
+                   {Chunk.substr(1)}},
         TLinesCase{"EndOfTextByteInTheSecondBufferAfterACarriageReturn",
-                   kChunk.substr(2) + "\n\r\x1A" + "dog",
-                   {kChunk.substr(2)}}),
+                   Chunk.substr(2) + "\n\r\x1A" + "dog",
+                   {Chunk.substr(2)}}),
     CaseName);
 
 TEST(PlainTextLines, LinesWithoutLoneCarriageReturnsAreViewsIntoTheText) {

@@ -32,6 +32,13 @@ TEST_F(ZarnelDicInstalledList, InfoListAndCheckWithoutDicReadIt) {
   EXPECT_TRUE(Check.Out.ends_with(" lines are sound entries\n")) << Check.Out;
 }
 
+TEST_F(ZarnelDicInstalledList, GenerateWithoutDicMakesThePuzzleOfIt) {
+  const TToolRun Installed = RunZarnelDic({"generate", "--seed", "3"});
+  EXPECT_EQ(Installed.Status, 0) << Installed.Err;
+  EXPECT_TRUE(Installed.Out.starts_with("[Puzzle]\r\n")) << Installed.Out;
+  EXPECT_EQ(Installed.Out, RunZarnelDic({"generate", "--seed", "3", ZARNEL_FULL_DIC}).Out);
+}
+
 TEST_F(ZarnelDicInstalledList, HelpNamesIt) {
   const TToolRun Run = RunZarnelDic({"--help"});
   EXPECT_NE(Run.Out.find("\n  " ZARNEL_FULL_DIC "\n"), std::string::npos) << Run.Out;

@@ -105,15 +105,19 @@ TEST_F(InterruptedSaveTest, KillingTheToolWhileItWritesLeavesTheOldFileWhole) {
 
   std::mt19937 engine(7);
   int keptOld = 0;
-  for (int round = 0; round < 10; ++round) {
+  // At least ten rounds, and more while no kill has landed before the end: a machine that got
+  // faster since the timed run finishes every save, so each finished save shortens the delays.
+  auto expected = duration;
+  for (int round = 0; round < 10 || (keptOld == 0 && round < 40); ++round) {
     const std::string Out = WriteFile("out" + std::to_string(round) + ".txt", Old);
     // Mostly in the second half of the run, where the loaded list is being written.
-    const auto killAfter = duration * (300 + engine() % 800) / 1000;
+    const auto killAfter = expected * (300 + engine() % 800) / 1000;
     const int status = RunTool({"convert", Encoded, Out, "--force"},
                                {.KillAfter = killAfter, .FileSizeLimit = {}});
     const std::string left = ReadBytes(Out);
     if (status == 0) {
       EXPECT_EQ(left, New) << "finished";
+      expected = expected * 3 / 4;
     } else {
       // Killed before the new file took the old one's place, or after, on the way out.
       EXPECT_TRUE(left == Old || left == New)

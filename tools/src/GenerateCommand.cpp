@@ -1,4 +1,4 @@
-// generate DIC: a new puzzle file, the same for everyone with the same lists and seed or date.
+// generate [DIC]: a new puzzle file, the same for everyone with the same lists and seed or date.
 #include <charconv>
 #include <cstdint>
 #include <ostream>
@@ -43,7 +43,8 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   const auto Output = Arguments.Value("output");
   if (Output && Output->empty()) throw EUsageError("the output file name is empty");
   const std::string List = Arguments.Value("common").value_or(U_Zarnel::DefaultCommonList());
-  if (List == StandardStream && Arguments.Operands[0] == StandardStream)
+  const std::string DicName = WordListOperand(Arguments.Operands);
+  if (List == StandardStream && DicName == StandardStream)
     throw EUsageError("DIC and LIST cannot both be standard input");
   std::uint64_t Seed = 0;
   std::string Title;
@@ -57,7 +58,7 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   }
 
   UDict::TDic Dic(false);
-  LoadWordList(Dic, Arguments.Operands[0]);
+  LoadWordList(Dic, DicName);
   const std::vector<std::string> CommonWords = U_Zarnel::CommonWordsOfList(
       Platform::ReadWholeFile(List == StandardStream ? "/dev/stdin" : List,
                               {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
@@ -78,7 +79,7 @@ TExitStatus RunGenerate(const TInvocation& Call) {
 
 const TCommand GenerateCommand = {
     "generate",
-    "DIC [--common LIST] [--seed N | --date DATE] [-o FILE]",
+    "[--common LIST] [--seed N | --date DATE] [-o FILE] [DIC]",
     "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
     "      beginnings and ten letters whose only solution under the game's rule with\n"
     "      DIC (a word counts when DIC holds it; DORK always counts) is ten\n"
@@ -98,7 +99,7 @@ const TCommand GenerateCommand = {
     "      counts them (the printed puzzle has 14 with Full.Dic); of the first four\n"
     "      puzzles a seed gives, the hardest is kept.",
     Options,
-    1,
+    0,
     1,
     RunGenerate};
 

@@ -13,7 +13,7 @@ namespace UDict {
 // window must never wait for a FIFO's writer. Refused unless changed; chosen once at start-up.
 void SetWordListSpecialFiles(Platform::TSpecialFiles SpecialFiles);
 
-// The file's bytes, read by those rules: a stream at most Platform::kStreamByteLimit bytes, a
+// The file's bytes, read by those rules: a stream at most Platform::StreamByteLimit bytes, a
 // regular file whole. Throws Platform::EFileError naming the file.
 std::string ReadWordListFile(const std::string& FileName);
 

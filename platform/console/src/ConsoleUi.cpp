@@ -11,45 +11,45 @@ namespace Platform {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
+std::string_view Trim(std::string_view Text) {
+  const auto first = Text.find_first_not_of(" \t\r");
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+  return Text.substr(first, Text.find_last_not_of(" \t\r") - first + 1);
 }
 
 }  // namespace
 
-TConsoleUi::TConsoleUi(std::string programName)
-    : TConsoleUi(std::move(programName), std::cin, std::cerr, isatty(STDIN_FILENO) == 1,
+TConsoleUi::TConsoleUi(std::string ProgramName)
+    : TConsoleUi(std::move(ProgramName), std::cin, std::cerr, isatty(STDIN_FILENO) == 1,
                  isatty(STDERR_FILENO) == 1) {}
 
-TConsoleUi::TConsoleUi(std::string programName, std::istream& input, std::ostream& errors,
-                       bool inputIsTerminal, bool errorsIsTerminal)
-    : programName_(std::move(programName)),
-      input_(input),
-      errors_(errors),
-      inputIsTerminal_(inputIsTerminal),
-      errorsIsTerminal_(errorsIsTerminal) {}
+TConsoleUi::TConsoleUi(std::string ProgramName, std::istream& Input, std::ostream& Errors,
+                       bool InputIsTerminal, bool ErrorsIsTerminal)
+    : ProgramName(std::move(ProgramName)),
+      Input(Input),
+      Errors(Errors),
+      InputIsTerminal(InputIsTerminal),
+      ErrorsIsTerminal(ErrorsIsTerminal) {}
 
-void TConsoleUi::ShowMessage(const std::string& text) {
-  errors_ << programName_ << ": " << text << '\n' << std::flush;
+void TConsoleUi::ShowMessage(const std::string& Text) {
+  Errors << ProgramName << ": " << Text << '\n' << std::flush;
 }
 
-TModalResult TConsoleUi::Confirm(const std::string& text, TConfirmButtons buttons) {
-  if (force_) return TModalResult::mrYes;
-  if (inputIsTerminal_) return AskOnTerminal(text, buttons);
+TModalResult TConsoleUi::Confirm(const std::string& Text, TConfirmButtons Buttons) {
+  if (Force) return TModalResult::mrYes;
+  if (InputIsTerminal) return AskOnTerminal(Text, Buttons);
   // Say what was decided, so that a script's log shows why nothing happened.
-  errors_ << programName_ << ": " << text << " no\n" << std::flush;
+  Errors << ProgramName << ": " << Text << " no\n" << std::flush;
   return TModalResult::mrNo;
 }
 
-TModalResult TConsoleUi::AskOnTerminal(const std::string& text, TConfirmButtons buttons) {
-  const bool hasCancel = buttons == TConfirmButtons::YesNoCancel;
+TModalResult TConsoleUi::AskOnTerminal(const std::string& Text, TConfirmButtons Buttons) {
+  const bool hasCancel = Buttons == TConfirmButtons::YesNoCancel;
   for (;;) {
-    errors_ << programName_ << ": " << text << (hasCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
+    Errors << ProgramName << ": " << Text << (hasCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
     std::string line;
-    if (!std::getline(input_, line)) {
-      errors_ << '\n' << std::flush;
+    if (!std::getline(Input, line)) {
+      Errors << '\n' << std::flush;
       return hasCancel ? TModalResult::mrCancel : TModalResult::mrNo;
     }
     const auto answer = LowerCase(Trim(line));
@@ -63,12 +63,12 @@ bool TConsoleUi::ExecuteOpenDialog(TOpenDialog&) {
   return false;
 }
 
-void TConsoleUi::ShowError(const std::string& text) {
-  ShowMessage(text);
+void TConsoleUi::ShowError(const std::string& Text) {
+  ShowMessage(Text);
 }
 
 void TConsoleUi::Beep() {
-  if (errorsIsTerminal_) errors_ << '\a' << std::flush;
+  if (ErrorsIsTerminal) Errors << '\a' << std::flush;
 }
 
 void TConsoleUi::OpenUrl(const std::string&) {}

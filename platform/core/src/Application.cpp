@@ -8,8 +8,8 @@ const void* registeredMainForm = nullptr;
 
 }  // namespace
 
-void RegisterMainForm(const void* form) {
-  registeredMainForm = form;
+void RegisterMainForm(const void* Form) {
+  registeredMainForm = Form;
 }
 
 const void* MainForm() {

@@ -13,23 +13,23 @@ namespace Platform::Detail {
 
 class TDescriptor {
  public:
-  explicit TDescriptor(int descriptor) : descriptor_(descriptor) {}
-  ~TDescriptor() { close(descriptor_); }
+  explicit TDescriptor(int Descriptor) : Descriptor(Descriptor) {}
+  ~TDescriptor() { close(Descriptor); }
   TDescriptor(const TDescriptor&) = delete;
   TDescriptor& operator=(const TDescriptor&) = delete;
-  int Get() const { return descriptor_; }
+  int Get() const { return Descriptor; }
 
  private:
-  int descriptor_;
+  int Descriptor;
 };
 
 // read(2) retried after a signal; a failure throws the read error naming fileName.
-inline std::size_t ReadSome(int descriptor, char* data, std::size_t size,
-                            const std::string& fileName) {
+inline std::size_t ReadSome(int Descriptor, char* Data, std::size_t Size,
+                            const std::string& FileName) {
   for (;;) {
-    const auto count = read(descriptor, data, size);
+    const auto count = read(Descriptor, Data, Size);
     if (count >= 0) return static_cast<std::size_t>(count);
-    if (errno != EINTR) ThrowReadError(fileName, errno);
+    if (errno != EINTR) ThrowReadError(FileName, errno);
   }
 }
 

@@ -4,16 +4,16 @@
 
 namespace Platform {
 
-void ThrowWriteError(const std::string& fileName) {
-  throw EFileError("Unable to write to " + fileName);
+void ThrowWriteError(const std::string& FileName) {
+  throw EFileError("Unable to write to " + FileName);
 }
 
-void ThrowOpenError(const std::string& fileName, int errorNumber) {
-  throw EFileError("Cannot open file " + fileName + ": " + std::strerror(errorNumber));
+void ThrowOpenError(const std::string& FileName, int ErrorNumber) {
+  throw EFileError("Cannot open file " + FileName + ": " + std::strerror(ErrorNumber));
 }
 
-void ThrowReadError(const std::string& fileName, int errorNumber) {
-  throw EFileError("Cannot read file " + fileName + ": " + std::strerror(errorNumber));
+void ThrowReadError(const std::string& FileName, int ErrorNumber) {
+  throw EFileError("Cannot read file " + FileName + ": " + std::strerror(ErrorNumber));
 }
 
 }  // namespace Platform

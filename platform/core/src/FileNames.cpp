@@ -6,24 +6,24 @@
 
 namespace Platform {
 
-bool FileExists(const std::string& fileName) {
-  if (fileName.empty()) return false;
+bool FileExists(const std::string& FileName) {
+  if (FileName.empty()) return false;
   std::error_code error;
-  const auto status = std::filesystem::status(fileName, error);
+  const auto status = std::filesystem::status(FileName, error);
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-std::string ExtractFilePath(std::string_view fileName) {
-  const auto slash = fileName.rfind('/');
+std::string ExtractFilePath(std::string_view FileName) {
+  const auto slash = FileName.rfind('/');
   return slash == std::string_view::npos ? std::string()
-                                         : std::string(fileName.substr(0, slash + 1));
+                                         : std::string(FileName.substr(0, slash + 1));
 }
 
-std::string ExtractFileExt(std::string_view fileName) {
-  const auto dot = fileName.rfind('.');
-  const auto slash = fileName.rfind('/');
+std::string ExtractFileExt(std::string_view FileName) {
+  const auto dot = FileName.rfind('.');
+  const auto slash = FileName.rfind('/');
   if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-  return std::string(fileName.substr(dot));
+  return std::string(FileName.substr(dot));
 }
 
 std::string ProgramFileName() {

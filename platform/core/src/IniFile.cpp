@@ -11,53 +11,53 @@ namespace Platform {
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
 
 // A settings file is read at start-up, before any window: it must never make the program wait or
 // take much memory, whatever its name has been made to point to.
-constexpr TReadRules kSettingsReadRules{.SpecialFiles = TSpecialFiles::Refuse,
-                                        .MaxBytes = kMaxSettingsFileBytes};
+constexpr TReadRules SettingsReadRules{.SpecialFiles = TSpecialFiles::Refuse,
+                                       .MaxBytes = MaxSettingsFileBytes};
 
 struct TIniLine {
   std::string_view Raw;      // with its line end, if it has one
   std::string_view Content;  // without line end and byte-order mark
 };
 
-std::vector<TIniLine> SplitLines(std::string_view text) {
+std::vector<TIniLine> SplitLines(std::string_view Text) {
   std::vector<TIniLine> lines;
-  while (!text.empty()) {
-    const auto lineFeed = text.find('\n');
-    const auto raw = text.substr(0, lineFeed == std::string_view::npos ? lineFeed : lineFeed + 1);
+  while (!Text.empty()) {
+    const auto lineFeed = Text.find('\n');
+    const auto raw = Text.substr(0, lineFeed == std::string_view::npos ? lineFeed : lineFeed + 1);
     auto content = raw;
     if (!content.empty() && content.back() == '\n') content.remove_suffix(1);
     if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
-    if (lines.empty() && content.starts_with(kByteOrderMark))
-      content.remove_prefix(kByteOrderMark.size());
+    if (lines.empty() && content.starts_with(ByteOrderMark))
+      content.remove_prefix(ByteOrderMark.size());
     lines.push_back({raw, content});
-    text.remove_prefix(raw.size());
+    Text.remove_prefix(raw.size());
   }
   return lines;
 }
 
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
+std::string_view Trim(std::string_view Text) {
+  const auto first = Text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  return Text.substr(first, Text.find_last_not_of(" \t") - first + 1);
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lowerA = (a[i] >= 'A' && a[i] <= 'Z') ? a[i] + ('a' - 'A') : a[i];
-    const auto lowerB = (b[i] >= 'A' && b[i] <= 'Z') ? b[i] + ('a' - 'A') : b[i];
+bool SameName(std::string_view A, std::string_view B) {
+  if (A.size() != B.size()) return false;
+  for (std::size_t i = 0; i < A.size(); ++i) {
+    const auto lowerA = (A[i] >= 'A' && A[i] <= 'Z') ? A[i] + ('a' - 'A') : A[i];
+    const auto lowerB = (B[i] >= 'A' && B[i] <= 'Z') ? B[i] + ('a' - 'A') : B[i];
     if (lowerA != lowerB) return false;
   }
   return true;
 }
 
-std::optional<std::string_view> SectionName(std::string_view content) {
-  const auto line = Trim(content);
+std::optional<std::string_view> SectionName(std::string_view Content) {
+  const auto line = Trim(Content);
   if (!line.starts_with('[')) return std::nullopt;
   const auto close = line.find(']');
   if (close == std::string_view::npos) return std::nullopt;
@@ -69,8 +69,8 @@ struct TKeyLine {
   std::string_view Value;
 };
 
-std::optional<TKeyLine> KeyLine(std::string_view content) {
-  const auto line = Trim(content);
+std::optional<TKeyLine> KeyLine(std::string_view Content) {
+  const auto line = Trim(Content);
   if (line.empty() || line.front() == ';' || line.front() == '#' || line.front() == '[')
     return std::nullopt;
   const auto equals = line.find('=');
@@ -87,17 +87,17 @@ struct TKeyPlace {
   std::string_view Value;
 };
 
-TKeyPlace FindKey(const std::vector<TIniLine>& lines, std::string_view section,
-                  std::string_view key) {
+TKeyPlace FindKey(const std::vector<TIniLine>& Lines, std::string_view Section,
+                  std::string_view Key) {
   TKeyPlace place;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (const auto name = SectionName(lines[i].Content)) {
+  for (std::size_t i = 0; i < Lines.size(); ++i) {
+    if (const auto name = SectionName(Lines[i].Content)) {
       if (place.Section) break;
-      if (SameName(*name, section)) place.Section = place.LastLineOfSection = i;
+      if (SameName(*name, Section)) place.Section = place.LastLineOfSection = i;
     } else if (place.Section) {
-      if (const auto keyLine = KeyLine(lines[i].Content)) {
+      if (const auto keyLine = KeyLine(Lines[i].Content)) {
         place.LastLineOfSection = i;
-        if (SameName(keyLine->Key, key)) {
+        if (SameName(keyLine->Key, Key)) {
           place.Key = i;
           place.KeyAsWritten = keyLine->Key;
           place.Value = keyLine->Value;
@@ -109,61 +109,62 @@ TKeyPlace FindKey(const std::vector<TIniLine>& lines, std::string_view section,
   return place;
 }
 
-void WriteTerminated(TReplacingFile& file, std::string_view raw) {
-  file.Write(raw);
-  if (raw.ends_with('\n')) return;
-  file.Write(raw.ends_with('\r') ? "\n" : kLineEnd);
+void WriteTerminated(TReplacingFile& File, std::string_view Raw) {
+  File.Write(Raw);
+  if (Raw.ends_with('\n')) return;
+  File.Write(Raw.ends_with('\r') ? "\n" : LineEnd);
 }
 
-void WriteKeyLine(TReplacingFile& file, std::string_view key, std::string_view value) {
-  file.Write(key);
-  file.Write("=");
-  file.Write(value);
-  file.Write(kLineEnd);
+void WriteKeyLine(TReplacingFile& File, std::string_view Key, std::string_view Value) {
+  File.Write(Key);
+  File.Write("=");
+  File.Write(Value);
+  File.Write(LineEnd);
 }
 
 }  // namespace
 
-std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
-                                        std::string_view key) {
-  const auto place = FindKey(SplitLines(text), section, key);
+std::optional<std::string> FindIniValue(std::string_view Text, std::string_view Section,
+                                        std::string_view Key) {
+  const auto place = FindKey(SplitLines(Text), Section, Key);
   if (!place.Key) return std::nullopt;
   return std::string(place.Value);
 }
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string FileName) : SettingsFileName(std::move(FileName)) {}
 
-std::string TIniFile::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view defaultValue) const {
+std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
+                                 std::string_view DefaultValue) const {
   std::string text;
-  if (!ReadWholeFileIfExists(fileName_, kSettingsReadRules, text)) return std::string(defaultValue);
-  return FindIniValue(text, section, key).value_or(std::string(defaultValue));
+  if (!ReadWholeFileIfExists(SettingsFileName, SettingsReadRules, text))
+    return std::string(DefaultValue);
+  return FindIniValue(text, Section, Key).value_or(std::string(DefaultValue));
 }
 
-void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::string_view Value) {
   std::string text;
   try {
-    ReadWholeFileIfExists(fileName_, kSettingsReadRules, text);
+    ReadWholeFileIfExists(SettingsFileName, SettingsReadRules, text);
   } catch (const EFileError&) {
     // Writing without the old contents would lose them.
-    ThrowWriteError(fileName_);
+    ThrowWriteError(SettingsFileName);
   }
   const auto lines = SplitLines(text);
-  const auto place = FindKey(lines, section, key);
+  const auto place = FindKey(lines, Section, Key);
 
   // Only the file's last line can lack a line end; the new line needs one before it.
   const auto insertAt =
       place.Key.value_or(place.Section ? place.LastLineOfSection + 1 : lines.size());
   const auto resumeAt = place.Key ? insertAt + 1 : insertAt;
-  TReplacingFile file(fileName_);
+  TReplacingFile file(SettingsFileName);
   for (std::size_t i = 0; i < insertAt; ++i) WriteTerminated(file, lines[i].Raw);
   if (!place.Section) {
     file.Write("[");
-    file.Write(section);
+    file.Write(Section);
     file.Write("]");
-    file.Write(kLineEnd);
+    file.Write(LineEnd);
   }
-  WriteKeyLine(file, place.Key ? place.KeyAsWritten : key, value);
+  WriteKeyLine(file, place.Key ? place.KeyAsWritten : Key, Value);
   for (std::size_t i = resumeAt; i < lines.size(); ++i) file.Write(lines[i].Raw);
   file.Commit();
 }

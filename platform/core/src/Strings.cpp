@@ -4,20 +4,20 @@ namespace Platform {
 
 namespace {
 
-char AsciiLowerChar(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+char AsciiLowerChar(char C) {
+  return C >= 'A' && C <= 'Z' ? static_cast<char>(C + ('a' - 'A')) : C;
 }
 
 }  // namespace
 
-std::string LowerCase(std::string_view text) {
-  std::string result(text);
+std::string LowerCase(std::string_view Text) {
+  std::string result(Text);
   for (char& c : result) c = AsciiLowerChar(c);
   return result;
 }
 
-char AnsiLowerChar(char c) {
-  const auto byte = static_cast<unsigned char>(c);
+char AnsiLowerChar(char C) {
+  const auto byte = static_cast<unsigned char>(C);
   if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<char>(byte + 0x20);
   switch (byte) {
     case 0x8A:
@@ -27,12 +27,12 @@ char AnsiLowerChar(char c) {
     case 0x9F:
       return static_cast<char>(0xFF);
     default:
-      return AsciiLowerChar(c);
+      return AsciiLowerChar(C);
   }
 }
 
-std::string AnsiLowerCase(std::string_view text) {
-  std::string result(text);
+std::string AnsiLowerCase(std::string_view Text) {
+  std::string result(Text);
   for (char& c : result) c = AnsiLowerChar(c);
   return result;
 }

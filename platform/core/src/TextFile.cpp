@@ -13,22 +13,22 @@ namespace Platform {
 
 namespace {
 
-constexpr std::size_t kReadChunk = 1 << 16;
+constexpr std::size_t ReadChunk = 1 << 16;
 
 }  // namespace
 
 using Detail::ReadSome;
 
-void SaveLines(const std::string& fileName, std::span<const std::string> lines) {
-  TTextFileWriter writer(fileName);
-  for (const auto& line : lines) writer.WriteLine(line);
+void SaveLines(const std::string& FileName, std::span<const std::string> Lines) {
+  TTextFileWriter writer(FileName);
+  for (const auto& line : Lines) writer.WriteLine(line);
   writer.Close();
 }
 
-TTextFileReader::TTextFileReader(const std::string& fileName)
-    : fileName_(fileName), buffer_(std::make_unique<char[]>(kReadChunk)) {
-  descriptor_ = open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor_ < 0) ThrowOpenError(fileName, errno);
+TTextFileReader::TTextFileReader(const std::string& Name)
+    : FileName(Name), Buffer(std::make_unique<char[]>(ReadChunk)) {
+  Descriptor = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (Descriptor < 0) ThrowOpenError(FileName, errno);
 }
 
 TTextFileReader::~TTextFileReader() {
@@ -38,74 +38,74 @@ TTextFileReader::~TTextFileReader() {
 bool TTextFileReader::Eof() {
   // Between lines the reader stands at the start of a line. Its CRs are passed over here, as the
   // line drops them anyway, to see whether a 0x1A after them ends the text.
-  while (!ended_) {
-    if (position_ == end_ && !Fill()) {
+  while (!Ended) {
+    if (Position == End && !Fill()) {
       // CRs alone still make a last, empty line.
-      ended_ = !passedCarriageReturns_;
+      Ended = !PassedCarriageReturns;
       break;
     }
-    if (buffer_[position_] != '\r') {
-      ended_ = buffer_[position_] == kEndOfTextByte;
+    if (Buffer[Position] != '\r') {
+      Ended = Buffer[Position] == EndOfTextByte;
       break;
     }
-    ++position_;
-    passedCarriageReturns_ = true;
+    ++Position;
+    PassedCarriageReturns = true;
   }
-  return ended_;
+  return Ended;
 }
 
-bool TTextFileReader::ReadLine(std::string& line) {
-  line.clear();
+bool TTextFileReader::ReadLine(std::string& Line) {
+  Line.clear();
   if (Eof()) return false;
   for (;;) {
-    const char* start = buffer_.get() + position_;
-    const auto available = end_ - position_;
+    const char* start = Buffer.get() + Position;
+    const auto available = End - Position;
     const auto* lineFeed = static_cast<const char*>(std::memchr(start, '\n', available));
     if (lineFeed != nullptr) {
-      line.append(start, lineFeed);
-      position_ += static_cast<std::size_t>(lineFeed - start) + 1;
+      Line.append(start, lineFeed);
+      Position += static_cast<std::size_t>(lineFeed - start) + 1;
       break;
     }
-    line.append(start, available);
-    position_ = end_;
+    Line.append(start, available);
+    Position = End;
     if (!Fill()) break;
   }
-  passedCarriageReturns_ = false;
-  const auto cleaned = Detail::CleanPlainTextLine(line, scratch_);
-  if (cleaned.data() == line.data())
-    line.resize(cleaned.size());
+  PassedCarriageReturns = false;
+  const auto cleaned = Detail::CleanPlainTextLine(Line, Scratch);
+  if (cleaned.data() == Line.data())
+    Line.resize(cleaned.size());
   else
-    line.swap(scratch_);
+    Line.swap(Scratch);
   return true;
 }
 
 void TTextFileReader::Close() {
-  if (descriptor_ >= 0) close(descriptor_);
-  descriptor_ = -1;
-  ended_ = true;
+  if (Descriptor >= 0) close(Descriptor);
+  Descriptor = -1;
+  Ended = true;
 }
 
 bool TTextFileReader::Fill() {
-  if (descriptor_ < 0) return false;
-  position_ = 0;
-  end_ = ReadSome(descriptor_, buffer_.get(), kReadChunk, fileName_);
-  return end_ > 0;
+  if (Descriptor < 0) return false;
+  Position = 0;
+  End = ReadSome(Descriptor, Buffer.get(), ReadChunk, FileName);
+  return End > 0;
 }
 
-TTextFileWriter::TTextFileWriter(const std::string& fileName) : file_(fileName) {}
+TTextFileWriter::TTextFileWriter(const std::string& FileName) : File(FileName) {}
 
-TTextFileWriter::TTextFileWriter(int descriptor, const std::string& name)
-    : file_(descriptor, name) {}
+TTextFileWriter::TTextFileWriter(int Descriptor, const std::string& Name)
+    : File(Descriptor, Name) {}
 
-void TTextFileWriter::WriteLine(std::string_view line) {
-  file_.Write(line);
-  file_.Write("\r\n");
+void TTextFileWriter::WriteLine(std::string_view Line) {
+  File.Write(Line);
+  File.Write("\r\n");
 }
 
 void TTextFileWriter::Close() {
-  if (closed_) return;
-  file_.Commit();
-  closed_ = true;
+  if (Closed) return;
+  File.Commit();
+  Closed = true;
 }
 
 }  // namespace Platform

@@ -11,12 +11,12 @@ UiBackend* chosenBackend = nullptr;
 
 }  // namespace
 
-void SetUiBackend(UiBackend& backend) {
-  chosenBackend = &backend;
+void SetUiBackend(UiBackend& Backend) {
+  chosenBackend = &Backend;
 }
 
-UiBackend* ExchangeUiBackend(UiBackend* backend) {
-  return std::exchange(chosenBackend, backend);
+UiBackend* ExchangeUiBackend(UiBackend* Backend) {
+  return std::exchange(chosenBackend, Backend);
 }
 
 UiBackend& Ui() {
@@ -24,12 +24,12 @@ UiBackend& Ui() {
   return *chosenBackend;
 }
 
-void ShowMessage(const std::string& text) {
-  Ui().ShowMessage(text);
+void ShowMessage(const std::string& Text) {
+  Ui().ShowMessage(Text);
 }
 
-TModalResult MessageDlgConfirm(const std::string& text, TConfirmButtons buttons) {
-  return Ui().Confirm(text, buttons);
+TModalResult MessageDlgConfirm(const std::string& Text, TConfirmButtons Buttons) {
+  return Ui().Confirm(Text, Buttons);
 }
 
 bool TOpenDialog::Execute() {

@@ -18,20 +18,20 @@ TApplication::TScalingPolicy::TScalingPolicy() {
 }
 
 TApplication::TApplication(int& argc, char** argv)
-    : qtApplication_(argc, argv), ui_(ApplicationTitle()), previousUi_(ExchangeUiBackend(&ui_)) {}
+    : QtApplication(argc, argv), Ui(ApplicationTitle()), PreviousUi(ExchangeUiBackend(&Ui)) {}
 
 TApplication::~TApplication() {
-  if (mainForm_) RegisterMainForm(nullptr);
-  ExchangeUiBackend(previousUi_);
+  if (RegisteredMainForm) RegisterMainForm(nullptr);
+  ExchangeUiBackend(PreviousUi);
 }
 
 int TApplication::Run() {
-  if (mainForm_) {
-    const QRect screen = mainForm_->screen()->availableGeometry();
-    QRect frame = mainForm_->frameGeometry();
+  if (RegisteredMainForm) {
+    const QRect screen = RegisteredMainForm->screen()->availableGeometry();
+    QRect frame = RegisteredMainForm->frameGeometry();
     frame.moveCenter(screen.center());
-    mainForm_->move(frame.topLeft());
-    mainForm_->show();
+    RegisteredMainForm->move(frame.topLeft());
+    RegisteredMainForm->show();
   }
   return QApplication::exec();
 }

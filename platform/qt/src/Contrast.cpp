@@ -7,36 +7,36 @@ namespace Platform {
 
 namespace {
 
-double LinearChannel(double channel) {
-  return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+double LinearChannel(double Channel) {
+  return Channel <= 0.04045 ? Channel / 12.92 : std::pow((Channel + 0.055) / 1.055, 2.4);
 }
 
-QColor Mixed(const QColor& from, const QColor& to, double share) {
-  return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * share),
-                          static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * share),
-                          static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * share));
+QColor Mixed(const QColor& From, const QColor& To, double Share) {
+  return QColor::fromRgbF(static_cast<float>(From.redF() + (To.redF() - From.redF()) * Share),
+                          static_cast<float>(From.greenF() + (To.greenF() - From.greenF()) * Share),
+                          static_cast<float>(From.blueF() + (To.blueF() - From.blueF()) * Share));
 }
 
 }  // namespace
 
-double RelativeLuminance(const QColor& colour) {
-  return 0.2126 * LinearChannel(colour.redF()) + 0.7152 * LinearChannel(colour.greenF()) +
-         0.0722 * LinearChannel(colour.blueF());
+double RelativeLuminance(const QColor& Colour) {
+  return 0.2126 * LinearChannel(Colour.redF()) + 0.7152 * LinearChannel(Colour.greenF()) +
+         0.0722 * LinearChannel(Colour.blueF());
 }
 
-double ContrastRatio(const QColor& first, const QColor& second) {
-  const double a = RelativeLuminance(first), b = RelativeLuminance(second);
+double ContrastRatio(const QColor& First, const QColor& Second) {
+  const double a = RelativeLuminance(First), b = RelativeLuminance(Second);
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor StandingOut(const QColor& colour, const QColor& background, double ratio) {
+QColor StandingOut(const QColor& Colour, const QColor& Background, double Ratio) {
   const QColor white(Qt::white), black(Qt::black);
   const QColor& away =
-      ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
+      ContrastRatio(white, Background) >= ContrastRatio(black, Background) ? white : black;
   constexpr int Steps = 100;
   for (int step = 0; step < Steps; ++step) {
-    const QColor mixed = Mixed(colour, away, static_cast<double>(step) / Steps);
-    if (ContrastRatio(mixed, background) >= ratio) return mixed;
+    const QColor mixed = Mixed(Colour, away, static_cast<double>(step) / Steps);
+    if (ContrastRatio(mixed, Background) >= Ratio) return mixed;
   }
   return away;
 }

@@ -14,22 +14,22 @@ void TForm::DoCreate() {
   RaiseEvent(OnCreate, this);
 }
 
-TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+TPanel::TPanel(QWidget* Parent) : QFrame(Parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   setAutoFillBackground(true);
 }
 
-void TPanel::SetAnchors(QWidget* child, int anchors) {
-  const QRect g = child->geometry();
-  anchored_.push_back({child, anchors,
-                       QRect(QPoint(g.left(), g.top()),
-                             QPoint(width() - g.x() - g.width(), height() - g.y() - g.height()))});
+void TPanel::SetAnchors(QWidget* Child, int Anchors) {
+  const QRect g = Child->geometry();
+  Anchored.push_back({Child, Anchors,
+                      QRect(QPoint(g.left(), g.top()),
+                            QPoint(width() - g.x() - g.width(), height() - g.y() - g.height()))});
 }
 
-void TPanel::resizeEvent(QResizeEvent* event) {
-  QFrame::resizeEvent(event);
-  for (const TAnchored& a : anchored_) {
+void TPanel::resizeEvent(QResizeEvent* Event) {
+  QFrame::resizeEvent(Event);
+  for (const TAnchored& a : Anchored) {
     QRect g = a.Child->geometry();
     const int left = a.Margins.left(), top = a.Margins.top();
     const int right = width() - a.Margins.right(), bottom = height() - a.Margins.bottom();
@@ -53,18 +53,18 @@ void TPanel::resizeEvent(QResizeEvent* event) {
   }
 }
 
-TStaticText::TStaticText(QWidget* parent) : QLabel(parent) {}
+TStaticText::TStaticText(QWidget* Parent) : QLabel(Parent) {}
 
-void TStaticText::mousePressEvent(QMouseEvent* event) {
-  pressed_ = event->button() == Qt::LeftButton;
-  QLabel::mousePressEvent(event);
+void TStaticText::mousePressEvent(QMouseEvent* Event) {
+  Pressed = Event->button() == Qt::LeftButton;
+  QLabel::mousePressEvent(Event);
 }
 
-void TStaticText::mouseReleaseEvent(QMouseEvent* event) {
+void TStaticText::mouseReleaseEvent(QMouseEvent* Event) {
   const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-  pressed_ = false;
-  QLabel::mouseReleaseEvent(event);
+      Pressed && Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint());
+  Pressed = false;
+  QLabel::mouseReleaseEvent(Event);
   if (click) RaiseEvent(OnClick, this);
 }
 

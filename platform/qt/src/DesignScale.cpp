@@ -7,53 +7,53 @@
 
 namespace Platform {
 
-int TextHeight(const QFont& font) {
-  return static_cast<int>(std::ceil(QFontMetricsF(font).height()));
+int TextHeight(const QFont& Font) {
+  return static_cast<int>(std::ceil(QFontMetricsF(Font).height()));
 }
 
-int MulDiv(int a, int b, int c) {
-  const std::int64_t product = static_cast<std::int64_t>(a) * b;
-  const std::int64_t rounded = (std::llabs(product) * 2 + std::llabs(c)) / (std::llabs(c) * 2);
-  return static_cast<int>((product < 0) != (c < 0) ? -rounded : rounded);
+int MulDiv(int A, int B, int C) {
+  const std::int64_t product = static_cast<std::int64_t>(A) * B;
+  const std::int64_t rounded = (std::llabs(product) * 2 + std::llabs(C)) / (std::llabs(C) * 2);
+  return static_cast<int>((product < 0) != (C < 0) ? -rounded : rounded);
 }
 
-TDesignScale::TDesignScale(double logicalPixelsPerInch, double devicePixelRatio,
-                           const QString& formFontFamily, int formFontHeight, int designTextHeight)
-    : screenPixelsPerInch_(static_cast<int>(std::lround(logicalPixelsPerInch * devicePixelRatio))),
-      devicePixelRatio_(devicePixelRatio),
-      designTextHeight_(designTextHeight) {
-  QFont deviceFont(formFontFamily);
-  deviceFont.setPixelSize(CharacterHeight(formFontHeight));
-  formTextHeight_ = TextHeight(deviceFont);
+TDesignScale::TDesignScale(double LogicalPixelsPerInch, double DevicePixelRatio,
+                           const QString& FormFontFamily, int FormFontHeight, int DesignTextHeight)
+    : ScreenDpi(static_cast<int>(std::lround(LogicalPixelsPerInch * DevicePixelRatio))),
+      DevicePixelRatio(DevicePixelRatio),
+      DesignTextHeight(DesignTextHeight) {
+  QFont deviceFont(FormFontFamily);
+  deviceFont.setPixelSize(CharacterHeight(FormFontHeight));
+  ScaledFormTextHeight = TextHeight(deviceFont);
 }
 
-int TDesignScale::CharacterHeight(int designCharacterHeight) const {
-  return MulDiv(designCharacterHeight, screenPixelsPerInch_, DesignPixelsPerInch);
+int TDesignScale::CharacterHeight(int DesignCharacterHeight) const {
+  return MulDiv(DesignCharacterHeight, ScreenDpi, DesignPixelsPerInch);
 }
 
 // In points, because a height in device pixels is rarely a whole number of Qt's logical pixels.
-QFont TDesignScale::Font(const QString& family, int designCharacterHeight, bool bold,
-                         bool underline) const {
-  QFont font(family);
-  font.setPointSizeF(CharacterHeight(designCharacterHeight) * 72.0 / screenPixelsPerInch_);
-  font.setBold(bold);
-  font.setUnderline(underline);
+QFont TDesignScale::Font(const QString& Family, int DesignCharacterHeight, bool Bold,
+                         bool Underline) const {
+  QFont font(Family);
+  font.setPointSizeF(CharacterHeight(DesignCharacterHeight) * 72.0 / ScreenDpi);
+  font.setBold(Bold);
+  font.setUnderline(Underline);
   return font;
 }
 
-int TDesignScale::Length(int designLength) const {
-  const int devicePixels = MulDiv(designLength, formTextHeight_, designTextHeight_);
-  return static_cast<int>(std::lround(devicePixels / devicePixelRatio_));
+int TDesignScale::Length(int DesignLength) const {
+  const int devicePixels = MulDiv(DesignLength, ScaledFormTextHeight, DesignTextHeight);
+  return static_cast<int>(std::lround(devicePixels / DevicePixelRatio));
 }
 
-QRect TDesignScale::Rect(int left, int top, int width, int height) const {
-  const int x = Length(left);
-  const int y = Length(top);
-  return QRect(x, y, Length(left + width) - x, Length(top + height) - y);
+QRect TDesignScale::Rect(int Left, int Top, int Width, int Height) const {
+  const int x = Length(Left);
+  const int y = Length(Top);
+  return QRect(x, y, Length(Left + Width) - x, Length(Top + Height) - y);
 }
 
-QSize TDesignScale::Size(int width, int height) const {
-  return QSize(Length(width), Length(height));
+QSize TDesignScale::Size(int Width, int Height) const {
+  return QSize(Length(Width), Length(Height));
 }
 
 }  // namespace Platform

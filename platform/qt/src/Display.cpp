@@ -22,8 +22,8 @@ namespace {
 
 const char* const FromADesktop = "; start it from a desktop session";
 
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
+std::string Environment(const char* Name) {
+  const char* value = std::getenv(Name);
   return value ? value : "";
 }
 
@@ -88,18 +88,18 @@ struct TPlatformProblem {
   std::string Reason;
 };
 
-std::optional<TPlatformProblem> PlatformProblem(const QString& key,
-                                                const QSet<QString>& installed) {
-  if (!installed.contains(key)) {
-    QStringList available = installed.values();
+std::optional<TPlatformProblem> PlatformProblem(const QString& Key,
+                                                const QSet<QString>& Installed) {
+  if (!Installed.contains(Key)) {
+    QStringList available = Installed.values();
     std::sort(available.begin(), available.end());
-    return TPlatformProblem{false, "the window platform \"" + key.toStdString() +
+    return TPlatformProblem{false, "the window platform \"" + Key.toStdString() +
                                        "\" is not installed (installed: " +
                                        available.join(QStringLiteral(", ")).toStdString() + ")"};
   }
   std::optional<std::string> display;
-  if (key == QStringLiteral("xcb")) display = XDisplayProblem();
-  if (key.startsWith(QStringLiteral("wayland"))) display = WaylandDisplayProblem();
+  if (Key == QStringLiteral("xcb")) display = XDisplayProblem();
+  if (Key.startsWith(QStringLiteral("wayland"))) display = WaylandDisplayProblem();
   if (!display) return std::nullopt;
   return TPlatformProblem{true, *display};
 }

@@ -6,9 +6,9 @@
 
 namespace Platform {
 
-bool RunGuarded(const std::function<void()>& handler) {
+bool RunGuarded(const std::function<void()>& Handler) {
   try {
-    handler();
+    Handler();
     return true;
   } catch (const std::exception& error) {
     Ui().ShowError(error.what());

@@ -6,9 +6,9 @@ namespace Platform {
 
 namespace {
 
-QString QtPatterns(const QString& patterns) {
+QString QtPatterns(const QString& Patterns) {
   QStringList converted;
-  for (const QString& pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+  for (const QString& pattern : Patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
     const QString trimmed = pattern.trimmed();
     converted << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
   }
@@ -17,8 +17,8 @@ QString QtPatterns(const QString& patterns) {
 
 }  // namespace
 
-QStringList ToQtNameFilters(const std::string& filter) {
-  const QStringList parts = ToQString(filter).split(QLatin1Char('|'));
+QStringList ToQtNameFilters(const std::string& Filter) {
+  const QStringList parts = ToQString(Filter).split(QLatin1Char('|'));
   QStringList nameFilters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     nameFilters << parts[i] + QStringLiteral(" (") + QtPatterns(parts[i + 1]) + QLatin1Char(')');

@@ -4,23 +4,23 @@
 
 namespace Platform {
 
-std::optional<TGridCoord> GridKeyTarget(int key, Qt::KeyboardModifiers modifiers,
-                                        TGridCoord current, const TGridPage& page) {
-  const int pageHeight = std::max(1, page.LastVisibleRow - page.TopRow);
-  TGridCoord target = current;
-  if (modifiers & Qt::ControlModifier) {
-    switch (key) {
+std::optional<TGridCoord> GridKeyTarget(int Key, Qt::KeyboardModifiers Modifiers,
+                                        TGridCoord Current, const TGridPage& Page) {
+  const int pageHeight = std::max(1, Page.LastVisibleRow - Page.TopRow);
+  TGridCoord target = Current;
+  if (Modifiers & Qt::ControlModifier) {
+    switch (Key) {
       case Qt::Key_Home:
         target = {0, 0};
         break;
       case Qt::Key_End:
-        target = {page.ColCount - 1, page.RowCount - 1};
+        target = {Page.ColCount - 1, Page.RowCount - 1};
         break;
       case Qt::Key_PageUp:
-        target.Y = page.TopRow;
+        target.Y = Page.TopRow;
         break;
       case Qt::Key_PageDown:
-        target.Y = page.LastVisibleRow;
+        target.Y = Page.LastVisibleRow;
         break;
       case Qt::Key_Up:
       case Qt::Key_Down:
@@ -31,7 +31,7 @@ std::optional<TGridCoord> GridKeyTarget(int key, Qt::KeyboardModifiers modifiers
         return std::nullopt;
     }
   } else {
-    switch (key) {
+    switch (Key) {
       case Qt::Key_Up:
         --target.Y;
         break;
@@ -54,14 +54,14 @@ std::optional<TGridCoord> GridKeyTarget(int key, Qt::KeyboardModifiers modifiers
         target.X = 0;
         break;
       case Qt::Key_End:
-        target.X = page.ColCount - 1;
+        target.X = Page.ColCount - 1;
         break;
       default:
         return std::nullopt;
     }
   }
-  target.X = std::clamp(target.X, 0, page.ColCount - 1);
-  target.Y = std::clamp(target.Y, 0, page.RowCount - 1);
+  target.X = std::clamp(target.X, 0, Page.ColCount - 1);
+  target.Y = std::clamp(target.Y, 0, Page.RowCount - 1);
   return target;
 }
 

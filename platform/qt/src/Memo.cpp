@@ -11,13 +11,13 @@
 
 namespace Platform {
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+TMemo::TMemo(QWidget* Parent) : QPlainTextEdit(Parent) {
   // Tab moves on to the next control, as it does from a desktop edit box that takes no tabs.
   setTabChangesFocus(true);
   // The empty line after the text's last line break is not worth scrolling the first line out of
   // view for, when the caret goes there.
-  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
-    if (maximum == 1 && document()->lastBlock().text().isEmpty()) {
+  connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int Maximum) {
+    if (Maximum == 1 && document()->lastBlock().text().isEmpty()) {
       verticalScrollBar()->setMaximum(0);
     }
   });
@@ -27,48 +27,48 @@ int TMemo::LineCount() const {
   return document()->blockCount();
 }
 
-std::string TMemo::Line(int index) const {
-  return ToSingleByte(document()->findBlockByNumber(index).text());
+std::string TMemo::Line(int Index) const {
+  return ToSingleByte(document()->findBlockByNumber(Index).text());
 }
 
-void TMemo::SetLine(int index, const std::string& text) {
-  QTextCursor cursor(document()->findBlockByNumber(index));
+void TMemo::SetLine(int Index, const std::string& Text) {
+  QTextCursor cursor(document()->findBlockByNumber(Index));
   cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.insertText(FromSingleByte(text));
+  cursor.insertText(FromSingleByte(Text));
   setTextCursor(cursor);
 }
 
-void TMemo::SetLines(const std::vector<std::string>& lines) {
+void TMemo::SetLines(const std::vector<std::string>& Lines) {
   QString text;
-  for (const std::string& line : lines) text += FromSingleByte(line) + QLatin1Char('\n');
+  for (const std::string& line : Lines) text += FromSingleByte(line) + QLatin1Char('\n');
   setPlainText(text);
 }
 
-void TMemo::mousePressEvent(QMouseEvent* event) {
-  QPlainTextEdit::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) clickArmed_ = true;
+void TMemo::mousePressEvent(QMouseEvent* Event) {
+  QPlainTextEdit::mousePressEvent(Event);
+  if (Event->button() == Qt::LeftButton) ClickArmed = true;
 }
 
-void TMemo::mouseDoubleClickEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseDoubleClickEvent(event);
-  clickArmed_ = false;
+void TMemo::mouseDoubleClickEvent(QMouseEvent* Event) {
+  QPlainTextEdit::mouseDoubleClickEvent(Event);
+  ClickArmed = false;
 }
 
-void TMemo::mouseReleaseEvent(QMouseEvent* event) {
-  QPlainTextEdit::mouseReleaseEvent(event);
-  if (event->button() != Qt::LeftButton || !clickArmed_) return;
-  clickArmed_ = false;
-  if (viewport()->rect().contains(event->position().toPoint())) RaiseEvent(OnClick, this);
+void TMemo::mouseReleaseEvent(QMouseEvent* Event) {
+  QPlainTextEdit::mouseReleaseEvent(Event);
+  if (Event->button() != Qt::LeftButton || !ClickArmed) return;
+  ClickArmed = false;
+  if (viewport()->rect().contains(Event->position().toPoint())) RaiseEvent(OnClick, this);
 }
 
 // A plain-text box takes text only. On X, a clipboard that no program owns is handed on as data
 // without any format, which Qt's text control cannot insert either.
-bool TMemo::canInsertFromMimeData(const QMimeData* source) const {
-  return source && source->hasText();
+bool TMemo::canInsertFromMimeData(const QMimeData* Source) const {
+  return Source && Source->hasText();
 }
 
-void TMemo::insertFromMimeData(const QMimeData* source) {
-  if (canInsertFromMimeData(source)) QPlainTextEdit::insertFromMimeData(source);
+void TMemo::insertFromMimeData(const QMimeData* Source) {
+  if (canInsertFromMimeData(Source)) QPlainTextEdit::insertFromMimeData(Source);
 }
 
 }  // namespace Platform

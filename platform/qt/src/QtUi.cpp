@@ -21,26 +21,26 @@ namespace {
 class TConfirmBox : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
-  bool Closed() const { return closed_; }
+  bool Closed() const { return ClosedByWindow; }
 
  protected:
-  void closeEvent(QCloseEvent* event) override {
-    closed_ = true;
-    QMessageBox::closeEvent(event);
+  void closeEvent(QCloseEvent* Event) override {
+    ClosedByWindow = true;
+    QMessageBox::closeEvent(Event);
   }
 
  private:
-  bool closed_ = false;
+  bool ClosedByWindow = false;
 };
 
-void ShowBox(QMessageBox::Icon icon, const QString& title, const std::string& text) {
-  QMessageBox box(icon, title, MessageText(text), QMessageBox::Ok, QApplication::activeWindow());
+void ShowBox(QMessageBox::Icon Icon, const QString& Title, const std::string& Text) {
+  QMessageBox box(Icon, Title, MessageText(Text), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
-Qt::CursorShape CursorShape(TCursor cursor) {
-  switch (cursor) {
+Qt::CursorShape CursorShape(TCursor Cursor) {
+  switch (Cursor) {
     case TCursor::crHourGlass:
       return Qt::WaitCursor;
     case TCursor::crHandPoint:
@@ -52,8 +52,8 @@ Qt::CursorShape CursorShape(TCursor cursor) {
 }
 
 // The file dialog's default suffix from a default extension such as "*.dic" or ".dic".
-QString DefaultSuffix(const std::string& defaultExt) {
-  QString suffix = ToQString(defaultExt);
+QString DefaultSuffix(const std::string& DefaultExt) {
+  QString suffix = ToQString(DefaultExt);
   while (suffix.startsWith(QLatin1Char('*')) || suffix.startsWith(QLatin1Char('.'))) {
     suffix.remove(0, 1);
   }
@@ -62,9 +62,9 @@ QString DefaultSuffix(const std::string& defaultExt) {
 
 // The position of the dialog's chosen filter among nameFilters, or -1. With the filters' details
 // hidden, the dialog may name its choice by the description alone.
-qsizetype NameFilterIndex(const QStringList& nameFilters, const QString& chosen) {
-  for (qsizetype i = 0; i < nameFilters.size(); ++i) {
-    if (nameFilters[i] == chosen || nameFilters[i].startsWith(chosen + QStringLiteral(" ("))) {
+qsizetype NameFilterIndex(const QStringList& NameFilters, const QString& Chosen) {
+  for (qsizetype i = 0; i < NameFilters.size(); ++i) {
+    if (NameFilters[i] == Chosen || NameFilters[i].startsWith(Chosen + QStringLiteral(" ("))) {
       return i;
     }
   }
@@ -73,21 +73,21 @@ qsizetype NameFilterIndex(const QStringList& nameFilters, const QString& chosen)
 
 }  // namespace
 
-TQtUi::TQtUi(QString title) : title_(std::move(title)) {}
+TQtUi::TQtUi(QString Title) : Title(std::move(Title)) {}
 
-void TQtUi::ShowMessage(const std::string& text) {
-  ShowBox(QMessageBox::NoIcon, title_, text);
+void TQtUi::ShowMessage(const std::string& Text) {
+  ShowBox(QMessageBox::NoIcon, Title, Text);
 }
 
-void TQtUi::ShowError(const std::string& text) {
-  ShowBox(QMessageBox::Critical, title_, text);
+void TQtUi::ShowError(const std::string& Text) {
+  ShowBox(QMessageBox::Critical, Title, Text);
 }
 
-TModalResult TQtUi::Confirm(const std::string& text, TConfirmButtons buttons) {
-  const bool withCancel = buttons == TConfirmButtons::YesNoCancel;
+TModalResult TQtUi::Confirm(const std::string& Text, TConfirmButtons Buttons) {
+  const bool withCancel = Buttons == TConfirmButtons::YesNoCancel;
   QMessageBox::StandardButtons shown = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) shown |= QMessageBox::Cancel;
-  TConfirmBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), shown,
+  TConfirmBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(Text), shown,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
@@ -104,42 +104,42 @@ TModalResult TQtUi::Confirm(const std::string& text, TConfirmButtons buttons) {
   }
 }
 
-bool TQtUi::ExecuteOpenDialog(TOpenDialog& dialog) {
-  QFileDialog fileDialog(QApplication::activeWindow(), ToQString(dialog.Title),
-                         ToQString(dialog.InitialDir));
+bool TQtUi::ExecuteOpenDialog(TOpenDialog& Dialog) {
+  QFileDialog fileDialog(QApplication::activeWindow(), ToQString(Dialog.Title),
+                         ToQString(Dialog.InitialDir));
   // Qt's own dialog on every desktop: it shows the filter's descriptions as written and returns
   // a typed name whether or not its file exists.
   fileDialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
   fileDialog.setFileMode(QFileDialog::AnyFile);
-  fileDialog.setDefaultSuffix(DefaultSuffix(dialog.DefaultExt));
-  const QStringList nameFilters = ToQtNameFilters(dialog.Filter);
+  fileDialog.setDefaultSuffix(DefaultSuffix(Dialog.DefaultExt));
+  const QStringList nameFilters = ToQtNameFilters(Dialog.Filter);
   fileDialog.setNameFilters(nameFilters);
-  if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= nameFilters.size()) {
-    fileDialog.selectNameFilter(nameFilters[dialog.FilterIndex - 1]);
+  if (Dialog.FilterIndex >= 1 && Dialog.FilterIndex <= nameFilters.size()) {
+    fileDialog.selectNameFilter(nameFilters[Dialog.FilterIndex - 1]);
   }
-  if (!dialog.FileName.empty()) fileDialog.selectFile(ToQString(dialog.FileName));
+  if (!Dialog.FileName.empty()) fileDialog.selectFile(ToQString(Dialog.FileName));
 
   if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
-  dialog.FileName = FromQString(fileDialog.selectedFiles().first());
+  Dialog.FileName = FromQString(fileDialog.selectedFiles().first());
   const qsizetype chosenFilter = NameFilterIndex(nameFilters, fileDialog.selectedNameFilter());
-  if (chosenFilter >= 0) dialog.FilterIndex = static_cast<int>(chosenFilter) + 1;
+  if (chosenFilter >= 0) Dialog.FilterIndex = static_cast<int>(chosenFilter) + 1;
   return true;
 }
 
-void TQtUi::SetCursor(TCursor cursor) {
-  if (cursor == cursor_) return;
-  if (cursor_ != TCursor::crDefault) QApplication::restoreOverrideCursor();
-  if (cursor != TCursor::crDefault) QApplication::setOverrideCursor(CursorShape(cursor));
-  cursor_ = cursor;
+void TQtUi::SetCursor(TCursor Cursor) {
+  if (Cursor == ShownCursor) return;
+  if (ShownCursor != TCursor::crDefault) QApplication::restoreOverrideCursor();
+  if (Cursor != TCursor::crDefault) QApplication::setOverrideCursor(CursorShape(Cursor));
+  ShownCursor = Cursor;
 }
 
 void TQtUi::Beep() {
   QApplication::beep();
 }
 
-void TQtUi::OpenUrl(const std::string& url) {
-  QDesktopServices::openUrl(QUrl(ToQString(url)));
+void TQtUi::OpenUrl(const std::string& Url) {
+  QDesktopServices::openUrl(QUrl(ToQString(Url)));
 }
 
 }  // namespace Platform

@@ -16,24 +16,24 @@ namespace {
 
 const QColor GridLineColor(192, 192, 192);
 
-void SetFixedSectionSize(QHeaderView* header, int size) {
-  header->setMinimumSectionSize(0);
-  header->setSectionResizeMode(QHeaderView::Fixed);
-  header->setDefaultSectionSize(size);
-  for (int i = 0; i < header->count(); ++i) header->resizeSection(i, size);
+void SetFixedSectionSize(QHeaderView* Header, int Size) {
+  Header->setMinimumSectionSize(0);
+  Header->setSectionResizeMode(QHeaderView::Fixed);
+  Header->setDefaultSectionSize(Size);
+  for (int i = 0; i < Header->count(); ++i) Header->resizeSection(i, Size);
 }
 
 }  // namespace
 
-void TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text) {
-  canvas.save();
-  canvas.setClipRect(rect, Qt::IntersectClip);
-  canvas.drawText(QPoint(x, y + canvas.fontMetrics().ascent()), text);
-  canvas.restore();
+void TextRect(QPainter& Canvas, const QRect& Rect, int X, int Y, const QString& Text) {
+  Canvas.save();
+  Canvas.setClipRect(Rect, Qt::IntersectClip);
+  Canvas.drawText(QPoint(X, Y + Canvas.fontMetrics().ascent()), Text);
+  Canvas.restore();
 }
 
-TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
-    : QTableWidget(rowCount, colCount, parent) {
+TStringGrid::TStringGrid(int ColCount, int RowCount, QWidget* Parent)
+    : QTableWidget(RowCount, ColCount, Parent) {
   horizontalHeader()->hide();
   verticalHeader()->hide();
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,48 +44,48 @@ TStringGrid::TStringGrid(int colCount, int rowCount, QWidget* parent)
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
-std::string TStringGrid::Cell(int col, int row) const {
-  const QTableWidgetItem* cell = item(row, col);
+std::string TStringGrid::Cell(int Col, int Row) const {
+  const QTableWidgetItem* cell = item(Row, Col);
   return cell ? ToSingleByte(cell->text()) : std::string();
 }
 
-void TStringGrid::SetCell(int col, int row, const std::string& text) {
-  QTableWidgetItem* cell = item(row, col);
+void TStringGrid::SetCell(int Col, int Row, const std::string& Text) {
+  QTableWidgetItem* cell = item(Row, Col);
   if (!cell) {
     cell = new QTableWidgetItem;
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    setItem(row, col, cell);
+    setItem(Row, Col, cell);
   }
-  cell->setText(FromSingleByte(text));
+  cell->setText(FromSingleByte(Text));
 }
 
-void TStringGrid::SetDefaultCellSize(int width, int height) {
-  SetFixedSectionSize(horizontalHeader(), width + GridLineWidth());
-  SetFixedSectionSize(verticalHeader(), height + GridLineWidth());
+void TStringGrid::SetDefaultCellSize(int Width, int Height) {
+  SetFixedSectionSize(horizontalHeader(), Width + GridLineWidth());
+  SetFixedSectionSize(verticalHeader(), Height + GridLineWidth());
 }
 
 QColor TStringGrid::Color() const {
   return palette().color(QPalette::Base);
 }
 
-void TStringGrid::SetColor(const QColor& color) {
+void TStringGrid::SetColor(const QColor& Color) {
   QPalette p = palette();
-  p.setColor(QPalette::Base, color);
+  p.setColor(QPalette::Base, Color);
   setPalette(p);
 }
 
 QRect TStringGrid::Selection() const {
-  return QRect(QPoint(std::min(current_.X, anchor_.X), std::min(current_.Y, anchor_.Y)),
-               QPoint(std::max(current_.X, anchor_.X), std::max(current_.Y, anchor_.Y)));
+  return QRect(QPoint(std::min(CurrentCell.X, Anchor.X), std::min(CurrentCell.Y, Anchor.Y)),
+               QPoint(std::max(CurrentCell.X, Anchor.X), std::max(CurrentCell.Y, Anchor.Y)));
 }
 
-QRect TStringGrid::CellRect(int col, int row) const {
-  return QRect(columnViewportPosition(col), rowViewportPosition(row),
-               columnWidth(col) - GridLineWidth(), rowHeight(row) - GridLineWidth());
+QRect TStringGrid::CellRect(int Col, int Row) const {
+  return QRect(columnViewportPosition(Col), rowViewportPosition(Row),
+               columnWidth(Col) - GridLineWidth(), rowHeight(Row) - GridLineWidth());
 }
 
-std::optional<TGridCoord> TStringGrid::CellAt(const QPoint& viewportPoint) const {
-  const QModelIndex index = indexAt(viewportPoint);
+std::optional<TGridCoord> TStringGrid::CellAt(const QPoint& ViewportPoint) const {
+  const QModelIndex index = indexAt(ViewportPoint);
   if (!index.isValid()) return std::nullopt;
   return TGridCoord{index.column(), index.row()};
 }
@@ -100,72 +100,72 @@ TGridPage TStringGrid::Page() const {
   return page;
 }
 
-void TStringGrid::MoveCurrent(TGridCoord cell, bool moveAnchor) {
+void TStringGrid::MoveCurrent(TGridCoord Cell, bool MoveAnchor) {
   bool canSelect = true;
-  if (!RaiseEvent(OnSelectCell, this, cell.X, cell.Y, canSelect) || !canSelect) return;
-  current_ = cell;
-  if (moveAnchor) anchor_ = cell;
-  scrollTo(model()->index(cell.Y, cell.X));
+  if (!RaiseEvent(OnSelectCell, this, Cell.X, Cell.Y, canSelect) || !canSelect) return;
+  CurrentCell = Cell;
+  if (MoveAnchor) Anchor = Cell;
+  scrollTo(model()->index(Cell.Y, Cell.X));
   viewport()->update();
 }
 
-void TStringGrid::MoveAnchor(TGridCoord cell) {
-  if (cell == anchor_) return;
-  anchor_ = cell;
+void TStringGrid::MoveAnchor(TGridCoord Cell) {
+  if (Cell == Anchor) return;
+  Anchor = Cell;
   viewport()->update();
 }
 
-void TStringGrid::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return;
+void TStringGrid::mousePressEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) return;
   setFocus(Qt::MouseFocusReason);
-  const std::optional<TGridCoord> cell = CellAt(event->position().toPoint());
+  const std::optional<TGridCoord> cell = CellAt(Event->position().toPoint());
   if (!cell) return;
-  if (event->modifiers() & Qt::ShiftModifier) {
+  if (Event->modifiers() & Qt::ShiftModifier) {
     MoveAnchor(*cell);
   } else {
     MoveCurrent(*cell, true);
   }
-  selecting_ = true;
+  Selecting = true;
 }
 
-void TStringGrid::mouseMoveEvent(QMouseEvent* event) {
-  if (!selecting_ || !(event->buttons() & Qt::LeftButton)) return;
-  if (const std::optional<TGridCoord> cell = CellAt(event->position().toPoint())) MoveAnchor(*cell);
+void TStringGrid::mouseMoveEvent(QMouseEvent* Event) {
+  if (!Selecting || !(Event->buttons() & Qt::LeftButton)) return;
+  if (const std::optional<TGridCoord> cell = CellAt(Event->position().toPoint())) MoveAnchor(*cell);
 }
 
-void TStringGrid::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) selecting_ = false;
+void TStringGrid::mouseReleaseEvent(QMouseEvent* Event) {
+  if (Event->button() == Qt::LeftButton) Selecting = false;
 }
 
-void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
-  event->accept();
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent* Event) {
+  Event->accept();
 }
 
-void TStringGrid::keyPressEvent(QKeyEvent* event) {
+void TStringGrid::keyPressEvent(QKeyEvent* Event) {
   const std::optional<TGridCoord> target =
-      GridKeyTarget(event->key(), event->modifiers(), current_, Page());
+      GridKeyTarget(Event->key(), Event->modifiers(), CurrentCell, Page());
   if (!target) {
     // Past the item view, whose keys would move Qt's own current index, which this grid does
     // not use.
-    QAbstractScrollArea::keyPressEvent(event);
+    QAbstractScrollArea::keyPressEvent(Event);
     return;
   }
-  if (*target != current_) MoveCurrent(*target, !(event->modifiers() & Qt::ShiftModifier));
-  event->accept();
+  if (*target != CurrentCell) MoveCurrent(*target, !(Event->modifiers() & Qt::ShiftModifier));
+  Event->accept();
 }
 
-void TStringGrid::paintEvent(QPaintEvent* event) {
+void TStringGrid::paintEvent(QPaintEvent* Event) {
   QPainter painter(viewport());
-  painter.fillRect(event->rect(), Color());
+  painter.fillRect(Event->rect(), Color());
   const QRect selection = Selection();
   const int line = GridLineWidth();
   for (int row = 0; row < rowCount(); ++row) {
     for (int col = 0; col < columnCount(); ++col) {
       const QRect rect = CellRect(col, row);
-      if (!rect.adjusted(0, 0, line, line).intersects(event->rect())) continue;
+      if (!rect.adjusted(0, 0, line, line).intersects(Event->rect())) continue;
       TGridDrawState state;
       if (selection.contains(col, row)) state |= gdSelected;
-      if (hasFocus() && current_ == TGridCoord{col, row}) state |= gdFocused;
+      if (hasFocus() && CurrentCell == TGridCoord{col, row}) state |= gdFocused;
       painter.save();
       if (DefaultDrawing) PaintCell(painter, col, row, rect, state);
       RaiseEvent(OnDrawCell, this, col, row, rect, state, painter);
@@ -182,13 +182,13 @@ void TStringGrid::paintEvent(QPaintEvent* event) {
   }
 }
 
-void TStringGrid::PaintCell(QPainter& painter, int col, int row, const QRect& rect,
-                            TGridDrawState state) const {
-  const bool highlighted = state.testFlag(gdSelected) && !state.testFlag(gdFocused);
-  painter.fillRect(rect, highlighted ? palette().color(QPalette::Highlight) : Color());
-  painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
-  painter.setFont(font());
-  TextRect(painter, rect, rect.left() + 2, rect.top() + 2, FromSingleByte(Cell(col, row)));
+void TStringGrid::PaintCell(QPainter& Painter, int Col, int Row, const QRect& Rect,
+                            TGridDrawState State) const {
+  const bool highlighted = State.testFlag(gdSelected) && !State.testFlag(gdFocused);
+  Painter.fillRect(Rect, highlighted ? palette().color(QPalette::Highlight) : Color());
+  Painter.setPen(palette().color(highlighted ? QPalette::HighlightedText : QPalette::Text));
+  Painter.setFont(font());
+  TextRect(Painter, Rect, Rect.left() + 2, Rect.top() + 2, FromSingleByte(Cell(Col, Row)));
 }
 
 }  // namespace Platform

@@ -17,49 +17,49 @@ constexpr std::array<char32_t, 32> Western80To9F = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  //
 };
 
-char32_t WesternCharacter(unsigned char byte) {
-  return byte >= 0x80 && byte <= 0x9F ? Western80To9F[byte - 0x80] : byte;
+char32_t WesternCharacter(unsigned char Byte) {
+  return Byte >= 0x80 && Byte <= 0x9F ? Western80To9F[Byte - 0x80] : Byte;
 }
 
-char WesternByte(char32_t character) {
-  if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-    return static_cast<char>(character);
+char WesternByte(char32_t Character) {
+  if (Character < 0x80 || (Character >= 0xA0 && Character <= 0xFF)) {
+    return static_cast<char>(Character);
   }
-  const auto found = std::find(Western80To9F.begin(), Western80To9F.end(), character);
+  const auto found = std::find(Western80To9F.begin(), Western80To9F.end(), Character);
   if (found == Western80To9F.end()) return '?';
   return static_cast<char>(0x80 + std::distance(Western80To9F.begin(), found));
 }
 
 }  // namespace
 
-QString ToQString(const std::string& text) {
-  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+QString ToQString(const std::string& Text) {
+  return QString::fromLocal8Bit(Text.data(), static_cast<qsizetype>(Text.size()));
 }
 
-std::string FromQString(const QString& text) {
-  return text.toLocal8Bit().toStdString();
+std::string FromQString(const QString& Text) {
+  return Text.toLocal8Bit().toStdString();
 }
 
-QString MessageText(const std::string& text) {
-  QString shown = ToQString(text);
+QString MessageText(const std::string& Text) {
+  QString shown = ToQString(Text);
   shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;
 }
 
-QString FromSingleByte(const std::string& bytes) {
+QString FromSingleByte(const std::string& Bytes) {
   QString text;
-  text.reserve(static_cast<qsizetype>(bytes.size()));
-  for (const char byte : bytes) {
+  text.reserve(static_cast<qsizetype>(Bytes.size()));
+  for (const char byte : Bytes) {
     const char32_t character = WesternCharacter(static_cast<unsigned char>(byte));
     text += QChar(static_cast<char16_t>(character));
   }
   return text;
 }
 
-std::string ToSingleByte(const QString& text) {
+std::string ToSingleByte(const QString& Text) {
   std::string bytes;
-  for (const uint character : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+  for (const uint character : Text.normalized(QString::NormalizationForm_C).toUcs4()) {
     bytes += WesternByte(character);
   }
   return bytes;

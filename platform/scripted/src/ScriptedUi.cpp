@@ -7,13 +7,13 @@ namespace Platform {
 
 namespace {
 
-bool IsButtonOf(TModalResult answer, TConfirmButtons buttons) {
-  switch (answer) {
+bool IsButtonOf(TModalResult Answer, TConfirmButtons Buttons) {
+  switch (Answer) {
     case TModalResult::mrYes:
     case TModalResult::mrNo:
       return true;
     case TModalResult::mrCancel:
-      return buttons == TConfirmButtons::YesNoCancel;
+      return Buttons == TConfirmButtons::YesNoCancel;
     default:
       return false;
   }
@@ -21,63 +21,63 @@ bool IsButtonOf(TModalResult answer, TConfirmButtons buttons) {
 
 }  // namespace
 
-void TScriptedUi::QueueAnswer(TModalResult answer) {
-  answers_.push_back(answer);
+void TScriptedUi::QueueAnswer(TModalResult Answer) {
+  Answers.push_back(Answer);
 }
 
-void TScriptedUi::QueueChosenFile(std::string fileName) {
-  dialogResults_.emplace_back(std::move(fileName));
+void TScriptedUi::QueueChosenFile(std::string FileName) {
+  DialogResults.emplace_back(std::move(FileName));
 }
 
 void TScriptedUi::QueueCancel() {
-  dialogResults_.emplace_back(std::nullopt);
+  DialogResults.emplace_back(std::nullopt);
 }
 
-void TScriptedUi::ShowMessage(const std::string& text) {
-  messages_.push_back(text);
-  transcript_.push_back("message: " + text);
+void TScriptedUi::ShowMessage(const std::string& Text) {
+  ShownMessages.push_back(Text);
+  EventLog.push_back("message: " + Text);
 }
 
-TModalResult TScriptedUi::Confirm(const std::string& text, TConfirmButtons buttons) {
-  questions_.push_back({text, buttons});
-  transcript_.push_back("question: " + text);
-  if (answers_.empty()) throw std::logic_error("Unexpected question: " + text);
-  const auto answer = answers_.front();
-  answers_.pop_front();
-  if (!IsButtonOf(answer, buttons))
-    throw std::logic_error("The queued answer is no button of the question: " + text);
+TModalResult TScriptedUi::Confirm(const std::string& Text, TConfirmButtons Buttons) {
+  AskedQuestions.push_back({Text, Buttons});
+  EventLog.push_back("question: " + Text);
+  if (Answers.empty()) throw std::logic_error("Unexpected question: " + Text);
+  const auto answer = Answers.front();
+  Answers.pop_front();
+  if (!IsButtonOf(answer, Buttons))
+    throw std::logic_error("The queued answer is no button of the question: " + Text);
   return answer;
 }
 
-bool TScriptedUi::ExecuteOpenDialog(TOpenDialog& dialog) {
-  dialogs_.push_back({dialog.Title, dialog.InitialDir, dialog.Filter, dialog.FileName});
-  transcript_.push_back("dialog: " + dialog.Title);
-  if (dialogResults_.empty()) throw std::logic_error("Unexpected open dialog: " + dialog.Title);
-  auto result = std::move(dialogResults_.front());
-  dialogResults_.pop_front();
+bool TScriptedUi::ExecuteOpenDialog(TOpenDialog& Dialog) {
+  ShownDialogs.push_back({Dialog.Title, Dialog.InitialDir, Dialog.Filter, Dialog.FileName});
+  EventLog.push_back("dialog: " + Dialog.Title);
+  if (DialogResults.empty()) throw std::logic_error("Unexpected open dialog: " + Dialog.Title);
+  auto result = std::move(DialogResults.front());
+  DialogResults.pop_front();
   if (!result) return false;
-  dialog.FileName = std::move(*result);
+  Dialog.FileName = std::move(*result);
   return true;
 }
 
-void TScriptedUi::SetCursor(TCursor cursor) {
-  cursor_ = cursor;
-  cursors_.push_back(cursor);
+void TScriptedUi::SetCursor(TCursor Cursor) {
+  ShownCursor = Cursor;
+  Cursors.push_back(Cursor);
 }
 
-void TScriptedUi::ShowError(const std::string& text) {
-  errors_.push_back(text);
-  transcript_.push_back("error: " + text);
+void TScriptedUi::ShowError(const std::string& Text) {
+  ShownErrors.push_back(Text);
+  EventLog.push_back("error: " + Text);
 }
 
 void TScriptedUi::Beep() {
-  ++beeps_;
-  transcript_.push_back("beep");
+  ++BeepCount;
+  EventLog.push_back("beep");
 }
 
-void TScriptedUi::OpenUrl(const std::string& url) {
-  urls_.push_back(url);
-  transcript_.push_back("url: " + url);
+void TScriptedUi::OpenUrl(const std::string& Url) {
+  OpenedUrls.push_back(Url);
+  EventLog.push_back("url: " + Url);
 }
 
 }  // namespace Platform

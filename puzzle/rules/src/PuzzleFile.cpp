@@ -119,7 +119,7 @@ std::string CheckedLetters(const TFileCheck& Check) {
 TPuzzle ReadPuzzleFile(const std::string& FileName) {
   // A puzzle file is small; a pipe is read to its end, as the user who named it expects.
   const Platform::TReadRules Rules{.SpecialFiles = Platform::TSpecialFiles::ReadAsStream,
-                                   .MaxBytes = Platform::kMaxSettingsFileBytes};
+                                   .MaxBytes = Platform::MaxSettingsFileBytes};
   return ParsePuzzleText(Platform::ReadWholeFile(FileName, Rules), FileName);
 }
 

@@ -22,8 +22,8 @@ const QString FontFamily = QStringLiteral("Arial");
 constexpr int DesignTextHeight = 23;
 
 // The design's colour numbers hold blue, green and red, from the high byte down.
-QColor DesignColour(unsigned number) {
-  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+QColor DesignColour(unsigned Number) {
+  return QColor(Number & 0xFF, (Number >> 8) & 0xFF, (Number >> 16) & 0xFF);
 }
 
 const QColor LightAqua = DesignColour(16383704);  // red 216, green 254, blue 249
@@ -58,39 +58,39 @@ QString MakerNotice() {
 // The design's text colour goes with its background colour whatever the desktop's palette, so
 // that a dark desktop's light text never lands on the light design colours. The selection keeps
 // the desktop's colours, which are made to be read together.
-void SetDesignColours(QWidget* control, const QColor& background) {
-  QPalette palette = control->palette();
-  palette.setColor(QPalette::Base, background);
+void SetDesignColours(QWidget* Control, const QColor& Background) {
+  QPalette palette = Control->palette();
+  palette.setColor(QPalette::Base, Background);
   palette.setColor(QPalette::Text, DesignText);
-  control->setPalette(palette);
+  Control->setPalette(palette);
 }
 
 // The design's blue where it can be read on the link line's background (a light desktop's); on a
 // dark one the desktop's own link colour where that can be read, else the blue lightened.
-QColor LinkColour(const QColor& background) {
-  if (Platform::ContrastRatio(LinkBlue, background) >= Platform::ReadableContrast) return LinkBlue;
+QColor LinkColour(const QColor& Background) {
+  if (Platform::ContrastRatio(LinkBlue, Background) >= Platform::ReadableContrast) return LinkBlue;
   const QColor desktopLink = QApplication::palette().color(QPalette::Link);
-  if (Platform::ContrastRatio(desktopLink, background) >= Platform::ReadableContrast) {
+  if (Platform::ContrastRatio(desktopLink, Background) >= Platform::ReadableContrast) {
     return desktopLink;
   }
-  return Platform::StandingOut(LinkBlue, background, Platform::ReadableContrast);
+  return Platform::StandingOut(LinkBlue, Background, Platform::ReadableContrast);
 }
 
-void SetUpMemo(Platform::TMemo* memo, const QRect& geometry, QPlainTextEdit::LineWrapMode wrap) {
-  memo->setGeometry(geometry);
-  memo->setLineWrapMode(wrap);
-  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+void SetUpMemo(Platform::TMemo* Memo, const QRect& Geometry, QPlainTextEdit::LineWrapMode Wrap) {
+  Memo->setGeometry(Geometry);
+  Memo->setLineWrapMode(Wrap);
+  Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The narrow margins of a desktop edit box, so that all ten word lines fit at every scale.
-  memo->document()->setDocumentMargin(1);
+  Memo->document()->setDocumentMargin(1);
 }
 
 // The narrowest space between two controls in the design: from Label3 down to Lettergrid.
 constexpr int SmallestDesignGap = 8;
 
 // The right edge as the design counts it: left + width, the first column past the control.
-int RightEdge(const QRect& r) {
-  return r.x() + r.width();
+int RightEdge(const QRect& R) {
+  return R.x() + R.width();
 }
 
 // A scaled font can need more lines for the instructions than the scaled design has room for (at
@@ -98,18 +98,18 @@ int RightEdge(const QRect& r) {
 // left, where the design leaves the most room, just as far as its text fits above the controls
 // below, keeping gap to every neighbour; only where even the widest label is too short does it
 // grow downwards rather than cut the instructions short. Where the text fits, nothing moves.
-void FitInstructions(QLabel* label, int gap, const QWidget* left,
-                     std::initializer_list<const QWidget*> below) {
-  const QRect design = label->geometry();
-  if (label->heightForWidth(design.width()) <= design.height()) return;
+void FitInstructions(QLabel* Label, int Gap, const QWidget* Left,
+                     std::initializer_list<const QWidget*> Below) {
+  const QRect design = Label->geometry();
+  if (Label->heightForWidth(design.width()) <= design.height()) return;
   int bottom = std::numeric_limits<int>::max();
-  for (const QWidget* control : below) bottom = std::min(bottom, control->y() - gap);
+  for (const QWidget* control : Below) bottom = std::min(bottom, control->y() - Gap);
   const int room = std::max(design.height(), bottom - design.y());
-  const int widest = RightEdge(design) - (RightEdge(left->geometry()) + gap);
+  const int widest = RightEdge(design) - (RightEdge(Left->geometry()) + Gap);
   int width = design.width();
-  while (width < widest && label->heightForWidth(width) > room) ++width;
-  label->setGeometry(RightEdge(design) - width, design.y(), width,
-                     std::max(design.height(), label->heightForWidth(width)));
+  while (width < widest && Label->heightForWidth(width) > room) ++width;
+  Label->setGeometry(RightEdge(design) - width, design.y(), width,
+                     std::max(design.height(), Label->heightForWidth(width)));
 }
 
 }  // namespace

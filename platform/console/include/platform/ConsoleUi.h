@@ -15,32 +15,32 @@ namespace Platform {
 class TConsoleUi : public UiBackend {
  public:
   // Standard input and standard error, each a terminal or not as the system tells.
-  explicit TConsoleUi(std::string programName);
-  TConsoleUi(std::string programName, std::istream& input, std::ostream& errors,
-             bool inputIsTerminal, bool errorsIsTerminal);
+  explicit TConsoleUi(std::string ProgramName);
+  TConsoleUi(std::string ProgramName, std::istream& Input, std::ostream& Errors,
+             bool InputIsTerminal, bool ErrorsIsTerminal);
 
-  void SetForce(bool force) { force_ = force; }
+  void SetForce(bool On) { Force = On; }
 
-  void ShowMessage(const std::string& text) override;
-  TModalResult Confirm(const std::string& text, TConfirmButtons buttons) override;
-  bool ExecuteOpenDialog(TOpenDialog& dialog) override;
-  TCursor Cursor() const override { return cursor_; }
-  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
-  void ShowError(const std::string& text) override;
+  void ShowMessage(const std::string& Text) override;
+  TModalResult Confirm(const std::string& Text, TConfirmButtons Buttons) override;
+  bool ExecuteOpenDialog(TOpenDialog& Dialog) override;
+  TCursor Cursor() const override { return ShownCursor; }
+  void SetCursor(TCursor Cursor) override { ShownCursor = Cursor; }
+  void ShowError(const std::string& Text) override;
   // The terminal's bell, when the error stream is a terminal.
   void Beep() override;
-  void OpenUrl(const std::string& url) override;
+  void OpenUrl(const std::string& Url) override;
 
  private:
-  TModalResult AskOnTerminal(const std::string& text, TConfirmButtons buttons);
+  TModalResult AskOnTerminal(const std::string& Text, TConfirmButtons Buttons);
 
-  std::string programName_;
-  std::istream& input_;
-  std::ostream& errors_;
-  bool inputIsTerminal_;
-  bool errorsIsTerminal_;
-  bool force_ = false;
-  TCursor cursor_ = TCursor::crDefault;
+  std::string ProgramName;
+  std::istream& Input;
+  std::ostream& Errors;
+  bool InputIsTerminal;
+  bool ErrorsIsTerminal;
+  bool Force = false;
+  TCursor ShownCursor = TCursor::crDefault;
 };
 
 }  // namespace Platform

@@ -5,7 +5,7 @@
 namespace Platform {
 
 // Makes form the main form; nullptr forgets the one registered.
-void RegisterMainForm(const void* form);
+void RegisterMainForm(const void* Form);
 // The registered main form, or nullptr when none is.
 const void* MainForm();
 

@@ -13,10 +13,10 @@ class EFileError : public std::runtime_error {
 };
 
 // "Unable to write to " + fileName, the text of every failed write, create or replace.
-[[noreturn]] void ThrowWriteError(const std::string& fileName);
+[[noreturn]] void ThrowWriteError(const std::string& FileName);
 // "Cannot open file " + fileName + ": " + the system's reason for errorNumber.
-[[noreturn]] void ThrowOpenError(const std::string& fileName, int errorNumber);
+[[noreturn]] void ThrowOpenError(const std::string& FileName, int ErrorNumber);
 // "Cannot read file " + fileName + ": " + the system's reason for errorNumber.
-[[noreturn]] void ThrowReadError(const std::string& fileName, int errorNumber);
+[[noreturn]] void ThrowReadError(const std::string& FileName, int ErrorNumber);
 
 }  // namespace Platform

@@ -6,7 +6,7 @@
 // '#' are comments. When a section appears twice, the first one counts, for reading and for
 // writing; likewise a key that appears twice in it.
 //
-// Only a regular file of at most kMaxSettingsFileBytes is read: a FIFO, a device or a larger file
+// Only a regular file of at most MaxSettingsFileBytes is read: a FIFO, a device or a larger file
 // in its place is an error naming it, found without waiting for the FIFO or reading the rest.
 #pragma once
 
@@ -17,34 +17,34 @@
 
 namespace Platform {
 
-inline constexpr std::size_t kMaxSettingsFileBytes = std::size_t{1} << 20;
+inline constexpr std::size_t MaxSettingsFileBytes = std::size_t{1} << 20;
 
 // The key's value in the text of a settings file, or nullopt when the section or the key is
 // missing; read as TIniFile reads its file.
-std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
-                                        std::string_view key);
+std::optional<std::string> FindIniValue(std::string_view Text, std::string_view Section,
+                                        std::string_view Key);
 
 class TIniFile {
  public:
-  explicit TIniFile(std::string fileName);
+  explicit TIniFile(std::string FileName);
 
-  const std::string& FileName() const { return fileName_; }
+  const std::string& FileName() const { return SettingsFileName; }
 
   // The key's value, or defaultValue when the file, the section or the key is missing. Never
   // creates the file; an existing file that cannot be read, or is no regular file of at most
-  // kMaxSettingsFileBytes, throws EFileError naming it.
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view defaultValue) const;
+  // MaxSettingsFileBytes, throws EFileError naming it.
+  std::string ReadString(std::string_view Section, std::string_view Key,
+                         std::string_view DefaultValue) const;
 
   // Sets the key to value as one "key=value" line ended by CR LF: the key's line is replaced, or
   // the key is added after the last key of its section, or the section is added at the end of the
   // file. Every other byte of the file stays as it was, a byte-order mark included. The file is
   // replaced only once its new contents are complete; a failure throws EFileError with the text
   // "Unable to write to " + FileName().
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
 
  private:
-  std::string fileName_;
+  std::string SettingsFileName;
 };
 
 }  // namespace Platform

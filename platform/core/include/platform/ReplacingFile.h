@@ -24,16 +24,16 @@ namespace Platform {
 class TReplacingFile {
  public:
   // Prepares the new file; a failure throws EFileError "Unable to write to " + fileName.
-  explicit TReplacingFile(std::string fileName);
+  explicit TReplacingFile(std::string FileName);
   // Writes into an open descriptor, as into a special file, under the name given for messages.
   // The descriptor stays open.
-  TReplacingFile(int descriptor, std::string name);
+  TReplacingFile(int Descriptor, std::string Name);
   // Abandons the new contents unless Commit succeeded.
   ~TReplacingFile();
   TReplacingFile(const TReplacingFile&) = delete;
   TReplacingFile& operator=(const TReplacingFile&) = delete;
 
-  void Write(std::string_view bytes);
+  void Write(std::string_view Bytes);
   // Writes out what is buffered, syncs, and puts the new file in place of the target.
   void Commit();
 
@@ -47,13 +47,13 @@ class TReplacingFile {
   // Discards the new file and throws EFileError.
   [[noreturn]] void Fail();
 
-  std::string fileName_;  // as the caller named it, for messages
-  std::string targetPath_;
-  std::string buffer_;
-  std::string temporaryPath_;  // empty while unnamed, and once renamed or removed
-  int descriptor_ = -1;
-  bool replaces_ = true;  // false: written into
-  bool ownsDescriptor_ = true;
+  std::string FileName;  // as the caller named it, for messages
+  std::string TargetPath;
+  std::string Buffer;
+  std::string TemporaryPath;  // empty while unnamed, and once renamed or removed
+  int Descriptor = -1;
+  bool Replaces = true;  // false: written into
+  bool OwnsDescriptor = true;
 };
 
 }  // namespace Platform

@@ -38,35 +38,35 @@ class UiBackend {
   virtual ~UiBackend() = default;
 
   // A modal box with one OK button, captioned with the application's title.
-  virtual void ShowMessage(const std::string& text) = 0;
+  virtual void ShowMessage(const std::string& Text) = 0;
   // A modal confirmation box (caption "Confirm", question icon).
-  virtual TModalResult Confirm(const std::string& text, TConfirmButtons buttons) = 0;
+  virtual TModalResult Confirm(const std::string& Text, TConfirmButtons Buttons) = 0;
   // Shows the dialog; on a choice stores the full name in dialog.FileName and returns true.
-  virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
+  virtual bool ExecuteOpenDialog(TOpenDialog& Dialog) = 0;
   virtual TCursor Cursor() const = 0;
-  virtual void SetCursor(TCursor cursor) = 0;
+  virtual void SetCursor(TCursor Cursor) = 0;
   // The application's standard error box, for an error that ended an operation.
-  virtual void ShowError(const std::string& text) = 0;
+  virtual void ShowError(const std::string& Text) = 0;
   virtual void Beep() = 0;
   // Opens a web page with the desktop's handler; a failure is ignored.
-  virtual void OpenUrl(const std::string& url) = 0;
+  virtual void OpenUrl(const std::string& Url) = 0;
 };
 
 // Chooses the back end; the caller keeps it alive while it is in use.
-void SetUiBackend(UiBackend& backend);
+void SetUiBackend(UiBackend& Backend);
 // The back end chosen; throws std::logic_error when none was.
 UiBackend& Ui();
 // Chooses backend, or none for nullptr, and gives the one chosen before (nullptr if none was), so
 // that a test can put back what it found.
-UiBackend* ExchangeUiBackend(UiBackend* backend);
+UiBackend* ExchangeUiBackend(UiBackend* Backend);
 
-void ShowMessage(const std::string& text);
-TModalResult MessageDlgConfirm(const std::string& text, TConfirmButtons buttons);
+void ShowMessage(const std::string& Text);
+TModalResult MessageDlgConfirm(const std::string& Text, TConfirmButtons Buttons);
 
 // The screen's cursor, read and set, as a busy cursor around a long operation needs it.
 struct Screen {
   static TCursor Cursor() { return Ui().Cursor(); }
-  static void SetCursor(TCursor cursor) { Ui().SetCursor(cursor); }
+  static void SetCursor(TCursor Cursor) { Ui().SetCursor(Cursor); }
 };
 
 }  // namespace Platform

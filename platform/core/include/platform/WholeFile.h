@@ -4,7 +4,7 @@
 // A regular file is read in full, as far as memory allows; its size is known beforehand. Anything
 // else (a FIFO, a device, a socket) has no size to check: it is either refused at once, before it
 // is opened, so that a caller that must never block never waits for a FIFO's writer, or read as a
-// stream, waiting for its writer as `cat` would, up to kStreamByteLimit bytes.
+// stream, waiting for its writer as `cat` would, up to StreamByteLimit bytes.
 #pragma once
 
 #include <cstddef>
@@ -15,11 +15,11 @@ namespace Platform {
 
 // 512 MiB, ten times the largest word lists in use: the most read from a file that is not
 // regular, such as /dev/zero, which never ends.
-inline constexpr std::size_t kStreamByteLimit = std::size_t{512} << 20;
+inline constexpr std::size_t StreamByteLimit = std::size_t{512} << 20;
 
 enum class TSpecialFiles {
   Refuse,        // EFileError "Cannot read file NAME: it is a FIFO, not a regular file"
-  ReadAsStream,  // read to its end, at most kStreamByteLimit bytes
+  ReadAsStream,  // read to its end, at most StreamByteLimit bytes
 };
 
 struct TReadRules {
@@ -31,9 +31,9 @@ struct TReadRules {
 // The file's bytes. Every failure throws EFileError naming the file: "Cannot open file NAME: ..."
 // (a missing file included), "Cannot read file NAME: ..." for a refused kind of file, a read error
 // or a file over a limit, and "Not enough memory to read file NAME".
-std::string ReadWholeFile(const std::string& fileName, const TReadRules& rules);
+std::string ReadWholeFile(const std::string& FileName, const TReadRules& Rules);
 // As ReadWholeFile, but false, with bytes untouched, when no file of that name exists.
-bool ReadWholeFileIfExists(const std::string& fileName, const TReadRules& rules,
-                           std::string& bytes);
+bool ReadWholeFileIfExists(const std::string& FileName, const TReadRules& Rules,
+                           std::string& Bytes);
 
 }  // namespace Platform

@@ -30,60 +30,60 @@ struct TShownDialog {
 class TScriptedUi : public UiBackend {
  public:
   // The answer to the next confirmation box; it must be one of that box's buttons.
-  void QueueAnswer(TModalResult answer);
+  void QueueAnswer(TModalResult Answer);
   // The next open dialog chooses fileName.
-  void QueueChosenFile(std::string fileName);
+  void QueueChosenFile(std::string FileName);
   // The next open dialog is cancelled.
   void QueueCancel();
 
-  std::size_t PendingAnswers() const { return answers_.size(); }
-  std::size_t PendingDialogs() const { return dialogResults_.size(); }
+  std::size_t PendingAnswers() const { return Answers.size(); }
+  std::size_t PendingDialogs() const { return DialogResults.size(); }
 
-  const std::vector<std::string>& Messages() const { return messages_; }
-  const std::vector<TShownQuestion>& Questions() const { return questions_; }
-  const std::vector<TShownDialog>& Dialogs() const { return dialogs_; }
-  const std::vector<std::string>& Errors() const { return errors_; }
-  const std::vector<std::string>& Urls() const { return urls_; }
+  const std::vector<std::string>& Messages() const { return ShownMessages; }
+  const std::vector<TShownQuestion>& Questions() const { return AskedQuestions; }
+  const std::vector<TShownDialog>& Dialogs() const { return ShownDialogs; }
+  const std::vector<std::string>& Errors() const { return ShownErrors; }
+  const std::vector<std::string>& Urls() const { return OpenedUrls; }
   // Every cursor set, in order.
-  const std::vector<TCursor>& CursorHistory() const { return cursors_; }
-  int Beeps() const { return beeps_; }
+  const std::vector<TCursor>& CursorHistory() const { return Cursors; }
+  int Beeps() const { return BeepCount; }
   // One line per event in the order shown, for tests that care about the order across kinds:
   // "message: ...", "question: ...", "dialog: <title>", "error: ...", "beep", "url: ...".
-  const std::vector<std::string>& Transcript() const { return transcript_; }
+  const std::vector<std::string>& Transcript() const { return EventLog; }
 
-  void ShowMessage(const std::string& text) override;
-  TModalResult Confirm(const std::string& text, TConfirmButtons buttons) override;
-  bool ExecuteOpenDialog(TOpenDialog& dialog) override;
-  TCursor Cursor() const override { return cursor_; }
-  void SetCursor(TCursor cursor) override;
-  void ShowError(const std::string& text) override;
+  void ShowMessage(const std::string& Text) override;
+  TModalResult Confirm(const std::string& Text, TConfirmButtons Buttons) override;
+  bool ExecuteOpenDialog(TOpenDialog& Dialog) override;
+  TCursor Cursor() const override { return ShownCursor; }
+  void SetCursor(TCursor Cursor) override;
+  void ShowError(const std::string& Text) override;
   void Beep() override;
-  void OpenUrl(const std::string& url) override;
+  void OpenUrl(const std::string& Url) override;
 
  private:
-  std::deque<TModalResult> answers_;
-  std::deque<std::optional<std::string>> dialogResults_;  // nullopt: cancel
-  std::vector<std::string> messages_;
-  std::vector<TShownQuestion> questions_;
-  std::vector<TShownDialog> dialogs_;
-  std::vector<std::string> errors_;
-  std::vector<std::string> urls_;
-  std::vector<TCursor> cursors_;
-  std::vector<std::string> transcript_;
-  TCursor cursor_ = TCursor::crDefault;
-  int beeps_ = 0;
+  std::deque<TModalResult> Answers;
+  std::deque<std::optional<std::string>> DialogResults;  // nullopt: cancel
+  std::vector<std::string> ShownMessages;
+  std::vector<TShownQuestion> AskedQuestions;
+  std::vector<TShownDialog> ShownDialogs;
+  std::vector<std::string> ShownErrors;
+  std::vector<std::string> OpenedUrls;
+  std::vector<TCursor> Cursors;
+  std::vector<std::string> EventLog;
+  TCursor ShownCursor = TCursor::crDefault;
+  int BeepCount = 0;
 };
 
 // A TScriptedUi that is the chosen back end for its lifetime; it puts back the one it found.
 class TScopedScriptedUi : public TScriptedUi {
  public:
-  TScopedScriptedUi() : previous_(ExchangeUiBackend(this)) {}
-  ~TScopedScriptedUi() override { ExchangeUiBackend(previous_); }
+  TScopedScriptedUi() : Previous(ExchangeUiBackend(this)) {}
+  ~TScopedScriptedUi() override { ExchangeUiBackend(Previous); }
   TScopedScriptedUi(const TScopedScriptedUi&) = delete;
   TScopedScriptedUi& operator=(const TScopedScriptedUi&) = delete;
 
  private:
-  UiBackend* previous_;
+  UiBackend* Previous;
 };
 
 }  // namespace Platform

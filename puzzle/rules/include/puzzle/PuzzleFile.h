@@ -25,7 +25,7 @@ class EPuzzleFileError : public std::runtime_error {
 
 inline constexpr std::size_t MaxTitleLength = 120;
 
-// Reads the file once (a pipe to its end, at most Platform::kMaxSettingsFileBytes) and checks
+// Reads the file once (a pipe to its end, at most Platform::MaxSettingsFileBytes) and checks
 // it. A file that cannot be read throws Platform::EFileError.
 TPuzzle ReadPuzzleFile(const std::string& FileName);
 // The same for the file's text; FileName only names it in messages.

@@ -38,16 +38,16 @@ class TApplication {
     auto form = std::make_unique<TFormClass>(std::forward<TArgs>(Args)...);
     TFormClass* created = form.get();
     created->DoCreate();
-    forms_.push_back(std::move(form));
-    if (!mainForm_) {
-      mainForm_ = created;
+    Forms.push_back(std::move(form));
+    if (!RegisteredMainForm) {
+      RegisteredMainForm = created;
       RegisterMainForm(created);
     }
     return created;
   }
 
   // The main form, or nullptr while the first form is still being created.
-  TForm* MainForm() const { return mainForm_; }
+  TForm* MainForm() const { return RegisteredMainForm; }
 
   // Shows the main form at the centre of its screen and runs the event loop until the last window
   // is closed; gives the loop's exit code.
@@ -57,12 +57,12 @@ class TApplication {
   struct TScalingPolicy {
     TScalingPolicy();
   };
-  TScalingPolicy scalingPolicy_;  // before the QApplication, which fixes the policy
-  QApplication qtApplication_;
-  TQtUi ui_;
-  UiBackend* previousUi_;
-  std::vector<std::unique_ptr<TForm>> forms_;
-  TForm* mainForm_ = nullptr;
+  TScalingPolicy ScalingPolicy;  // before the QApplication, which fixes the policy
+  QApplication QtApplication;
+  TQtUi Ui;
+  UiBackend* PreviousUi;
+  std::vector<std::unique_ptr<TForm>> Forms;
+  TForm* RegisteredMainForm = nullptr;
 };
 
 }  // namespace Platform

@@ -9,11 +9,11 @@ namespace Platform {
 
 inline constexpr double ReadableContrast = 4.5;
 
-double RelativeLuminance(const QColor& colour);
-double ContrastRatio(const QColor& first, const QColor& second);
+double RelativeLuminance(const QColor& Colour);
+double ContrastRatio(const QColor& First, const QColor& Second);
 
 // The colour nearest to colour, on its way to white or to black (whichever stands out more
 // against background), that has at least ratio against background; colour itself when it has.
-QColor StandingOut(const QColor& colour, const QColor& background, double ratio);
+QColor StandingOut(const QColor& Colour, const QColor& Background, double Ratio);
 
 }  // namespace Platform

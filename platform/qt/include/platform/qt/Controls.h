@@ -37,13 +37,13 @@ class TPanel : public QFrame {
  public:
   enum TAnchor { akLeft = 0x1, akTop = 0x2, akRight = 0x4, akBottom = 0x8 };
 
-  explicit TPanel(QWidget* parent);
+  explicit TPanel(QWidget* Parent);
 
   // Records the child's distances to the panel's edges as they are now.
-  void SetAnchors(QWidget* child, int anchors);
+  void SetAnchors(QWidget* Child, int Anchors);
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   struct TAnchored {
@@ -51,22 +51,22 @@ class TPanel : public QFrame {
     int Anchors;
     QRect Margins;  // distances to the left, top, right and bottom edges
   };
-  std::vector<TAnchored> anchored_;
+  std::vector<TAnchored> Anchored;
 };
 
 // A label that raises a click event when the left button is pressed and released on it.
 class TStaticText : public QLabel {
  public:
-  explicit TStaticText(QWidget* parent);
+  explicit TStaticText(QWidget* Parent);
 
   TNotifyEvent OnClick;
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
 
  private:
-  bool pressed_ = false;
+  bool Pressed = false;
 };
 
 using TLabel = QLabel;

@@ -17,36 +17,36 @@ inline constexpr int DesignPixelsPerInch = 120;
 
 // The text height of a font as the window design counts it: its ascent and descent together,
 // rounded up to whole pixels. For Arial at a character height of 20 pixels this is 23.
-int TextHeight(const QFont& font);
+int TextHeight(const QFont& Font);
 
 // a * b / c, rounded to the nearest whole number (halves away from zero).
-int MulDiv(int a, int b, int c);
+int MulDiv(int A, int B, int C);
 
 class TDesignScale {
  public:
   // logicalPixelsPerInch and devicePixelRatio: the screen's, as Qt reports them. The form's font
   // in the design: its family, its character height and the text height it has there.
-  TDesignScale(double logicalPixelsPerInch, double devicePixelRatio, const QString& formFontFamily,
-               int formFontHeight, int designTextHeight);
+  TDesignScale(double LogicalPixelsPerInch, double DevicePixelRatio, const QString& FormFontFamily,
+               int FormFontHeight, int DesignTextHeight);
 
   // A font of this family and style at a design character height.
-  QFont Font(const QString& family, int designCharacterHeight, bool bold = false,
-             bool underline = false) const;
-  int Length(int designLength) const;
-  QRect Rect(int left, int top, int width, int height) const;
-  QSize Size(int width, int height) const;
+  QFont Font(const QString& Family, int DesignCharacterHeight, bool Bold = false,
+             bool Underline = false) const;
+  int Length(int DesignLength) const;
+  QRect Rect(int Left, int Top, int Width, int Height) const;
+  QSize Size(int Width, int Height) const;
 
   // In device pixels.
-  int ScreenPixelsPerInch() const { return screenPixelsPerInch_; }
-  int FormTextHeight() const { return formTextHeight_; }
+  int ScreenPixelsPerInch() const { return ScreenDpi; }
+  int FormTextHeight() const { return ScaledFormTextHeight; }
 
  private:
-  int CharacterHeight(int designCharacterHeight) const;
+  int CharacterHeight(int DesignCharacterHeight) const;
 
-  int screenPixelsPerInch_;
-  double devicePixelRatio_;
-  int designTextHeight_;
-  int formTextHeight_;
+  int ScreenDpi;
+  double DevicePixelRatio;
+  int DesignTextHeight;
+  int ScaledFormTextHeight;
 };
 
 }  // namespace Platform

@@ -9,12 +9,12 @@
 namespace Platform {
 
 // Runs handler; false when it raised an error (which has then been shown).
-bool RunGuarded(const std::function<void()>& handler);
+bool RunGuarded(const std::function<void()>& Handler);
 
 // Calls handler with args unless it is empty; false when it raised an error.
-template <class Handler, class... Args>
-bool RaiseEvent(const Handler& handler, Args&&... args) {
-  return !handler || RunGuarded([&] { handler(std::forward<Args>(args)...); });
+template <class THandler, class... TArgs>
+bool RaiseEvent(const THandler& Handler, TArgs&&... Args) {
+  return !Handler || RunGuarded([&] { Handler(std::forward<TArgs>(Args)...); });
 }
 
 }  // namespace Platform

@@ -10,6 +10,6 @@
 
 namespace Platform {
 
-QStringList ToQtNameFilters(const std::string& filter);
+QStringList ToQtNameFilters(const std::string& Filter);
 
 }  // namespace Platform

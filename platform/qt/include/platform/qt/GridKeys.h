@@ -25,7 +25,7 @@ struct TGridPage {
 // End within the row; with Ctrl, Home and End go to the first and the last cell, Page Up and Page
 // Down to the top and the bottom of the visible page, and the arrows leave the cell where it is.
 // A page is the visible rows less one, at least one row. nullopt for any other key.
-std::optional<TGridCoord> GridKeyTarget(int key, Qt::KeyboardModifiers modifiers,
-                                        TGridCoord current, const TGridPage& page);
+std::optional<TGridCoord> GridKeyTarget(int Key, Qt::KeyboardModifiers Modifiers,
+                                        TGridCoord Current, const TGridPage& Page);
 
 }  // namespace Platform

@@ -21,7 +21,7 @@ namespace Platform {
 
 class TMemo : public QPlainTextEdit {
  public:
-  explicit TMemo(QWidget* parent);
+  explicit TMemo(QWidget* Parent);
 
   TNotifyEvent OnClick;
 
@@ -29,23 +29,23 @@ class TMemo : public QPlainTextEdit {
   // break has an empty last line.
   int LineCount() const;
   // The text of line index, 0 <= index < LineCount().
-  std::string Line(int index) const;
+  std::string Line(int Index) const;
   // Replaces the text of line index, 0 <= index < LineCount(); the other lines stay. As when the
   // replacement is typed over the line, the caret ends behind the new text.
-  void SetLine(int index, const std::string& text);
+  void SetLine(int Index, const std::string& Text);
   // The whole text: each line followed by a line break.
-  void SetLines(const std::vector<std::string>& lines);
+  void SetLines(const std::vector<std::string>& Lines);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
   // Qt 6.4's text control fails on a paste of nothing: no data, or data that holds nothing.
-  bool canInsertFromMimeData(const QMimeData* source) const override;
-  void insertFromMimeData(const QMimeData* source) override;
+  bool canInsertFromMimeData(const QMimeData* Source) const override;
+  void insertFromMimeData(const QMimeData* Source) override;
 
  private:
-  bool clickArmed_ = false;
+  bool ClickArmed = false;
 };
 
 }  // namespace Platform

@@ -12,20 +12,20 @@ namespace Platform {
 class TQtUi : public UiBackend {
  public:
   // title: the caption of message and error boxes.
-  explicit TQtUi(QString title);
+  explicit TQtUi(QString Title);
 
-  void ShowMessage(const std::string& text) override;
-  TModalResult Confirm(const std::string& text, TConfirmButtons buttons) override;
-  bool ExecuteOpenDialog(TOpenDialog& dialog) override;
-  TCursor Cursor() const override { return cursor_; }
-  void SetCursor(TCursor cursor) override;
-  void ShowError(const std::string& text) override;
+  void ShowMessage(const std::string& Text) override;
+  TModalResult Confirm(const std::string& Text, TConfirmButtons Buttons) override;
+  bool ExecuteOpenDialog(TOpenDialog& Dialog) override;
+  TCursor Cursor() const override { return ShownCursor; }
+  void SetCursor(TCursor Cursor) override;
+  void ShowError(const std::string& Text) override;
   void Beep() override;
-  void OpenUrl(const std::string& url) override;
+  void OpenUrl(const std::string& Url) override;
 
  private:
-  QString title_;
-  TCursor cursor_ = TCursor::crDefault;
+  QString Title;
+  TCursor ShownCursor = TCursor::crDefault;
 };
 
 }  // namespace Platform

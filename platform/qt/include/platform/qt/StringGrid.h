@@ -31,7 +31,7 @@ enum TGridDrawFlag { gdSelected = 0x1, gdFocused = 0x2, gdFixed = 0x4 };
 Q_DECLARE_FLAGS(TGridDrawState, TGridDrawFlag)
 
 // Draws text with its top-left corner at x, y, clipped to rect: how a grid draws a cell's text.
-void TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text);
+void TextRect(QPainter& Canvas, const QRect& Rect, int X, int Y, const QString& Text);
 
 using TSelectCellEvent = std::function<void(QObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 // Rect is the cell's rectangle without its grid lines; Canvas paints on the grid.
@@ -42,48 +42,48 @@ class TStringGrid : public QTableWidget {
  public:
   // Columns and rows, all cells empty, the cell at column 0, row 0 current. No headers, no fixed
   // cells, no editing, no scroll bars.
-  TStringGrid(int colCount, int rowCount, QWidget* parent);
+  TStringGrid(int ColCount, int RowCount, QWidget* Parent);
 
   TSelectCellEvent OnSelectCell;
   TDrawCellEvent OnDrawCell;
   bool DefaultDrawing = true;
 
   // Cell texts are single-byte strings (platform/qt/Text.h).
-  std::string Cell(int col, int row) const;
-  void SetCell(int col, int row, const std::string& text);
+  std::string Cell(int Col, int Row) const;
+  void SetCell(int Col, int Row, const std::string& Text);
 
   // Every cell this size; a grid line of GridLineWidth follows each column and each row.
-  void SetDefaultCellSize(int width, int height);
+  void SetDefaultCellSize(int Width, int Height);
   int GridLineWidth() const { return 1; }
   // The background of the cells and of the space around them.
   QColor Color() const;
-  void SetColor(const QColor& color);
+  void SetColor(const QColor& Color);
 
-  TGridCoord Current() const { return current_; }
+  TGridCoord Current() const { return CurrentCell; }
   // The selected range in cells: columns left to right, rows top to bottom.
   QRect Selection() const;
   // A cell's rectangle in the viewport, without its grid lines.
-  QRect CellRect(int col, int row) const;
+  QRect CellRect(int Col, int Row) const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
 
  private:
-  std::optional<TGridCoord> CellAt(const QPoint& viewportPoint) const;
+  std::optional<TGridCoord> CellAt(const QPoint& ViewportPoint) const;
   TGridPage Page() const;
-  void MoveCurrent(TGridCoord cell, bool moveAnchor);
-  void MoveAnchor(TGridCoord cell);
-  void PaintCell(QPainter& painter, int col, int row, const QRect& rect,
-                 TGridDrawState state) const;
+  void MoveCurrent(TGridCoord Cell, bool MoveAnchor);
+  void MoveAnchor(TGridCoord Cell);
+  void PaintCell(QPainter& Painter, int Col, int Row, const QRect& Rect,
+                 TGridDrawState State) const;
 
-  TGridCoord current_;
-  TGridCoord anchor_;
-  bool selecting_ = false;
+  TGridCoord CurrentCell;
+  TGridCoord Anchor;
+  bool Selecting = false;
 };
 
 }  // namespace Platform

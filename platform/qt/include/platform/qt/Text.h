@@ -11,17 +11,17 @@
 
 namespace Platform {
 
-QString ToQString(const std::string& text);
-std::string FromQString(const QString& text);
+QString ToQString(const std::string& Text);
+std::string FromQString(const QString& Text);
 
 // A message's line breaks as Qt shows them: a CR, alone or before LF, becomes one line break.
-QString MessageText(const std::string& text);
+QString MessageText(const std::string& Text);
 
 // One character for every byte. The five bytes that Windows-1252 leaves unassigned stand for the
 // control characters of their own number, so that every byte string comes back unchanged.
-QString FromSingleByte(const std::string& bytes);
+QString FromSingleByte(const std::string& Bytes);
 // One byte for every character, after composing accents typed apart with their letters; a
 // character outside the set becomes '?'.
-std::string ToSingleByte(const QString& text);
+std::string ToSingleByte(const QString& Text);
 
 }  // namespace Platform
