@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -14,7 +15,7 @@
 
 #include "BenchList.h"
 #include "dictionary/Entry.h"
-#include "dictionary/TextWords.h"
+#include "dictionary/PlainTextWords.h"
 #include "dictionary/UDict.h"
 
 namespace {
@@ -32,10 +33,10 @@ struct TRealList {
 
 std::vector<std::string> ReadWords() {
   std::ifstream file(DictionaryBench::BenchListFile(), std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::vector<std::string> words;
-  for (std::string line; std::getline(file, line);) {
-    for (std::string& word : UDict::TextLineWords(line)) words.push_back(std::move(word));
-  }
+  for (const std::uint32_t start : UDict::CutPlainTextWords(text))
+    words.emplace_back(text.data() + start);
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
   return words;

@@ -1,7 +1,6 @@
 #include "dictionary/TextWords.h"
 
 #include "Letters.h"
-#include "platform/Strings.h"
 
 namespace UDict {
 
@@ -22,18 +21,6 @@ std::string NextTextWord(std::string_view Line, int& Position) {
   // i is the 0-based place of the byte that ended the run; continue after it.
   Position = static_cast<int>(i) + 2;
   return std::string(Line.substr(start, i - start));
-}
-
-std::vector<std::string> TextLineWords(std::string_view Line) {
-  const std::string lower = Platform::LowerCase(Line);
-  std::vector<std::string> words;
-  int position = 1;
-  // Up to and including the last byte, so a one-letter word that ends the line is kept.
-  while (position > 0 && static_cast<std::size_t>(position) <= lower.size()) {
-    std::string word = NextTextWord(lower, position);
-    if (!word.empty()) words.push_back(std::move(word));
-  }
-  return words;
 }
 
 }  // namespace UDict

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
+#include "ReferenceReaders.h"
 #include "dictionary/Entry.h"
 #include "dictionary/TextWords.h"
 
@@ -74,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   CheckRoundTrip(previous, word, attributes);
   CheckRoundTrip(word, previous, attributes >> 3);
   CheckDecode(previous, rest);
-  Expect(UDict::TextLineWords(rest) == LetterRuns(rest), "a line's words are its letter runs");
+  Expect(TestSupport::TextLineWords(rest) == LetterRuns(rest),
+         "a line's words are its letter runs");
   return 0;
 }

@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceReaders.h"
 #include "dictionary/Entry.h"
-#include "dictionary/TextWords.h"
 #include "dictionary/UDict.h"
-#include "platform/TextFile.h"
 #include "platform/Ui.h"
 
 namespace {
@@ -61,18 +60,18 @@ void WriteFile(const std::uint8_t* Data, std::size_t Size) {
 
 std::vector<std::string> ReferenceEntries(std::string_view Bytes) {
   std::vector<std::string> entries;
-  Platform::TTextFileReader reader(FileName());
+  TestSupport::TTextFileReader reader(FileName());
   std::string line;
   const bool hasFirstLine = reader.ReadLine(line);
   const bool encoded = hasFirstLine && !line.empty() &&
                        (static_cast<unsigned char>(line.front()) & UDict::EntryMarkBit) != 0;
   if (encoded) {
-    Platform::SplitListLines(Bytes, [&](std::string_view Line) { entries.emplace_back(Line); });
+    TestSupport::SplitListLines(Bytes, [&](std::string_view Line) { entries.emplace_back(Line); });
     return entries;
   }
   std::set<std::string> words;
   for (bool more = hasFirstLine; more; more = reader.ReadLine(line))
-    for (std::string& word : UDict::TextLineWords(line)) words.insert(std::move(word));
+    for (std::string& word : TestSupport::TextLineWords(line)) words.insert(std::move(word));
   std::string previous;
   for (const std::string& word : words) {
     entries.push_back(UDict::EncodeEntry(previous, word, false, false, false));

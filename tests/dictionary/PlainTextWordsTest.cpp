@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceReaders.h"
 #include "dictionary/PlainTextWords.h"
-#include "dictionary/TextWords.h"
 #include "platform/TextFile.h"
 
 namespace {
@@ -17,7 +17,7 @@ using Words = std::vector<std::string>;
 Words ReferenceWords(const std::string& Text) {
   Words words;
   Platform::SplitPlainTextLines(Text, [&words](std::string_view Line) {
-    for (std::string& word : UDict::TextLineWords(Line)) words.push_back(std::move(word));
+    for (std::string& word : TestSupport::TextLineWords(Line)) words.push_back(std::move(word));
   });
   return words;
 }

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceReaders.h"
 #include "dictionary/TextWords.h"
 
 namespace {
 
+using TestSupport::TextLineWords;
 using UDict::NextTextWord;
-using UDict::TextLineWords;
 using Words = std::vector<std::string>;
 
 struct LineCase {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "NulEndedWords.h"
+#include "ReferenceReaders.h"
 #include "WordEntries.h"
 #include "dictionary/Entry.h"
 #include "platform/TextFile.h"
@@ -38,7 +39,7 @@ void ExpectNoSpareRoom(const UDict::TWordList& List) {
 
 Lines ReferenceLines(std::string_view Text) {
   Lines lines;
-  Platform::SplitListLines(Text, [&lines](std::string_view Line) { lines.emplace_back(Line); });
+  TestSupport::SplitListLines(Text, [&lines](std::string_view Line) { lines.emplace_back(Line); });
   return lines;
 }
 

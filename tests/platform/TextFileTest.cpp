@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceReaders.h"
 #include "TempFolder.h"
 #include "platform/FileError.h"
 
@@ -34,7 +35,7 @@ Lines SplitPlainText(std::string_view text) {
 }
 
 Lines ReadWithTextFileReader(const std::string& fileName) {
-  Platform::TTextFileReader reader(fileName);
+  TestSupport::TTextFileReader reader(fileName);
   Lines lines;
   std::string line;
   while (!reader.Eof()) {
@@ -63,8 +64,8 @@ TEST_P(PlainTextLinesTest, WholeFileRead) {
   TTempFolder folder;
   WriteBytes(folder / "words.txt", GetParam().Text);
   Lines lines;
-  Platform::ReadPlainTextLines(folder / "words.txt",
-                               [&](std::string_view line) { lines.emplace_back(line); });
+  TestSupport::ReadPlainTextLines(folder / "words.txt",
+                                  [&](std::string_view line) { lines.emplace_back(line); });
   EXPECT_EQ(lines, GetParam().Expected);
 }
 
@@ -125,7 +126,7 @@ class ListLinesTest : public testing::TestWithParam<TLinesCase> {};
 TEST_P(ListLinesTest, WholeBufferSplit) {
   Lines lines;
   const std::string& text = GetParam().Text;
-  Platform::SplitListLines(text, [&](std::string_view line) {
+  TestSupport::SplitListLines(text, [&](std::string_view line) {
     EXPECT_GE(line.data(), text.data());
     lines.emplace_back(line);
   });
@@ -136,8 +137,8 @@ TEST_P(ListLinesTest, WholeFileRead) {
   TTempFolder folder;
   WriteBytes(folder / "words.dic", GetParam().Text);
   Lines lines;
-  Platform::ReadListLines(folder / "words.dic",
-                          [&](std::string_view line) { lines.emplace_back(line); });
+  TestSupport::ReadListLines(folder / "words.dic",
+                             [&](std::string_view line) { lines.emplace_back(line); });
   EXPECT_EQ(lines, GetParam().Expected);
 }
 
@@ -215,7 +216,7 @@ TEST(TextFileReader, MissingFileRaisesAnErrorNamingIt) {
   TTempFolder folder;
   const auto fileName = folder / "missing.txt";
   try {
-    Platform::TTextFileReader reader(fileName);
+    TestSupport::TTextFileReader reader(fileName);
     FAIL() << "no error raised";
   } catch (const Platform::EFileError& error) {
     EXPECT_NE(std::string(error.what()).find("Cannot open file " + fileName), std::string::npos);
@@ -225,7 +226,7 @@ TEST(TextFileReader, MissingFileRaisesAnErrorNamingIt) {
 TEST(TextFileReader, NothingIsLeftAfterClose) {
   TTempFolder folder;
   WriteBytes(folder / "words.txt", "cat\ndog\n");
-  Platform::TTextFileReader reader(folder / "words.txt");
+  TestSupport::TTextFileReader reader(folder / "words.txt");
   std::string line;
   ASSERT_TRUE(reader.ReadLine(line));
   EXPECT_EQ(line, "cat");

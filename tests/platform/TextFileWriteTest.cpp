@@ -7,6 +7,7 @@
 
 #include "ExpectWriteError.h"
 #include "FileSizeLimit.h"
+#include "ReferenceReaders.h"
 #include "TempFolder.h"
 #include "platform/TextFile.h"
 
@@ -54,8 +55,8 @@ TEST(SaveLines, ManyLinesRoundTripThroughTheListReader) {
   Platform::SaveLines(folder / "out.dic", lines);
 
   Lines read;
-  Platform::ReadListLines(folder / "out.dic",
-                          [&](std::string_view line) { read.emplace_back(line); });
+  TestSupport::ReadListLines(folder / "out.dic",
+                             [&](std::string_view line) { read.emplace_back(line); });
   EXPECT_EQ(read, lines);
 }
 

@@ -3,7 +3,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace UDict {
 
@@ -13,8 +12,5 @@ namespace UDict {
 // Position becomes 0. An empty line or a Position below 1 gives the empty word and leaves Position
 // alone.
 std::string NextTextWord(std::string_view Line, int& Position);
-
-// Every maximal run of ASCII letters in Line, of either case, as a lower-case word, in line order.
-std::vector<std::string> TextLineWords(std::string_view Line);
 
 }  // namespace UDict
