@@ -192,8 +192,19 @@ char TLookupIndex::LetterOf(std::size_t Index) const {
 std::string TLookupIndex::WordAt(const TWordList& List, std::size_t Index) const {
   const std::size_t slot = LetterSlot(LetterOf(Index));
   std::string word;
-  DecodeThrough(List, RestartAtOrBelow(slot, static_cast<std::int64_t>(Index / Interval)),
-                static_cast<std::int32_t>(Index) + 1, word);
+  if (Start(slot) < 0 || static_cast<std::size_t>(Start(slot)) > Index) return word;
+  // Decoded as the enumeration decodes, from where it enters the letter: that entry keeps nothing
+  // of the word before, and an empty entry leaves the empty word to decode the next against.
+  TEntryReader reader(List, static_cast<std::size_t>(Start(slot)));
+  while (reader.Position() <= Index) {
+    const std::string_view entry = reader.Next();
+    if (entry.empty()) {
+      word.clear();
+      continue;
+    }
+    word.resize(std::min(EntryPrefixCount(entry), word.size()));
+    word.append(entry.substr(1));
+  }
   return word;
 }
 

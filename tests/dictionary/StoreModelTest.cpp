@@ -470,6 +470,26 @@ TEST(StoreModelTest, LargeListsWithOneFaultBehaveAsTheLiteralModel) {
   }
 }
 
+// The word of any entry, decoded from where its letter begins, is the one that decoding the whole
+// list in order gives it, as the enumeration does (an empty entry leaving the empty word).
+TEST(StoreModelTest, AnEntrysWordFromItsLetterIsThatOfTheWholeList) {
+  Random r(Seed + 8);
+  for (int list = 0; list < 200 && !HasFailure(); ++list) {
+    const std::vector<std::string> entries =
+        list % 2 == 0 ? DictionaryTests::EncodeInOrder(RandomSortedWords(r))
+                      : RandomBrokenEntries(r);
+    UDict::TDic dic(false);
+    DictionaryTests::LoadEntries(dic, entries);
+    std::string word;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      bool a = false, b = false, c = false;
+      UDict::DecodeEntry(std::string(word), entries[i], word, a, b, c);
+      if (i < static_cast<std::size_t>(dic.LetterIndex[0])) continue;  // never enumerated
+      EXPECT_EQ(dic.LookupIndex.WordAt(dic.WordList, i), word) << "list " << list << " entry " << i;
+    }
+  }
+}
+
 TEST(StoreModelTest, BrokenListsBehaveAsTheLiteralModel) {
   Random r(Seed + 1);
   for (int list = 0; list < BrokenListCount && !HasFailure(); ++list) {

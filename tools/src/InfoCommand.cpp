@@ -35,15 +35,11 @@ void PrintLongestWord(std::ostream& Out, UDict::TDic& Dic) {
   }
   Out << Dic.MaxWordLength << " letters";
   if (Dic.MaxWordLength <= 255) {
-    // Where the entry's letter keeps the store's rules, the first entry of that length holds the
-    // first such word, decoded from the checkpoint before it; otherwise the words are enumerated.
-    UDict::TLookupIndex& Index = Dic.LookupIndex;
-    const auto Longest = static_cast<std::size_t>(Index.LongestEntry());
-    const char Letter = Index.LetterOf(Longest);
-    Index.Prepare(Dic.WordList, Dic.LetterIndex, Letter);
-    std::string Word;
-    if (Index.Covers(Dic.WordList, Dic.LetterIndex, Letter))
-      Word = Index.WordAt(Dic.WordList, Longest);
+    // The first entry of that length holds the first such word, decoded from where its letter
+    // begins rather than from the list's start; when it decodes shorter (its prefix count
+    // reaching past the word before), the words are enumerated.
+    const UDict::TLookupIndex& Index = Dic.LookupIndex;
+    std::string Word = Index.WordAt(Dic.WordList, static_cast<std::size_t>(Index.LongestEntry()));
     if (Word.size() != static_cast<std::size_t>(Dic.MaxWordLength)) {
       const auto Length = static_cast<std::uint8_t>(Dic.MaxWordLength);
       Dic.SetRange('a', Length, 'z', Length);

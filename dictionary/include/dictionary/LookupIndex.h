@@ -70,8 +70,10 @@ class TLookupIndex {
   // it; the attributes are those of the entry it decoded last, and stay alone when it decoded none.
   bool Search(const TWordList& List, char Letter, std::string_view Sought, std::size_t Length,
               TScanPosition Position) const;
-  // REQUIRES: Covers(List, LetterIndex, Letter) for the letter whose entries hold entry Index.
-  // The word of entry Index.
+  // REQUIRES: the list last indexed, and Index below its Count().
+  // The word of entry Index as the enumeration of every letter decodes it, when it gets there:
+  // decoded from the first entry of the letter whose entries, as LetterIndex has them, hold it.
+  // Empty when LetterIndex has no letter there.
   std::string WordAt(const TWordList& List, std::size_t Index) const;
   // The letter whose entries, as LetterIndex has them, hold entry Index.
   char LetterOf(std::size_t Index) const;
