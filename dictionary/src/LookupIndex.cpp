@@ -79,6 +79,7 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
   std::string word;  // decoded entry by entry from the empty word, as the plain scan does
   TEntryReader reader(List, static_cast<std::size_t>(start));
   for (std::int32_t i = start; i < limit; ++i) {
+    const std::size_t offset = reader.ByteOffset();
     const std::string_view entry = reader.Next();
     if (entry.empty()) return;
     const std::size_t prefixCount = EntryPrefixCount(entry);
@@ -93,7 +94,7 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
     TCheckpoint& checkpoint = Checkpoints[static_cast<std::size_t>(i) / Interval];
     if (static_cast<std::size_t>(i) % Interval == 0) {
       checkpoint.Key = WordKey(word);
-      checkpoint.Offset = List.Sample(static_cast<std::size_t>(i) / Interval);
+      checkpoint.Offset = static_cast<std::uint32_t>(offset);
       const bool restarts = prefixCount <= 8 && prefixCount <= before &&
                             KeyLength(checkpoint.Key) == std::min<std::size_t>(word.size(), 8);
       if (restarts) checkpoint.Mask |= RestartBit;

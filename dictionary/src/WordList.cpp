@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "LineEnds.h"
-#include "LineScan.h"
 #include "ListText.h"
 
 namespace UDict {
@@ -32,15 +31,6 @@ void PrepareListText(std::string& Text) {
   // at a break without checking for the end.
   if (!Text.empty() && Text.back() != '\n') Text.push_back('\n');
   if (Text.size() > MaxTextBytes) throw std::length_error("word list full");
-}
-
-TWordList::TWordList(std::string Text) : Text(std::move(Text)), StampValue(NewStamp()) {
-  PrepareListText(this->Text);
-  ForEachLine(this->Text, [this](std::size_t Offset, std::size_t) {
-    if (Entries % SampleInterval == 0) Samples.push_back(static_cast<std::uint32_t>(Offset));
-    ++Entries;
-  });
-  if (Entries > MaxCount) throw std::length_error("word list full");
 }
 
 TWordList::TWordList(std::string Text, std::vector<std::uint32_t> Samples, std::size_t Count)

@@ -46,7 +46,6 @@ Lines ReferenceLines(std::string_view Text) {
 class ListLinesTable : public testing::TestWithParam<std::string> {};
 
 TEST_P(ListLinesTable, GivesTheLinesOfTheListSplitter) {
-  EXPECT_EQ(Contents(UDict::TWordList(GetParam())), ReferenceLines(GetParam()));
   const UDict::TIndexedList indexed = UDict::IndexLines(GetParam());
   EXPECT_EQ(Contents(indexed.List), ReferenceLines(GetParam()));
   EXPECT_EQ(indexed.Index.Count(), indexed.List.Count());
@@ -75,7 +74,7 @@ TEST(ListLinesTest, AgreesWithTheListSplitterOnRandomTexts) {
       c = engine() % 4 == 0 ? static_cast<char>(engine()) : Bytes[engine() % 7];
       if (c == '\0' && engine() % 8 != 0) c = '\r';
     }
-    ASSERT_EQ(Contents(UDict::TWordList(text)), ReferenceLines(text))
+    ASSERT_EQ(Contents(UDict::IndexLines(text).List), ReferenceLines(text))
         << testing::PrintToString(text);
   }
 }

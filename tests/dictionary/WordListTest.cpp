@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "IndexBuilder.h"
 #include "dictionary/WordList.h"
 
 namespace {
@@ -63,10 +64,10 @@ TEST(WordListTest, FindsEveryEntryFromItsSampledOffset) {
 
 // A text taken over keeps its lines where they are; a last line with no break is ended with LF.
 TEST(WordListTest, TakesATextOverAsItsLines) {
-  const TWordList list(std::string("\x80one\r\n\x81two\r\rlast"));
+  const TWordList list = UDict::IndexLines("\x80one\r\n\x81two\r\rlast").List;
   EXPECT_EQ(Contents(list), (std::vector<std::string>{"\x80one", "\x81two", "", "last"}));
   EXPECT_EQ(list.TextBytes(), std::string("\x80one\r\n\x81two\r\rlast\n").size());
-  TWordList more(std::string("cr\r"));
+  TWordList more = UDict::IndexLines("cr\r").List;
   more.Add("");
   EXPECT_EQ(Contents(more), (std::vector<std::string>{"cr", ""}));
 }
@@ -87,7 +88,7 @@ TEST(WordListTest, EveryChangeGivesANewStamp) {
   EXPECT_NE(added, first);
   list.Clear();
   EXPECT_NE(list.Stamp(), added);
-  EXPECT_NE(TWordList(std::string("a")).Stamp(), TWordList(std::string("a")).Stamp());
+  EXPECT_NE(UDict::IndexLines("a").List.Stamp(), UDict::IndexLines("a").List.Stamp());
 }
 
 }  // namespace

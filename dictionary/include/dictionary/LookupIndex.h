@@ -3,9 +3,9 @@
 //
 // An entry decodes only against the word before it, so a plain lookup decodes every entry of the
 // sought word's first letter: tens of thousands in a large list. For every CheckpointInterval-th
-// entry (those whose offsets the list samples) the index keeps the word's first eight letters as
-// one number, its key; where the entry keeps no more than those letters of the word before, the
-// key alone restarts decoding there. A lookup finds the last checkpoint below the sought word and
+// entry the index keeps its offset and the word's first eight letters as one number, its key;
+// where the entry keeps no more than those letters of the word before, the key alone restarts
+// decoding there. A lookup finds the last checkpoint below the sought word and
 // decodes from there. The table of beginnings gives, for each beginning of three letters (two in
 // lists too small to fill such a table), the first checkpoint not below it, so that the search
 // over keys covers a few checkpoints. For each block of entries from one checkpoint to the next it
@@ -49,8 +49,8 @@ struct TScanPosition {
 
 class TLookupIndex {
  public:
-  // Entries per checkpoint: one for each offset the list samples.
-  static constexpr std::size_t CheckpointInterval = TWordList::SampleInterval;
+  // Entries per checkpoint: a lookup decodes about half as many from the checkpoint it starts at.
+  static constexpr std::size_t CheckpointInterval = 16;
   // From this many entries on, beginnings of three letters; below, of two.
   static constexpr std::size_t ThreeLetterEntries = 1 << 16;
   // Letters with fewer checkpoints search them all: few probes, and no table's memory.

@@ -19,10 +19,7 @@ class TWordList {
   static constexpr std::size_t SampleInterval = 32;
 
   TWordList() = default;
-  // The lines of Text become the entries, found in one pass: a NUL ends the text, and a line
-  // break at its end gives no extra line. Text's memory is taken over.
-  // Throws std::length_error when the text exceeds 4 GiB or 2^31 - 1 lines.
-  explicit TWordList(std::string Text);
+  // Text's memory taken over as the list's (a file's text becomes one through IndexLines).
   // REQUIRES: Text empty or ending with LF, holding Count lines, Samples[k] the offset of line
   // k * SampleInterval, for every such line.
   TWordList(std::string Text, std::vector<std::uint32_t> Samples, std::size_t Count);
@@ -40,8 +37,6 @@ class TWordList {
 
   // Where entry Index begins; TextBytes() for Index Count().
   std::size_t OffsetOf(std::size_t Index) const;
-  // The offset of entry k * SampleInterval.
-  std::uint32_t Sample(std::size_t K) const { return Samples[K]; }
   // Changes whenever the entries do, so that what was found in them (a position, an index) can
   // tell whether it still holds.
   std::uint64_t Stamp() const { return StampValue; }
