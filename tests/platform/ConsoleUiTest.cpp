@@ -11,18 +11,18 @@ using Platform::TConfirmButtons;
 using Platform::TModalResult;
 
 struct TConsole {
-  explicit TConsole(std::string typed = "", bool terminal = true)
-      : input(std::move(typed)), ui("zarnel-dic", input, errors, terminal, terminal) {}
-  std::istringstream input;
-  std::ostringstream errors;
-  Platform::TConsoleUi ui;
+  explicit TConsole(std::string Typed = "", bool Terminal = true)
+      : Input(std::move(Typed)), Ui("zarnel-dic", Input, Errors, Terminal, Terminal) {}
+  std::istringstream Input;
+  std::ostringstream Errors;
+  Platform::TConsoleUi Ui;
 };
 
 TEST(ConsoleUi, MessagesAndErrorsGoToTheErrorStreamWithTheProgramName) {
   TConsole console;
-  console.ui.ShowMessage("Dictionary file /x not found");
-  console.ui.ShowError("Unable to write to /d/Dic.ini");
-  EXPECT_EQ(console.errors.str(),
+  console.Ui.ShowMessage("Dictionary file /x not found");
+  console.Ui.ShowError("Unable to write to /d/Dic.ini");
+  EXPECT_EQ(console.Errors.str(),
             "zarnel-dic: Dictionary file /x not found\n"
             "zarnel-dic: Unable to write to /d/Dic.ini\n");
 }
@@ -35,8 +35,8 @@ struct TAnswerCase {
   int Prompts;
 };
 
-void PrintTo(const TAnswerCase& c, std::ostream* out) {
-  *out << c.Name;
+void PrintTo(const TAnswerCase& C, std::ostream* Out) {
+  *Out << C.Name;
 }
 
 class ConsoleAnswerTest : public testing::TestWithParam<TAnswerCase> {};
@@ -44,11 +44,11 @@ class ConsoleAnswerTest : public testing::TestWithParam<TAnswerCase> {};
 TEST_P(ConsoleAnswerTest, AsksOnTheTerminal) {
   const auto& c = GetParam();
   TConsole console(c.Typed);
-  EXPECT_EQ(console.ui.Confirm("Overwrite /o?", c.Buttons), c.Expected);
+  EXPECT_EQ(console.Ui.Confirm("Overwrite /o?", c.Buttons), c.Expected);
 
   const auto prompt = std::string("zarnel-dic: Overwrite /o? ") +
                       (c.Buttons == TConfirmButtons::YesNo ? "[y/n] " : "[y/n/c] ");
-  const auto shown = console.errors.str();
+  const auto shown = console.Errors.str();
   int prompts = 0;
   for (auto at = shown.find(prompt); at != std::string::npos; at = shown.find(prompt, at + 1))
     ++prompts;
@@ -74,18 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ConsoleUi, WithoutATerminalAnswersNoAndSaysSo) {
   TConsole console("y\n", false);
-  EXPECT_EQ(console.ui.Confirm("Overwrite /o?", TConfirmButtons::YesNo), TModalResult::mrNo);
-  EXPECT_EQ(console.ui.Confirm("Save /o?", TConfirmButtons::YesNoCancel), TModalResult::mrNo);
-  EXPECT_EQ(console.errors.str(), "zarnel-dic: Overwrite /o? no\nzarnel-dic: Save /o? no\n");
+  EXPECT_EQ(console.Ui.Confirm("Overwrite /o?", TConfirmButtons::YesNo), TModalResult::mrNo);
+  EXPECT_EQ(console.Ui.Confirm("Save /o?", TConfirmButtons::YesNoCancel), TModalResult::mrNo);
+  EXPECT_EQ(console.Errors.str(), "zarnel-dic: Overwrite /o? no\nzarnel-dic: Save /o? no\n");
 }
 
 TEST(ConsoleUi, ForceAnswersYesWithoutAsking) {
   for (const bool terminal : {true, false}) {
     TConsole console("n\n", terminal);
-    console.ui.SetForce(true);
-    EXPECT_EQ(console.ui.Confirm("Overwrite /o?", TConfirmButtons::YesNo), TModalResult::mrYes);
-    EXPECT_EQ(console.ui.Confirm("Save /o?", TConfirmButtons::YesNoCancel), TModalResult::mrYes);
-    EXPECT_EQ(console.errors.str(), "");
+    console.Ui.SetForce(true);
+    EXPECT_EQ(console.Ui.Confirm("Overwrite /o?", TConfirmButtons::YesNo), TModalResult::mrYes);
+    EXPECT_EQ(console.Ui.Confirm("Save /o?", TConfirmButtons::YesNoCancel), TModalResult::mrYes);
+    EXPECT_EQ(console.Errors.str(), "");
   }
 }
 
@@ -93,30 +93,30 @@ TEST(ConsoleUi, HasNoOpenDialog) {
   TConsole console;
   Platform::TOpenDialog dialog;
   dialog.FileName = "/d/Old.Dic";
-  EXPECT_FALSE(console.ui.ExecuteOpenDialog(dialog));
+  EXPECT_FALSE(console.Ui.ExecuteOpenDialog(dialog));
   EXPECT_EQ(dialog.FileName, "/d/Old.Dic");
 }
 
 TEST(ConsoleUi, KeepsTheCursor) {
   TConsole console;
-  EXPECT_EQ(console.ui.Cursor(), Platform::TCursor::crDefault);
-  console.ui.SetCursor(Platform::TCursor::crHourGlass);
-  EXPECT_EQ(console.ui.Cursor(), Platform::TCursor::crHourGlass);
+  EXPECT_EQ(console.Ui.Cursor(), Platform::TCursor::crDefault);
+  console.Ui.SetCursor(Platform::TCursor::crHourGlass);
+  EXPECT_EQ(console.Ui.Cursor(), Platform::TCursor::crHourGlass);
 }
 
 TEST(ConsoleUi, BeepsOnlyOnATerminal) {
   TConsole terminal("", true);
   TConsole pipe("", false);
-  terminal.ui.Beep();
-  pipe.ui.Beep();
-  EXPECT_EQ(terminal.errors.str(), "\a");
-  EXPECT_EQ(pipe.errors.str(), "");
+  terminal.Ui.Beep();
+  pipe.Ui.Beep();
+  EXPECT_EQ(terminal.Errors.str(), "\a");
+  EXPECT_EQ(pipe.Errors.str(), "");
 }
 
 TEST(ConsoleUi, OpensNoWebPage) {
   TConsole console;
-  console.ui.OpenUrl("https://example.org/");
-  EXPECT_EQ(console.errors.str(), "");
+  console.Ui.OpenUrl("https://example.org/");
+  EXPECT_EQ(console.Errors.str(), "");
 }
 
 }  // namespace

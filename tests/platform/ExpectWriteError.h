@@ -10,12 +10,12 @@
 
 namespace PlatformTests {
 
-inline void ExpectWriteError(const std::function<void()>& write, const std::string& fileName) {
+inline void ExpectWriteError(const std::function<void()>& Write, const std::string& FileName) {
   try {
-    write();
+    Write();
     ADD_FAILURE() << "no error raised";
   } catch (const Platform::EFileError& error) {
-    EXPECT_STREQ(error.what(), ("Unable to write to " + fileName).c_str());
+    EXPECT_STREQ(error.what(), ("Unable to write to " + FileName).c_str());
   }
 }
 

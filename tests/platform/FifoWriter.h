@@ -16,45 +16,45 @@
 
 namespace PlatformTests {
 
-inline bool MakeFifo(const std::string& fileName) {
-  return mkfifo(fileName.c_str(), 0644) == 0;
+inline bool MakeFifo(const std::string& FileName) {
+  return mkfifo(FileName.c_str(), 0644) == 0;
 }
 
 class TFifoWriter {
  public:
-  TFifoWriter(std::string fileName, std::string bytes)
-      : thread_([this, fileName = std::move(fileName), bytes = std::move(bytes)] {
+  TFifoWriter(std::string FileName, std::string Bytes)
+      : Thread([this, fileName = std::move(FileName), bytes = std::move(Bytes)] {
           Write(fileName, bytes);
         }) {}
   ~TFifoWriter() {
-    stop_ = true;
-    thread_.join();
+    Stop = true;
+    Thread.join();
   }
   TFifoWriter(const TFifoWriter&) = delete;
   TFifoWriter& operator=(const TFifoWriter&) = delete;
 
   // Whether a reader opened the FIFO.
-  bool Opened() const { return opened_; }
+  bool Opened() const { return WriterOpened; }
 
  private:
-  void Write(const std::string& fileName, const std::string& bytes) {
+  void Write(const std::string& FileName, const std::string& Bytes) {
     int descriptor = -1;
-    while (!stop_ && (descriptor = open(fileName.c_str(), O_WRONLY | O_NONBLOCK)) < 0)
+    while (!Stop && (descriptor = open(FileName.c_str(), O_WRONLY | O_NONBLOCK)) < 0)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     if (descriptor < 0) return;
-    opened_ = true;
+    WriterOpened = true;
     fcntl(descriptor, F_SETFL, 0);
-    for (std::size_t done = 0; done < bytes.size();) {
-      const auto written = write(descriptor, bytes.data() + done, bytes.size() - done);
+    for (std::size_t done = 0; done < Bytes.size();) {
+      const auto written = write(descriptor, Bytes.data() + done, Bytes.size() - done);
       if (written <= 0) break;
       done += static_cast<std::size_t>(written);
     }
     close(descriptor);
   }
 
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> opened_{false};
-  std::thread thread_;
+  std::atomic<bool> Stop{false};
+  std::atomic<bool> WriterOpened{false};
+  std::thread Thread;
 };
 
 }  // namespace PlatformTests

@@ -10,24 +10,24 @@ namespace PlatformTests {
 
 class TFileSizeLimit {
  public:
-  explicit TFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
+  explicit TFileSizeLimit(rlim_t Bytes) {
+    getrlimit(RLIMIT_FSIZE, &Saved);
     // Without this the first refused write would end the test program.
-    savedHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
+    SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = Saved;
+    limited.rlim_cur = Bytes;
     setrlimit(RLIMIT_FSIZE, &limited);
   }
   ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, savedHandler_);
+    setrlimit(RLIMIT_FSIZE, &Saved);
+    std::signal(SIGXFSZ, SavedHandler);
   }
   TFileSizeLimit(const TFileSizeLimit&) = delete;
   TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
  private:
-  rlimit saved_{};
-  void (*savedHandler_)(int);
+  rlimit Saved{};
+  void (*SavedHandler)(int);
 };
 
 }  // namespace PlatformTests

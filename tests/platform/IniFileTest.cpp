@@ -27,8 +27,8 @@ struct TReadCase {
   std::string Expected;
 };
 
-void PrintTo(const TReadCase& c, std::ostream* out) {
-  *out << c.Name;
+void PrintTo(const TReadCase& C, std::ostream* Out) {
+  *Out << C.Name;
 }
 
 class IniReadTest : public testing::TestWithParam<TReadCase> {};
@@ -95,8 +95,8 @@ struct TWriteCase {
   std::string After;
 };
 
-void PrintTo(const TWriteCase& c, std::ostream* out) {
-  *out << c.Name;
+void PrintTo(const TWriteCase& C, std::ostream* Out) {
+  *Out << C.Name;
 }
 
 class IniWriteTest : public testing::TestWithParam<TWriteCase> {};

@@ -20,22 +20,22 @@ struct TLinesCase {
   Lines Expected;
 };
 
-void PrintTo(const TLinesCase& c, std::ostream* out) {
-  *out << c.Name;
+void PrintTo(const TLinesCase& C, std::ostream* Out) {
+  *Out << C.Name;
 }
 
-std::string CaseName(const testing::TestParamInfo<TLinesCase>& info) {
-  return info.param.Name;
+std::string CaseName(const testing::TestParamInfo<TLinesCase>& Info) {
+  return Info.param.Name;
 }
 
-Lines SplitPlainText(std::string_view text) {
+Lines SplitPlainText(std::string_view Text) {
   Lines lines;
-  Platform::SplitPlainTextLines(text, [&](std::string_view line) { lines.emplace_back(line); });
+  Platform::SplitPlainTextLines(Text, [&](std::string_view Line) { lines.emplace_back(Line); });
   return lines;
 }
 
-Lines ReadWithTextFileReader(const std::string& fileName) {
-  TestSupport::TTextFileReader reader(fileName);
+Lines ReadWithTextFileReader(const std::string& FileName) {
+  TestSupport::TTextFileReader reader(FileName);
   Lines lines;
   std::string line;
   while (!reader.Eof()) {
@@ -65,7 +65,7 @@ TEST_P(PlainTextLinesTest, WholeFileRead) {
   WriteBytes(folder / "words.txt", GetParam().Text);
   Lines lines;
   TestSupport::ReadPlainTextLines(folder / "words.txt",
-                                  [&](std::string_view line) { lines.emplace_back(line); });
+                                  [&](std::string_view Line) { lines.emplace_back(Line); });
   EXPECT_EQ(lines, GetParam().Expected);
 }
 
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlainTextLines, LinesWithoutLoneCarriageReturnsAreViewsIntoTheText) {
   const std::string text = "cat\r\ndog\nemu";
-  Platform::SplitPlainTextLines(text, [&](std::string_view line) {
-    EXPECT_GE(line.data(), text.data());
-    EXPECT_LE(line.data() + line.size(), text.data() + text.size());
+  Platform::SplitPlainTextLines(text, [&](std::string_view Line) {
+    EXPECT_GE(Line.data(), text.data());
+    EXPECT_LE(Line.data() + Line.size(), text.data() + text.size());
   });
 }
 
@@ -126,9 +126,9 @@ class ListLinesTest : public testing::TestWithParam<TLinesCase> {};
 TEST_P(ListLinesTest, WholeBufferSplit) {
   Lines lines;
   const std::string& text = GetParam().Text;
-  TestSupport::SplitListLines(text, [&](std::string_view line) {
-    EXPECT_GE(line.data(), text.data());
-    lines.emplace_back(line);
+  TestSupport::SplitListLines(text, [&](std::string_view Line) {
+    EXPECT_GE(Line.data(), text.data());
+    lines.emplace_back(Line);
   });
   EXPECT_EQ(lines, GetParam().Expected);
 }
@@ -138,7 +138,7 @@ TEST_P(ListLinesTest, WholeFileRead) {
   WriteBytes(folder / "words.dic", GetParam().Text);
   Lines lines;
   TestSupport::ReadListLines(folder / "words.dic",
-                             [&](std::string_view line) { lines.emplace_back(line); });
+                             [&](std::string_view Line) { lines.emplace_back(Line); });
   EXPECT_EQ(lines, GetParam().Expected);
 }
 

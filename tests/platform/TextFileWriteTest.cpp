@@ -56,7 +56,7 @@ TEST(SaveLines, ManyLinesRoundTripThroughTheListReader) {
 
   Lines read;
   TestSupport::ReadListLines(folder / "out.dic",
-                             [&](std::string_view line) { read.emplace_back(line); });
+                             [&](std::string_view Line) { read.emplace_back(Line); });
   EXPECT_EQ(read, lines);
 }
 

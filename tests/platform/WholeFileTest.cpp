@@ -19,9 +19,9 @@ using Platform::TSpecialFiles;
 constexpr TReadRules Refusing{.SpecialFiles = TSpecialFiles::Refuse};
 constexpr TReadRules Streaming{.SpecialFiles = TSpecialFiles::ReadAsStream};
 
-std::string ErrorOf(const std::string& fileName, const TReadRules& rules) {
+std::string ErrorOf(const std::string& FileName, const TReadRules& Rules) {
   try {
-    Platform::ReadWholeFile(fileName, rules);
+    Platform::ReadWholeFile(FileName, Rules);
   } catch (const Platform::EFileError& error) {
     return error.what();
   }

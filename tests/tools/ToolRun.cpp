@@ -22,26 +22,26 @@ namespace {
 // A temporary file that the child writes and the test reads back.
 class TCaptureFile {
  public:
-  TCaptureFile() : name_(testing::TempDir() + "zarnel-dic-capture-XXXXXX") {
-    descriptor_ = mkstemp(name_.data());
-    if (descriptor_ < 0) ADD_FAILURE() << "mkstemp failed: " << errno;
+  TCaptureFile() : CaptureName(testing::TempDir() + "zarnel-dic-capture-XXXXXX") {
+    Descriptor = mkstemp(CaptureName.data());
+    if (Descriptor < 0) ADD_FAILURE() << "mkstemp failed: " << errno;
   }
   ~TCaptureFile() {
-    if (descriptor_ >= 0) close(descriptor_);
-    unlink(name_.c_str());
+    if (Descriptor >= 0) close(Descriptor);
+    unlink(CaptureName.c_str());
   }
   TCaptureFile(const TCaptureFile&) = delete;
   TCaptureFile& operator=(const TCaptureFile&) = delete;
 
-  const std::string& Name() const { return name_; }
+  const std::string& Name() const { return CaptureName; }
   std::string Text() const {
-    std::ifstream file(name_, std::ios::binary);
+    std::ifstream file(CaptureName, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   }
 
  private:
-  std::string name_;
-  int descriptor_ = -1;
+  std::string CaptureName;
+  int Descriptor = -1;
 };
 
 // The input pipe's reading end, or -1 for /dev/null.

@@ -21,27 +21,27 @@ const std::vector<std::string> TenWords = {"AHE_", "BEE_", "CHU_", "DOR_", "GAV_
 
 // A shown memo holding the ten words, with the caret line seen by each click event.
 struct TMemoFixture {
-  TMemoFixture() : memo(new Platform::TMemo(&window)) {
-    memo->setGeometry(10, 10, 200, 360);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->SetLines(TenWords);
-    memo->OnClick = [this](QObject* sender) {
-      QCOMPARE(sender, static_cast<QObject*>(memo));
-      clickLines.push_back(KestrovUtils::MemoCaretLine(*memo));
+  TMemoFixture() : Memo(new Platform::TMemo(&Window)) {
+    Memo->setGeometry(10, 10, 200, 360);
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->SetLines(TenWords);
+    Memo->OnClick = [this](QObject* Sender) {
+      QCOMPARE(Sender, static_cast<QObject*>(Memo));
+      ClickLines.push_back(KestrovUtils::MemoCaretLine(*Memo));
     };
-    window.resize(220, 380);
-    window.show();
+    Window.resize(220, 380);
+    Window.show();
   }
 
-  QPoint LinePoint(int line) const {
-    QTextCursor cursor(memo->document()->findBlockByNumber(line));
+  QPoint LinePoint(int Line) const {
+    QTextCursor cursor(Memo->document()->findBlockByNumber(Line));
     cursor.movePosition(QTextCursor::EndOfBlock);
-    return memo->cursorRect(cursor).center() + QPoint(2, 0);
+    return Memo->cursorRect(cursor).center() + QPoint(2, 0);
   }
 
-  QWidget window;
-  Platform::TMemo* memo;
-  std::vector<int> clickLines;
+  QWidget Window;
+  Platform::TMemo* Memo;
+  std::vector<int> ClickLines;
 };
 
 // Reaches the memo's handling of pasted data, as Qt's text control calls it.
@@ -74,89 +74,89 @@ class ControlsTest : public QObject {
 
 void ControlsTest::memoLinesEndWithAnEmptyLine() {
   TMemoFixture f;
-  QCOMPARE(f.memo->LineCount(), 11);
-  QCOMPARE(f.memo->Line(9), std::string("TEA_"));
-  QCOMPARE(f.memo->Line(10), std::string());
-  QCOMPARE(f.memo->toPlainText(),
+  QCOMPARE(f.Memo->LineCount(), 11);
+  QCOMPARE(f.Memo->Line(9), std::string("TEA_"));
+  QCOMPARE(f.Memo->Line(10), std::string());
+  QCOMPARE(f.Memo->toPlainText(),
            QStringLiteral("AHE_\nBEE_\nCHU_\nDOR_\nGAV_\nKIT_\nMIN_\nREA_\nSIG_\nTEA_\n"));
 }
 
 void ControlsTest::setLineReplacesOneLineAndLeavesTheCaretBehindIt() {
   TMemoFixture f;
-  f.memo->SetLine(3, "DOR_<==");
-  f.memo->SetLine(10, "extra");
-  QCOMPARE(f.memo->LineCount(), 11);
-  QCOMPARE(f.memo->Line(2), std::string("CHU_"));
-  QCOMPARE(f.memo->Line(3), std::string("DOR_<=="));
-  QCOMPARE(f.memo->Line(4), std::string("GAV_"));
-  QCOMPARE(f.memo->Line(10), std::string("extra"));
-  f.memo->SetLine(3, "DOR_");
-  QCOMPARE(KestrovUtils::MemoCaretLine(*f.memo), 3);
-  QCOMPARE(f.memo->textCursor().positionInBlock(), 4);
+  f.Memo->SetLine(3, "DOR_<==");
+  f.Memo->SetLine(10, "extra");
+  QCOMPARE(f.Memo->LineCount(), 11);
+  QCOMPARE(f.Memo->Line(2), std::string("CHU_"));
+  QCOMPARE(f.Memo->Line(3), std::string("DOR_<=="));
+  QCOMPARE(f.Memo->Line(4), std::string("GAV_"));
+  QCOMPARE(f.Memo->Line(10), std::string("extra"));
+  f.Memo->SetLine(3, "DOR_");
+  QCOMPARE(KestrovUtils::MemoCaretLine(*f.Memo), 3);
+  QCOMPARE(f.Memo->textCursor().positionInBlock(), 4);
 }
 
 void ControlsTest::clickRaisesAfterTheCaretMoved() {
   TMemoFixture f;
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(3));
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(7));
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(10));
-  QCOMPARE(f.clickLines, (std::vector<int>{3, 7, 10}));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(3));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(7));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(10));
+  QCOMPARE(f.ClickLines, (std::vector<int>{3, 7, 10}));
 }
 
 void ControlsTest::shiftClickCountsTheLineWhereTheSelectionBegins() {
   TMemoFixture f;
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(6));
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.LinePoint(2));
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(4));
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.LinePoint(8));
-  QCOMPARE(f.clickLines, (std::vector<int>{6, 2, 4, 4}));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(6));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.LinePoint(2));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(4));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, Qt::ShiftModifier, f.LinePoint(8));
+  QCOMPARE(f.ClickLines, (std::vector<int>{6, 2, 4, 4}));
 }
 
 void ControlsTest::doubleClickRaisesOnce() {
   TMemoFixture f;
-  f.window.activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(&f.window));
-  const QPoint inWindow = f.memo->viewport()->mapTo(&f.window, f.LinePoint(5));
-  QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, inWindow);
-  QCOMPARE(f.clickLines, (std::vector<int>{5}));
+  f.Window.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.Window));
+  const QPoint inWindow = f.Memo->viewport()->mapTo(&f.Window, f.LinePoint(5));
+  QTest::mouseDClick(f.Window.windowHandle(), Qt::LeftButton, {}, inWindow);
+  QCOMPARE(f.ClickLines, (std::vector<int>{5}));
 }
 
 void ControlsTest::keyboardAndReleaseOutsideRaiseNothing() {
   TMemoFixture f;
-  f.memo->setFocus();
-  QTest::keyClick(f.memo, Qt::Key_Down);
-  QTest::keyClick(f.memo, Qt::Key_PageDown);
-  QTest::mousePress(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(2));
-  QTest::mouseRelease(f.memo->viewport(), Qt::LeftButton, {},
-                      QPoint(f.memo->viewport()->width() + 20, 5));
-  QVERIFY(f.clickLines.empty());
+  f.Memo->setFocus();
+  QTest::keyClick(f.Memo, Qt::Key_Down);
+  QTest::keyClick(f.Memo, Qt::Key_PageDown);
+  QTest::mousePress(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(2));
+  QTest::mouseRelease(f.Memo->viewport(), Qt::LeftButton, {},
+                      QPoint(f.Memo->viewport()->width() + 20, 5));
+  QVERIFY(f.ClickLines.empty());
 }
 
 // A memo tall enough for ten lines and part of another.
 void ControlsTest::onlyTextBeyondTheLastEmptyLineScrolls() {
   for (const bool elevenWords : {false, true}) {
     TMemoFixture f;
-    const int lineHeight = QFontMetrics(f.memo->font()).lineSpacing();
-    f.memo->resize(200, lineHeight * 21 / 2 + 2 * f.memo->frameWidth() + 2);
+    const int lineHeight = QFontMetrics(f.Memo->font()).lineSpacing();
+    f.Memo->resize(200, lineHeight * 21 / 2 + 2 * f.Memo->frameWidth() + 2);
     std::vector<std::string> words = TenWords;
     if (elevenWords) words.push_back("ZAP_");
-    f.memo->SetLines(words);
-    f.memo->moveCursor(QTextCursor::End);
-    QCOMPARE(f.memo->verticalScrollBar()->value() > 0, elevenWords);
+    f.Memo->SetLines(words);
+    f.Memo->moveCursor(QTextCursor::End);
+    QCOMPARE(f.Memo->verticalScrollBar()->value() > 0, elevenWords);
   }
 }
 
 void ControlsTest::typedLinesHoldOneBytePerCharacter() {
   TMemoFixture f;
-  QTest::mouseClick(f.memo->viewport(), Qt::LeftButton, {}, f.LinePoint(0));
-  QTest::keyClick(f.memo, Qt::Key_Home);
-  QTest::keyClick(f.memo, Qt::Key_Delete);
-  TypeText(f.memo, QStringLiteral("\u00C4"));
-  QTest::keyClick(f.memo, Qt::Key_End);
-  TypeText(f.memo, QStringLiteral("\u20AC\u0142"));
-  QCOMPARE(f.memo->Line(0), std::string("\xC4HE_\x80?"));
-  f.memo->SetLine(1, "BEE\xE9");
-  QCOMPARE(f.memo->document()->findBlockByNumber(1).text(), QStringLiteral("BEE\u00E9"));
+  QTest::mouseClick(f.Memo->viewport(), Qt::LeftButton, {}, f.LinePoint(0));
+  QTest::keyClick(f.Memo, Qt::Key_Home);
+  QTest::keyClick(f.Memo, Qt::Key_Delete);
+  TypeText(f.Memo, QStringLiteral("\u00C4"));
+  QTest::keyClick(f.Memo, Qt::Key_End);
+  TypeText(f.Memo, QStringLiteral("\u20AC\u0142"));
+  QCOMPARE(f.Memo->Line(0), std::string("\xC4HE_\x80?"));
+  f.Memo->SetLine(1, "BEE\xE9");
+  QCOMPARE(f.Memo->document()->findBlockByNumber(1).text(), QStringLiteral("BEE\u00E9"));
 }
 
 // Nothing copied yet: the clipboard hands on no data. The text stays as it was.

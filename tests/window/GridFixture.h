@@ -14,46 +14,46 @@
 
 class TGridFixture {
  public:
-  TGridFixture() : grid(new Platform::TStringGrid(1, 10, &window)) {
+  TGridFixture() : Grid(new Platform::TStringGrid(1, 10, &Window)) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(23);
     font.setBold(true);
-    grid->setFont(font);
-    grid->SetDefaultCellSize(32, 32);
-    grid->SetColor(QColor(216, 254, 249));
-    grid->setGeometry(10, 10, 41, 337);
+    Grid->setFont(font);
+    Grid->SetDefaultCellSize(32, 32);
+    Grid->SetColor(QColor(216, 254, 249));
+    Grid->setGeometry(10, 10, 41, 337);
     for (int row = 0; row < 10; ++row) {
-      grid->SetCell(0, row, std::string(1, "DEFGHKLMNX"[row]));
+      Grid->SetCell(0, row, std::string(1, "DEFGHKLMNX"[row]));
     }
-    grid->OnSelectCell = [this](QObject* sender, int col, int row, bool&) {
-      senders.push_back(sender);
-      QCOMPARE(col, 0);
-      selectedRows.push_back(row);
+    Grid->OnSelectCell = [this](QObject* Sender, int Col, int Row, bool&) {
+      Senders.push_back(Sender);
+      QCOMPARE(Col, 0);
+      SelectedRows.push_back(Row);
     };
-    window.resize(100, 400);
+    Window.resize(100, 400);
   }
 
   // Shows the window and gives the grid the keyboard focus.
   bool ShowFocused() {
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) return false;
-    grid->setFocus();
-    return grid->hasFocus();
+    Window.show();
+    Window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&Window)) return false;
+    Grid->setFocus();
+    return Grid->hasFocus();
   }
 
-  QPoint CellCentre(int row) const { return grid->CellRect(0, row).center(); }
+  QPoint CellCentre(int Row) const { return Grid->CellRect(0, Row).center(); }
   // A point inside the cell that no letter covers.
-  QPoint CellBackground(int row) const {
-    return grid->CellRect(0, row).bottomRight() - QPoint(3, 3);
+  QPoint CellBackground(int Row) const {
+    return Grid->CellRect(0, Row).bottomRight() - QPoint(3, 3);
   }
-  void Click(int row, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, CellCentre(row));
+  void Click(int Row, Qt::KeyboardModifiers Modifiers = {}) {
+    QTest::mouseClick(Grid->viewport(), Qt::LeftButton, Modifiers, CellCentre(Row));
   }
-  QImage Image() const { return grid->viewport()->grab().toImage(); }
+  QImage Image() const { return Grid->viewport()->grab().toImage(); }
 
-  QWidget window;
-  Platform::TStringGrid* grid;
-  std::vector<int> selectedRows;
-  std::vector<QObject*> senders;
+  QWidget Window;
+  Platform::TStringGrid* Grid;
+  std::vector<int> SelectedRows;
+  std::vector<QObject*> Senders;
 };

@@ -17,25 +17,25 @@ using Platform::TGridDrawState;
 
 namespace {
 
-void Select(QPlainTextEdit& memo, int anchor, int position) {
-  QTextCursor cursor(memo.document());
-  cursor.setPosition(anchor);
-  cursor.setPosition(position, QTextCursor::KeepAnchor);
-  memo.setTextCursor(cursor);
+void Select(QPlainTextEdit& Memo, int Anchor, int Position) {
+  QTextCursor cursor(Memo.document());
+  cursor.setPosition(Anchor);
+  cursor.setPosition(Position, QTextCursor::KeepAnchor);
+  Memo.setTextCursor(cursor);
 }
 
-int StartOfLine(const QPlainTextEdit& memo, int line) {
-  return memo.document()->findBlockByNumber(line).position();
+int StartOfLine(const QPlainTextEdit& Memo, int Line) {
+  return Memo.document()->findBlockByNumber(Line).position();
 }
 
-QImage Filled(const QSize& size, const QColor& color) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(color);
+QImage Filled(const QSize& Size, const QColor& Color) {
+  QImage image(Size, QImage::Format_RGB32);
+  image.fill(Color);
   return image;
 }
 
-bool SameRegion(const QImage& a, const QImage& b, const QRect& region) {
-  return a.copy(region) == b.copy(region);
+bool SameRegion(const QImage& A, const QImage& B, const QRect& Region) {
+  return A.copy(Region) == B.copy(Region);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ void KestrovUtilsTest::unselectedCellIsLeftAlone() {
   for (TGridDrawState state :
        {TGridDrawState(), TGridDrawState(gdFocused), TGridDrawState(gdFocused | gdFixed)}) {
     QVERIFY(
-        !KestrovUtils::DrawCellUnhighlighted(f.grid, 0, 3, QRect(5, 5, 32, 32), state, painter));
+        !KestrovUtils::DrawCellUnhighlighted(f.Grid, 0, 3, QRect(5, 5, 32, 32), state, painter));
   }
   painter.end();
   QCOMPARE(image, before);
@@ -132,30 +132,30 @@ void KestrovUtilsTest::selectedCellLooksUnselected_data() {
 void KestrovUtilsTest::selectedCellLooksUnselected() {
   QFETCH(TGridDrawState, state);
   TGridFixture f;
-  f.window.show();
+  f.Window.show();
   f.Click(9);  // rows 0 to 8 unselected
   const QImage unselected = f.Image();
-  const QRect cell = f.grid->CellRect(0, 5);
+  const QRect cell = f.Grid->CellRect(0, 5);
 
   QImage image = unselected;
   QPainter painter(&image);
-  painter.fillRect(cell, f.grid->palette().color(QPalette::Highlight));
+  painter.fillRect(cell, f.Grid->palette().color(QPalette::Highlight));
   painter.setPen(Qt::white);
   painter.setFont(QFont(QStringLiteral("Courier"), 8));
-  QVERIFY(KestrovUtils::DrawCellUnhighlighted(f.grid, 0, 5, cell, state, painter));
+  QVERIFY(KestrovUtils::DrawCellUnhighlighted(f.Grid, 0, 5, cell, state, painter));
   painter.end();
   QCOMPARE(image, unselected);
 }
 
 void KestrovUtilsTest::textIsClippedToTheCell() {
   TGridFixture f;
-  f.grid->SetCell(0, 2, "WWWWWW");
+  f.Grid->SetCell(0, 2, "WWWWWW");
   QImage image = Filled(QSize(120, 60), Qt::red);
   const QRect cell(10, 10, 32, 32);
   QPainter painter(&image);
-  QVERIFY(KestrovUtils::DrawCellUnhighlighted(f.grid, 0, 2, cell, gdSelected, painter));
+  QVERIFY(KestrovUtils::DrawCellUnhighlighted(f.Grid, 0, 2, cell, gdSelected, painter));
   painter.end();
-  const QColor text = f.grid->palette().color(QPalette::Text);
+  const QColor text = f.Grid->palette().color(QPalette::Text);
   int textPixels = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
@@ -174,29 +174,29 @@ void KestrovUtilsTest::textIsClippedToTheCell() {
 // handler its cells look like unselected ones; only the focus rectangle marks the current cell.
 void KestrovUtilsTest::selectedRangeInTheGridLooksUnselectedAndKeepsTheFocusRectangle() {
   TGridFixture plain;
-  plain.window.show();
+  plain.Window.show();
   plain.Click(9);
   const QImage unselected = plain.Image();
 
   TGridFixture f;
-  f.grid->OnDrawCell = [](QObject* sender, int col, int row, QRect rect, TGridDrawState state,
-                          QPainter& canvas) {
-    KestrovUtils::DrawCellUnhighlighted(sender, col, row, rect, state, canvas);
+  f.Grid->OnDrawCell = [](QObject* Sender, int Col, int Row, QRect Rect, TGridDrawState State,
+                          QPainter& Canvas) {
+    KestrovUtils::DrawCellUnhighlighted(Sender, Col, Row, Rect, State, Canvas);
   };
-  f.window.show();
+  f.Window.show();
   f.Click(2);
   f.Click(5, Qt::ShiftModifier);
-  f.grid->clearFocus();
-  const QRect range = f.grid->CellRect(0, 2).united(f.grid->CellRect(0, 5));
+  f.Grid->clearFocus();
+  const QRect range = f.Grid->CellRect(0, 2).united(f.Grid->CellRect(0, 5));
   QImage image = f.Image();
   QVERIFY(SameRegion(image, unselected, range));
 
   QVERIFY(f.ShowFocused());
   image = f.Image();
-  const QRect focused = f.grid->CellRect(0, 2);
+  const QRect focused = f.Grid->CellRect(0, 2);
   QVERIFY(!SameRegion(image, unselected, focused));  // the focus rectangle
   QVERIFY(SameRegion(image, unselected, focused.adjusted(1, 1, -1, -1)));
-  QVERIFY(SameRegion(image, unselected, f.grid->CellRect(0, 3).united(f.grid->CellRect(0, 5))));
+  QVERIFY(SameRegion(image, unselected, f.Grid->CellRect(0, 3).united(f.Grid->CellRect(0, 5))));
 }
 
 QTEST_MAIN(KestrovUtilsTest)

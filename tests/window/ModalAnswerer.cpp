@@ -10,22 +10,22 @@ namespace {
 
 const char* const AnsweredProperty = "answeredByTest";
 
-TShownModal Describe(QWidget* modal) {
+TShownModal Describe(QWidget* Modal) {
   TShownModal shown;
-  shown.ClassName = QString::fromLatin1(modal->metaObject()->className());
-  shown.Title = modal->windowTitle();
-  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+  shown.ClassName = QString::fromLatin1(Modal->metaObject()->className());
+  shown.Title = Modal->windowTitle();
+  if (auto* box = qobject_cast<QMessageBox*>(Modal)) {
     shown.Text = box->text();
     shown.Icon = box->icon();
     shown.Buttons = box->standardButtons();
   }
-  if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+  if (auto* dialog = qobject_cast<QFileDialog*>(Modal)) {
     shown.Directory = dialog->directory().absolutePath();
     shown.NameFilters = dialog->nameFilters();
     shown.SelectedNameFilter = dialog->selectedNameFilter();
   }
   for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window != modal && window->isVisible()) shown.OtherVisibleWindows << window->windowTitle();
+    if (window != Modal && window->isVisible()) shown.OtherVisibleWindows << window->windowTitle();
   }
   return shown;
 }
@@ -33,13 +33,13 @@ TShownModal Describe(QWidget* modal) {
 }  // namespace
 
 TModalAnswerer::TModalAnswerer() {
-  timer_.setInterval(5);
-  connect(&timer_, &QTimer::timeout, this, [this] { Poll(); });
-  timer_.start();
+  Timer.setInterval(5);
+  connect(&Timer, &QTimer::timeout, this, [this] { Poll(); });
+  Timer.start();
 }
 
-TModalAnswerer& TModalAnswerer::Then(TAnswer answer) {
-  answers_.push_back(std::move(answer));
+TModalAnswerer& TModalAnswerer::Then(TAnswer Answer) {
+  Answers.push_back(std::move(Answer));
   return *this;
 }
 
@@ -47,49 +47,49 @@ void TModalAnswerer::Poll() {
   QWidget* modal = QApplication::activeModalWidget();
   if (!modal || !modal->isVisible() || modal->property(AnsweredProperty).toBool()) return;
   modal->setProperty(AnsweredProperty, true);
-  shown_.push_back(Describe(modal));
-  const TAnswer answer = answers_.empty() ? TAnswer() : std::move(answers_.front());
-  if (!answers_.empty()) answers_.pop_front();
+  ShownModals.push_back(Describe(modal));
+  const TAnswer answer = Answers.empty() ? TAnswer() : std::move(Answers.front());
+  if (!Answers.empty()) Answers.pop_front();
   if (answer && answer(modal)) return;
-  ++unexpected_;
+  ++UnexpectedModals;
   if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
 }
 
-TModalAnswerer::TAnswer TModalAnswerer::Click(QMessageBox::StandardButton button) {
-  return [button](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    if (!box || !box->button(button)) return false;
-    box->button(button)->click();
+TModalAnswerer::TAnswer TModalAnswerer::Click(QMessageBox::StandardButton Button) {
+  return [Button](QWidget* Modal) {
+    auto* box = qobject_cast<QMessageBox*>(Modal);
+    if (!box || !box->button(Button)) return false;
+    box->button(Button)->click();
     return true;
   };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::PressEscape() {
-  return [](QWidget* modal) {
-    QTest::keyClick(modal, Qt::Key_Escape);
+  return [](QWidget* Modal) {
+    QTest::keyClick(Modal, Qt::Key_Escape);
     return true;
   };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::CloseWindow() {
-  return [](QWidget* modal) { return modal->close(); };
+  return [](QWidget* Modal) { return Modal->close(); };
 }
 
 TModalAnswerer::TAnswer TModalAnswerer::Cancel() {
-  return [](QWidget* modal) {
-    auto* dialog = qobject_cast<QDialog*>(modal);
+  return [](QWidget* Modal) {
+    auto* dialog = qobject_cast<QDialog*>(Modal);
     if (!dialog) return false;
     dialog->reject();
     return true;
   };
 }
 
-TModalAnswerer::TAnswer TModalAnswerer::ChooseFile(const QString& fileName, int filterIndex) {
-  return [fileName, filterIndex](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
+TModalAnswerer::TAnswer TModalAnswerer::ChooseFile(const QString& FileName, int FilterIndex) {
+  return [FileName, FilterIndex](QWidget* Modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(Modal);
     if (!dialog) return false;
-    if (filterIndex >= 0) dialog->selectNameFilter(dialog->nameFilters().value(filterIndex));
-    dialog->selectFile(fileName);
+    if (FilterIndex >= 0) dialog->selectNameFilter(dialog->nameFilters().value(FilterIndex));
+    dialog->selectFile(FileName);
     QMetaObject::invokeMethod(dialog, "accept");  // protected, but a slot
     return true;
   };

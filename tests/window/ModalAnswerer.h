@@ -32,24 +32,24 @@ class TModalAnswerer : public QObject {
 
   TModalAnswerer();
 
-  TModalAnswerer& Then(TAnswer answer);
-  bool AllAnswered() const { return answers_.empty(); }
-  int Unexpected() const { return unexpected_; }
-  const std::vector<TShownModal>& Shown() const { return shown_; }
+  TModalAnswerer& Then(TAnswer Answer);
+  bool AllAnswered() const { return Answers.empty(); }
+  int Unexpected() const { return UnexpectedModals; }
+  const std::vector<TShownModal>& Shown() const { return ShownModals; }
 
   // Answers.
-  static TAnswer Click(QMessageBox::StandardButton button);
+  static TAnswer Click(QMessageBox::StandardButton Button);
   static TAnswer PressEscape();
   static TAnswer CloseWindow();
   static TAnswer Cancel();
   // A file dialog's choice of a file (its full name), in the filter shown at this index.
-  static TAnswer ChooseFile(const QString& fileName, int filterIndex = -1);
+  static TAnswer ChooseFile(const QString& FileName, int FilterIndex = -1);
 
  private:
   void Poll();
 
-  QTimer timer_;
-  std::deque<TAnswer> answers_;
-  std::vector<TShownModal> shown_;
-  int unexpected_ = 0;
+  QTimer Timer;
+  std::deque<TAnswer> Answers;
+  std::vector<TShownModal> ShownModals;
+  int UnexpectedModals = 0;
 };

@@ -11,10 +11,10 @@
 
 // Types characters beyond ASCII, which QTest::keyClicks cannot, as a keyboard layout with a key
 // for each of them sends them: one key press and release with its text per character.
-inline void TypeText(QWidget* widget, const QString& text) {
-  for (const QChar character : text) {
+inline void TypeText(QWidget* Widget, const QString& Text) {
+  for (const QChar character : Text) {
     const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
-    QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, Widget, key, QString(character), Qt::NoModifier);
   }
 }
 
@@ -27,9 +27,9 @@ inline void EmptyClipboardAndSelection() {
 }
 
 // Every way to paste into a memo: Ctrl+V, Shift+Insert and a middle click.
-inline void PasteEveryWay(Platform::TMemo* memo) {
-  memo->setFocus();
-  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
-  QTest::mouseClick(memo->viewport(), Qt::MiddleButton, {}, QPoint(10, 10));
+inline void PasteEveryWay(Platform::TMemo* Memo) {
+  Memo->setFocus();
+  QTest::keyClick(Memo, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(Memo, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::mouseClick(Memo->viewport(), Qt::MiddleButton, {}, QPoint(10, 10));
 }

@@ -9,33 +9,33 @@ QString ProgramFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString InProgramFolder(const QString& name) {
-  return ProgramFolder() + QLatin1Char('/') + name;
+QString InProgramFolder(const QString& Name) {
+  return ProgramFolder() + QLatin1Char('/') + Name;
 }
 
 namespace {
 
-void WriteFile(const QString& fileName, const QByteArray& contents) {
-  QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(contents) < 0) {
-    qFatal("cannot write %s", qPrintable(fileName));
+void WriteFile(const QString& FileName, const QByteArray& Contents) {
+  QFile file(FileName);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(Contents) < 0) {
+    qFatal("cannot write %s", qPrintable(FileName));
   }
 }
 
-void Remove(const QString& fileName) {
-  const QFileInfo info(fileName);
+void Remove(const QString& FileName) {
+  const QFileInfo info(FileName);
   if (info.isDir()) {
-    QDir(fileName).removeRecursively();
+    QDir(FileName).removeRecursively();
   } else if (info.exists()) {
-    QFile::remove(fileName);
+    QFile::remove(FileName);
   }
 }
 
 }  // namespace
 
-void WriteDicIni(const QString& largeDictionary) {
+void WriteDicIni(const QString& LargeDictionary) {
   WriteFile(InProgramFolder(QStringLiteral("Dic.ini")),
-            "[Files]\r\nLarge Dictionary=" + QFile::encodeName(largeDictionary) + "\r\n");
+            "[Files]\r\nLarge Dictionary=" + QFile::encodeName(LargeDictionary) + "\r\n");
 }
 
 void ClearProgramFolder() {

@@ -5,9 +5,9 @@
 #include <QString>
 
 QString ProgramFolder();
-QString InProgramFolder(const QString& name);
+QString InProgramFolder(const QString& Name);
 
 // Dic.ini naming the large word list, as the program writes it.
-void WriteDicIni(const QString& largeDictionary);
+void WriteDicIni(const QString& LargeDictionary);
 // Takes away Dic.ini and Full.Dic, files or folders, left by an earlier run.
 void ClearProgramFolder();

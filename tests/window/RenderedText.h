@@ -14,10 +14,10 @@ struct TRenderedText {
   double Contrast = 1.0;
 };
 
-inline TRenderedText ReadRenderedText(const QImage& image) {
+inline TRenderedText ReadRenderedText(const QImage& Image) {
   QHash<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
+  for (int y = 0; y < Image.height(); ++y) {
+    for (int x = 0; x < Image.width(); ++x) ++counts[Image.pixel(x, y) | 0xFF000000u];
   }
   TRenderedText text;
   int most = 0;

@@ -12,13 +12,13 @@ struct TStartedProgram {
   bool ShownByTheLoop = false;
 };
 
-inline TStartedProgram StartAndClose(Platform::TApplication& application) {
+inline TStartedProgram StartAndClose(Platform::TApplication& Application) {
   TStartedProgram started;
-  started.Form = application.CreateForm<U_Zarnel::TForm1>();
+  started.Form = Application.CreateForm<U_Zarnel::TForm1>();
   QTimer::singleShot(0, started.Form, [&started] {
     started.ShownByTheLoop = started.Form->isVisible();
     started.Form->close();
   });
-  application.Run();
+  Application.Run();
   return started;
 }

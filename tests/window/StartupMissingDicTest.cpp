@@ -17,13 +17,13 @@ class StartupMissingDicTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit StartupMissingDicTest(Platform::TApplication& application) : application_(application) {}
+  explicit StartupMissingDicTest(Platform::TApplication& Application) : Application(Application) {}
 
  private slots:
   void dialogBeforeTheWindowThenTheMessage();
 
  private:
-  Platform::TApplication& application_;
+  Platform::TApplication& Application;
 };
 
 void StartupMissingDicTest::dialogBeforeTheWindowThenTheMessage() {
@@ -31,7 +31,7 @@ void StartupMissingDicTest::dialogBeforeTheWindowThenTheMessage() {
   TModalAnswerer answerer;
   answerer.Then(TModalAnswerer::Cancel()).Then(TModalAnswerer::Click(QMessageBox::Ok));
 
-  const TStartedProgram program = StartAndClose(application_);
+  const TStartedProgram program = StartAndClose(Application);
 
   QVERIFY(answerer.AllAnswered());
   QCOMPARE(answerer.Unexpected(), 0);

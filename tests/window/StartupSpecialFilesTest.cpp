@@ -17,14 +17,14 @@ class StartupSpecialFilesTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit StartupSpecialFilesTest(Platform::TApplication& application)
-      : application_(application) {}
+  explicit StartupSpecialFilesTest(Platform::TApplication& Application)
+      : Application(Application) {}
 
  private slots:
   void aFifoAsFullDicIsReportedThenTheWindow();
 
  private:
-  Platform::TApplication& application_;
+  Platform::TApplication& Application;
 };
 
 void StartupSpecialFilesTest::aFifoAsFullDicIsReportedThenTheWindow() {
@@ -38,7 +38,7 @@ void StartupSpecialFilesTest::aFifoAsFullDicIsReportedThenTheWindow() {
   {
     // A writer waits for a reader, so that a game that opened the FIFO would go on, not hang.
     const PlatformTests::TFifoWriter writer(fullDic.toStdString(), "");
-    program = StartAndClose(application_);
+    program = StartAndClose(Application);
     QVERIFY(!writer.Opened());
   }
   ClearProgramFolder();

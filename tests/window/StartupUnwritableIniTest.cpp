@@ -27,21 +27,21 @@ namespace {
 // folder only its owner may enter included.
 class TUnwritableProgramFolder {
  public:
-  TUnwritableProgramFolder() : permissions_(QFile::permissions(ProgramFolder())) {
+  TUnwritableProgramFolder() : Permissions(QFile::permissions(ProgramFolder())) {
     QFile::setPermissions(ProgramFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                QFile::ExeGroup | QFile::ReadOther |
                                                QFile::ExeOther);
-    laidDown_ = Capabilities(saved_);
-    if (laidDown_) {
-      __user_cap_data_struct without[2] = {saved_[0], saved_[1]};
+    LaidDown = Capabilities(Saved);
+    if (LaidDown) {
+      __user_cap_data_struct without[2] = {Saved[0], Saved[1]};
       without[0].effective &=
           ~(CapabilityBit(CAP_DAC_OVERRIDE) | CapabilityBit(CAP_DAC_READ_SEARCH));
-      laidDown_ = SetCapabilities(without);
+      LaidDown = SetCapabilities(without);
     }
   }
   ~TUnwritableProgramFolder() {
-    if (laidDown_ && !SetCapabilities(saved_)) qFatal("cannot take back the capabilities");
-    QFile::setPermissions(ProgramFolder(), permissions_);
+    if (LaidDown && !SetCapabilities(Saved)) qFatal("cannot take back the capabilities");
+    QFile::setPermissions(ProgramFolder(), Permissions);
   }
   // Whether a file really cannot be made in the folder now.
   bool InForce() const {
@@ -54,19 +54,19 @@ class TUnwritableProgramFolder {
   }
 
  private:
-  static __u32 CapabilityBit(int capability) { return __u32{1} << capability; }
-  static bool Capabilities(__user_cap_data_struct (&data)[2]) {
+  static __u32 CapabilityBit(int Capability) { return __u32{1} << Capability; }
+  static bool Capabilities(__user_cap_data_struct (&Data)[2]) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(SYS_capget, &header, data) == 0;
+    return syscall(SYS_capget, &header, Data) == 0;
   }
-  static bool SetCapabilities(const __user_cap_data_struct (&data)[2]) {
+  static bool SetCapabilities(const __user_cap_data_struct (&Data)[2]) {
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(SYS_capset, &header, data) == 0;
+    return syscall(SYS_capset, &header, Data) == 0;
   }
 
-  QFile::Permissions permissions_;
-  __user_cap_data_struct saved_[2] = {};
-  bool laidDown_ = false;
+  QFile::Permissions Permissions;
+  __user_cap_data_struct Saved[2] = {};
+  bool LaidDown = false;
 };
 
 }  // namespace
@@ -75,14 +75,14 @@ class StartupUnwritableIniTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit StartupUnwritableIniTest(Platform::TApplication& application)
-      : application_(application) {}
+  explicit StartupUnwritableIniTest(Platform::TApplication& Application)
+      : Application(Application) {}
 
  private slots:
   void errorBoxThenTheWindow();
 
  private:
-  Platform::TApplication& application_;
+  Platform::TApplication& Application;
 };
 
 void StartupUnwritableIniTest::errorBoxThenTheWindow() {
@@ -95,7 +95,7 @@ void StartupUnwritableIniTest::errorBoxThenTheWindow() {
   {
     const TUnwritableProgramFolder unwritable;
     QVERIFY(unwritable.InForce());
-    program = StartAndClose(application_);
+    program = StartAndClose(Application);
   }
 
   QVERIFY(answerer.AllAnswered());

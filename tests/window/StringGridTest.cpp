@@ -28,43 +28,43 @@ class StringGridTest : public QObject {
 
 void StringGridTest::pressRaisesSelectCellAlsoOnTheCurrentCell() {
   TGridFixture f;
-  f.window.show();
+  f.Window.show();
   f.Click(3);
   f.Click(3);
   f.Click(0);
-  QCOMPARE(f.selectedRows, (Rows{3, 3, 0}));
-  QCOMPARE(f.senders.front(), static_cast<QObject*>(f.grid));
-  QCOMPARE(f.grid->Current().Y, 0);
+  QCOMPARE(f.SelectedRows, (Rows{3, 3, 0}));
+  QCOMPARE(f.Senders.front(), static_cast<QObject*>(f.Grid));
+  QCOMPARE(f.Grid->Current().Y, 0);
 }
 
 void StringGridTest::nothingIsRaisedAtCreation() {
   TGridFixture f;
   QVERIFY(f.ShowFocused());
-  QVERIFY(f.selectedRows.empty());
-  QCOMPARE(f.grid->Current(), (Platform::TGridCoord{0, 0}));
-  QCOMPARE(f.grid->Selection(), QRect(0, 0, 1, 1));
+  QVERIFY(f.SelectedRows.empty());
+  QCOMPARE(f.Grid->Current(), (Platform::TGridCoord{0, 0}));
+  QCOMPARE(f.Grid->Selection(), QRect(0, 0, 1, 1));
 }
 
 void StringGridTest::shiftPressExtendsTheRangeWithoutRaising() {
   TGridFixture f;
-  f.window.show();
+  f.Window.show();
   f.Click(2);
   f.Click(5, Qt::ShiftModifier);
-  QCOMPARE(f.selectedRows, (Rows{2}));
-  QCOMPARE(f.grid->Current().Y, 2);
-  QCOMPARE(f.grid->Selection(), QRect(QPoint(0, 2), QPoint(0, 5)));
+  QCOMPARE(f.SelectedRows, (Rows{2}));
+  QCOMPARE(f.Grid->Current().Y, 2);
+  QCOMPARE(f.Grid->Selection(), QRect(QPoint(0, 2), QPoint(0, 5)));
 }
 
 void StringGridTest::dragExtendsTheRangeWithoutRaising() {
   TGridFixture f;
-  f.window.show();
-  QTest::mousePress(f.grid->viewport(), Qt::LeftButton, {}, f.CellCentre(7));
-  QTest::mouseMove(f.grid->viewport(), f.CellCentre(8));
-  QTest::mouseMove(f.grid->viewport(), f.CellCentre(9));
-  QTest::mouseRelease(f.grid->viewport(), Qt::LeftButton, {}, f.CellCentre(9));
-  QCOMPARE(f.selectedRows, (Rows{7}));
-  QCOMPARE(f.grid->Current().Y, 7);
-  QCOMPARE(f.grid->Selection(), QRect(QPoint(0, 7), QPoint(0, 9)));
+  f.Window.show();
+  QTest::mousePress(f.Grid->viewport(), Qt::LeftButton, {}, f.CellCentre(7));
+  QTest::mouseMove(f.Grid->viewport(), f.CellCentre(8));
+  QTest::mouseMove(f.Grid->viewport(), f.CellCentre(9));
+  QTest::mouseRelease(f.Grid->viewport(), Qt::LeftButton, {}, f.CellCentre(9));
+  QCOMPARE(f.SelectedRows, (Rows{7}));
+  QCOMPARE(f.Grid->Current().Y, 7);
+  QCOMPARE(f.Grid->Selection(), QRect(QPoint(0, 7), QPoint(0, 9)));
 }
 
 // Through the window system, so that Qt turns the second press into a double click as it would
@@ -72,17 +72,17 @@ void StringGridTest::dragExtendsTheRangeWithoutRaising() {
 void StringGridTest::secondPressOfADoubleClickRaisesNothing() {
   TGridFixture f;
   QVERIFY(f.ShowFocused());
-  const QPoint inWindow = f.grid->viewport()->mapTo(&f.window, f.CellCentre(4));
-  QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {}, inWindow);
-  QCOMPARE(f.selectedRows, (Rows{4}));
+  const QPoint inWindow = f.Grid->viewport()->mapTo(&f.Window, f.CellCentre(4));
+  QTest::mouseDClick(f.Window.windowHandle(), Qt::LeftButton, {}, inWindow);
+  QCOMPARE(f.SelectedRows, (Rows{4}));
 }
 
 void StringGridTest::otherButtonsRaiseNothing() {
   TGridFixture f;
-  f.window.show();
-  QTest::mouseClick(f.grid->viewport(), Qt::RightButton, {}, f.CellCentre(4));
-  QVERIFY(f.selectedRows.empty());
-  QCOMPARE(f.grid->Current().Y, 0);
+  f.Window.show();
+  QTest::mouseClick(f.Grid->viewport(), Qt::RightButton, {}, f.CellCentre(4));
+  QVERIFY(f.SelectedRows.empty());
+  QCOMPARE(f.Grid->Current().Y, 0);
 }
 
 void StringGridTest::keysRaiseWhenTheCurrentCellMoves_data() {
@@ -115,22 +115,22 @@ void StringGridTest::keysRaiseWhenTheCurrentCellMoves() {
   TGridFixture f;
   QVERIFY(f.ShowFocused());
   f.Click(4);
-  f.selectedRows.clear();
-  QTest::keyClick(f.grid, static_cast<Qt::Key>(key), modifiers);
-  QCOMPARE(f.selectedRows, raised);
-  QCOMPARE(f.grid->Selection(), selection);
+  f.SelectedRows.clear();
+  QTest::keyClick(f.Grid, static_cast<Qt::Key>(key), modifiers);
+  QCOMPARE(f.SelectedRows, raised);
+  QCOMPARE(f.Grid->Selection(), selection);
 }
 
 void StringGridTest::refusedOrFailedSelectionKeepsTheCurrentCell() {
   Platform::TScopedScriptedUi ui;
   TGridFixture f;
-  f.window.show();
-  f.grid->OnSelectCell = [](QObject*, int, int, bool& canSelect) { canSelect = false; };
+  f.Window.show();
+  f.Grid->OnSelectCell = [](QObject*, int, int, bool& CanSelect) { CanSelect = false; };
   f.Click(6);
-  QCOMPARE(f.grid->Current().Y, 0);
-  f.grid->OnSelectCell = [](QObject*, int, int, bool&) { throw std::runtime_error("no move"); };
+  QCOMPARE(f.Grid->Current().Y, 0);
+  f.Grid->OnSelectCell = [](QObject*, int, int, bool&) { throw std::runtime_error("no move"); };
   f.Click(6);
-  QCOMPARE(f.grid->Current().Y, 0);
+  QCOMPARE(f.Grid->Current().Y, 0);
   QCOMPARE(ui.Errors(), std::vector<std::string>{"no move"});
 }
 
@@ -139,8 +139,8 @@ void StringGridTest::ownPaintingHighlightsTheRangeExceptTheFocusedCell() {
   QVERIFY(f.ShowFocused());
   f.Click(2);
   f.Click(4, Qt::ShiftModifier);
-  const QColor highlight = f.grid->palette().color(QPalette::Highlight);
-  const QColor background = f.grid->Color();
+  const QColor highlight = f.Grid->palette().color(QPalette::Highlight);
+  const QColor background = f.Grid->Color();
 
   QImage image = f.Image();
   QCOMPARE(image.pixelColor(f.CellBackground(2)), background);  // focused: no highlight
@@ -148,7 +148,7 @@ void StringGridTest::ownPaintingHighlightsTheRangeExceptTheFocusedCell() {
   QCOMPARE(image.pixelColor(f.CellBackground(4)), highlight);
   QCOMPARE(image.pixelColor(f.CellBackground(5)), background);
   // The focus rectangle runs along the focused cell's edge.
-  const QRect focused = f.grid->CellRect(0, 2);
+  const QRect focused = f.Grid->CellRect(0, 2);
   int framePixels = 0;
   for (int x = focused.left(); x <= focused.right(); ++x) {
     if (image.pixelColor(x, focused.top()) != background) ++framePixels;
@@ -156,7 +156,7 @@ void StringGridTest::ownPaintingHighlightsTheRangeExceptTheFocusedCell() {
   QVERIFY(framePixels > focused.width() / 3);
 
   // Without the focus the current cell is one more highlighted cell of the range.
-  f.grid->clearFocus();
+  f.Grid->clearFocus();
   image = f.Image();
   QCOMPARE(image.pixelColor(f.CellBackground(2)), highlight);
 }

@@ -21,9 +21,9 @@ const QColor PaleCream(255, 255, 234);
 const QColor DesignBlue(0, 0, 255);
 
 // A colour scheme as qt6ct stores one: a colour for every palette role, in the roles' order.
-QPalette SchemePalette(const QString& colours) {
+QPalette SchemePalette(const QString& Colours) {
   QPalette palette;
-  const QStringList list = colours.split(QStringLiteral(", "));
+  const QStringList list = Colours.split(QStringLiteral(", "));
   for (int role = 0; role < list.size(); ++role) {
     palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(list[role]));
   }
@@ -46,18 +46,18 @@ QPalette DarkSchemeWithReadableLink() {
   return palette;
 }
 
-TRenderedText Rendered(QWidget* control, const QRect& part = {}) {
-  const QImage image = control->grab().toImage();
-  return ReadRenderedText(part.isNull() ? image : image.copy(part));
+TRenderedText Rendered(QWidget* Control, const QRect& Part = {}) {
+  const QImage image = Control->grab().toImage();
+  return ReadRenderedText(Part.isNull() ? image : image.copy(Part));
 }
 
 // The first line's text selected; the part of the viewport that shows it.
-QRect SelectFirstLine(Platform::TMemo* memo) {
-  QTextCursor cursor(memo->document()->firstBlock());
-  const QRect start = memo->cursorRect(cursor);
+QRect SelectFirstLine(Platform::TMemo* Memo) {
+  QTextCursor cursor(Memo->document()->firstBlock());
+  const QRect start = Memo->cursorRect(cursor);
   cursor.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
-  memo->setTextCursor(cursor);
-  return QRect(start.topRight(), memo->cursorRect(cursor).bottomLeft()).adjusted(1, 1, -1, -1);
+  Memo->setTextCursor(cursor);
+  return QRect(start.topRight(), Memo->cursorRect(cursor).bottomLeft()).adjusted(1, 1, -1, -1);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ class WindowColoursTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowColoursTest(Platform::TApplication&) : desktop_(QApplication::palette()) {}
+  explicit WindowColoursTest(Platform::TApplication&) : Desktop(QApplication::palette()) {}
 
  private slots:
   void initTestCase();
@@ -75,8 +75,8 @@ class WindowColoursTest : public QObject {
   void textStandsOut();
 
  private:
-  QPalette desktop_;
-  std::unique_ptr<TForm1> form_;
+  QPalette Desktop;
+  std::unique_ptr<TForm1> Form;
 };
 
 void WindowColoursTest::initTestCase() {
@@ -84,14 +84,14 @@ void WindowColoursTest::initTestCase() {
 }
 
 void WindowColoursTest::cleanup() {
-  form_.reset();
-  QApplication::setPalette(desktop_);
+  Form.reset();
+  QApplication::setPalette(Desktop);
 }
 
 void WindowColoursTest::textStandsOut_data() {
   QTest::addColumn<QPalette>("palette");
   QTest::addColumn<QColor>("link");  // the link colour expected, or invalid for any readable one
-  QTest::newRow("light default") << desktop_ << DesignBlue;
+  QTest::newRow("light default") << Desktop << DesignBlue;
   QTest::newRow("darker scheme") << DarkerScheme() << QColor();
   QTest::newRow("dark with a readable link colour")
       << DarkSchemeWithReadableLink() << QColor(0x8A, 0xB4, 0xF8);
@@ -101,18 +101,18 @@ void WindowColoursTest::textStandsOut() {
   QFETCH(QPalette, palette);
   QFETCH(QColor, link);
   QApplication::setPalette(palette);
-  form_ = std::make_unique<TForm1>();
-  form_->OnCreate(form_.get());
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  Form = std::make_unique<TForm1>();
+  Form->OnCreate(Form.get());
+  Form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
 
   const struct {
     const char* Name;
     QWidget* Surface;
     QColor Background;
-  } designed[] = {{"Words", form_->Words->viewport(), LightAqua},
-                  {"Memo1", form_->Memo1->viewport(), PaleCream},
-                  {"Lettergrid", form_->Lettergrid->viewport(), LightAqua}};
+  } designed[] = {{"Words", Form->Words->viewport(), LightAqua},
+                  {"Memo1", Form->Memo1->viewport(), PaleCream},
+                  {"Lettergrid", Form->Lettergrid->viewport(), LightAqua}};
   for (const auto& control : designed) {
     const TRenderedText text = Rendered(control.Surface);
     QVERIFY2(text.Background == control.Background, control.Name);
@@ -120,20 +120,20 @@ void WindowColoursTest::textStandsOut() {
   }
 
   // Bold text of 20 pixels and more is large text, for which 3:1 is the readable contrast.
-  for (Platform::TMemo* memo : {form_->Words, form_->Memo1}) {
+  for (Platform::TMemo* memo : {Form->Words, Form->Memo1}) {
     const QRect selected = SelectFirstLine(memo);
     const TRenderedText text = Rendered(memo->viewport(), selected);
     QVERIFY(text.Background != LightAqua && text.Background != PaleCream);
     QVERIFY2(text.Contrast >= 3.0, qPrintable(QString::number(text.Contrast)));
   }
 
-  const TRenderedText label = Rendered(form_->Label3);
+  const TRenderedText label = Rendered(Form->Label3);
   QVERIFY2(label.Contrast >= Platform::ReadableContrast,
            qPrintable(QString::number(label.Contrast)));
-  QCOMPARE(form_->Label3->palette().color(QPalette::WindowText),
+  QCOMPARE(Form->Label3->palette().color(QPalette::WindowText),
            palette.color(QPalette::WindowText));
 
-  const TRenderedText linkLine = Rendered(form_->StaticText1);
+  const TRenderedText linkLine = Rendered(Form->StaticText1);
   QCOMPARE(linkLine.Background, palette.color(QPalette::Window));
   QVERIFY2(linkLine.Contrast >= Platform::ReadableContrast,
            qPrintable(QString::number(linkLine.Contrast)));

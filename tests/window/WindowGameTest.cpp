@@ -17,8 +17,8 @@ using U_Zarnel::Letters;
 
 namespace {
 
-int HomeRow(char letter) {
-  return static_cast<int>(Letters.find(letter));
+int HomeRow(char Letter) {
+  return static_cast<int>(Letters.find(Letter));
 }
 
 }  // namespace
@@ -27,37 +27,37 @@ class WindowGameTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowGameTest(Platform::TApplication& application) : application_(application) {}
+  explicit WindowGameTest(Platform::TApplication& Application) : Application(Application) {}
 
  private slots:
   void wholeGameWithMouseAndKeyboard();
 
  private:
-  void PlaceWithTheKeyboard(TFormDriver& play, int line, int row);
-  Platform::TApplication& application_;
+  void PlaceWithTheKeyboard(TFormDriver& Play, int Line, int Row);
+  Platform::TApplication& Application;
 };
 
 // Keys move the current cell only to a neighbour, trying every cell on the way. So the cell next
 // to the letter is made current while no word is selected (the empty line below the words), and
 // after selecting the word one key press moves onto the letter.
-void WindowGameTest::PlaceWithTheKeyboard(TFormDriver& play, int line, int row) {
-  const int neighbour = row == 9 ? 8 : row + 1;
-  play.ClickBelowText();
-  play.FocusGridWithTab();
-  play.PressKey(Qt::Key_Home, Qt::ControlModifier);
-  for (int i = 0; i < neighbour; ++i) play.PressKey(Qt::Key_Down);
-  play.ClickLine(line);
-  play.FocusGridWithTab();
-  play.PressKey(row == 9 ? Qt::Key_Down : Qt::Key_Up);
+void WindowGameTest::PlaceWithTheKeyboard(TFormDriver& Play, int Line, int Row) {
+  const int neighbour = Row == 9 ? 8 : Row + 1;
+  Play.ClickBelowText();
+  Play.FocusGridWithTab();
+  Play.PressKey(Qt::Key_Home, Qt::ControlModifier);
+  for (int i = 0; i < neighbour; ++i) Play.PressKey(Qt::Key_Down);
+  Play.ClickLine(Line);
+  Play.FocusGridWithTab();
+  Play.PressKey(Row == 9 ? Qt::Key_Down : Qt::Key_Up);
 }
 
 void WindowGameTest::wholeGameWithMouseAndKeyboard() {
   WriteDicIni(QStringLiteral(ZARNEL_GAME_WORD_LIST));
-  U_Zarnel::TForm1& form = *application_.CreateForm<U_Zarnel::TForm1>();
+  U_Zarnel::TForm1& form = *Application.CreateForm<U_Zarnel::TForm1>();
   QVERIFY(UDict::MainDic->Loaded);
   QCOMPARE(UDict::MainDic->FirstLetter, 'a');
   const std::vector<U_Zarnel::TSolution> solutions = U_Zarnel::SolvePuzzle(
-      [](const std::string& word) { return UDict::MainDic->IsValidWord(word); });
+      [](const std::string& Word) { return UDict::MainDic->IsValidWord(Word); });
   QCOMPARE(solutions.size(), 1u);
   const U_Zarnel::TSolution& solution = solutions.front();
 

@@ -44,7 +44,7 @@ class WindowPuzzleTest : public QObject {
   Q_OBJECT
 
  public:
-  explicit WindowPuzzleTest(Platform::TApplication& application) : application_(application) {}
+  explicit WindowPuzzleTest(Platform::TApplication& Application) : Application(Application) {}
 
  private slots:
   void init();
@@ -58,8 +58,8 @@ class WindowPuzzleTest : public QObject {
   std::string WriteFile(const std::string& Name, const std::string& Bytes);
   void ExpectPrintedPuzzle(U_Zarnel::TForm1& Form);
 
-  Platform::TApplication& application_;
-  QTemporaryDir folder_;
+  Platform::TApplication& Application;
+  QTemporaryDir Folder;
 };
 
 void WindowPuzzleTest::init() {
@@ -70,7 +70,7 @@ void WindowPuzzleTest::init() {
 }
 
 std::string WindowPuzzleTest::WriteFile(const std::string& Name, const std::string& Bytes) {
-  const std::string FileName = folder_.filePath(QString::fromStdString(Name)).toStdString();
+  const std::string FileName = Folder.filePath(QString::fromStdString(Name)).toStdString();
   QFile File(QString::fromStdString(FileName));
   if (!File.open(QIODevice::WriteOnly) || File.write(Bytes.data(), Bytes.size()) < 0) {
     qFatal("cannot write %s", FileName.c_str());
@@ -94,14 +94,14 @@ void WindowPuzzleTest::generatedPuzzlePlayedToItsFinalMessage() {
       U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(U_Zarnel::DefaultCommonList(), {}));
   const U_Zarnel::TGeneratedPuzzle Made =
       U_Zarnel::GeneratePuzzle(Common, U_Zarnel::WordCheckOf(Dic), 5, "Puzzle 5");
-  const std::string FileName = folder_.filePath(QStringLiteral("5.puzzle")).toStdString();
+  const std::string FileName = Folder.filePath(QStringLiteral("5.puzzle")).toStdString();
   Platform::SaveLines(FileName, U_Zarnel::PuzzleFileLines(Made.Puzzle, {"difficulty 1"}));
 
   TModalAnswerer Answerer;
   const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay(FileStart(FileName));
   QCOMPARE(Answerer.Shown().size(), 0u);
   QCOMPARE(Puzzle, Made.Puzzle);
-  U_Zarnel::TForm1& Form = *application_.CreateForm<U_Zarnel::TForm1>(Puzzle);
+  U_Zarnel::TForm1& Form = *Application.CreateForm<U_Zarnel::TForm1>(Puzzle);
   TFormDriver Play(Form);
   QVERIFY(Play.Show());
   QCOMPARE(Form.Memo1->Line(6), std::string("Puzzle 5"));
@@ -150,7 +150,7 @@ void WindowPuzzleTest::brokenFileGivesAnErrorBoxThenThePrintedPuzzle() {
   QFETCH(QByteArray, bytes);
   QFETCH(QString, message);
   const std::string FileName = name.isEmpty()
-                                   ? folder_.filePath(QStringLiteral("none.puzzle")).toStdString()
+                                   ? Folder.filePath(QStringLiteral("none.puzzle")).toStdString()
                                    : WriteFile(name.toStdString(), bytes.toStdString());
   TModalAnswerer Answerer;
   Answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
@@ -161,7 +161,7 @@ void WindowPuzzleTest::brokenFileGivesAnErrorBoxThenThePrintedPuzzle() {
   QVERIFY2(Box.Text.endsWith(QString::fromStdString(FileName) + message), qPrintable(Box.Text));
   QVERIFY(Box.OtherVisibleWindows.isEmpty());
   QCOMPARE(Puzzle, U_Zarnel::PrintedPuzzle());
-  ExpectPrintedPuzzle(*application_.CreateForm<U_Zarnel::TForm1>(Puzzle));
+  ExpectPrintedPuzzle(*Application.CreateForm<U_Zarnel::TForm1>(Puzzle));
   QCOMPARE(Answerer.Unexpected(), 0);
 }
 
@@ -174,7 +174,7 @@ void WindowPuzzleTest::todaysPuzzleFromTheProgramsFullDic() {
   const U_Zarnel::TDate Today = U_Zarnel::Today();
   QCOMPARE(Puzzle.Title, U_Zarnel::DateTitle(Today));
   QCOMPARE(Puzzle, U_Zarnel::MakeDatePuzzle(GameWordList, U_Zarnel::DefaultCommonList(), Today));
-  U_Zarnel::TForm1& Form = *application_.CreateForm<U_Zarnel::TForm1>(Puzzle);
+  U_Zarnel::TForm1& Form = *Application.CreateForm<U_Zarnel::TForm1>(Puzzle);
   QCOMPARE(Form.Memo1->Line(6), U_Zarnel::DateTitle(Today));
   QCOMPARE(U_Zarnel::SolvePuzzle(Puzzle, U_Zarnel::WordCheckOf(*UDict::MainDic)).size(), 1u);
 }

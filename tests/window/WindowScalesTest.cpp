@@ -13,9 +13,9 @@ namespace {
 
 // The space between two rectangles along the axis on which they are apart; negative when they
 // overlap.
-int Separation(const QRect& a, const QRect& b) {
-  const int across = std::max(b.x() - (a.x() + a.width()), a.x() - (b.x() + b.width()));
-  const int down = std::max(b.y() - (a.y() + a.height()), a.y() - (b.y() + b.height()));
+int Separation(const QRect& A, const QRect& B) {
+  const int across = std::max(B.x() - (A.x() + A.width()), A.x() - (B.x() + B.width()));
+  const int down = std::max(B.y() - (A.y() + A.height()), A.y() - (B.y() + B.height()));
   return std::max(across, down);
 }
 

@@ -19,8 +19,8 @@ using U_Zarnel::TForm1;
 namespace {
 
 // The design's colour numbers hold blue, green and red from the high byte down.
-QColor DesignColour(unsigned number) {
-  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+QColor DesignColour(unsigned Number) {
+  return QColor(Number & 0xFF, (Number >> 8) & 0xFF, (Number >> 16) & 0xFF);
 }
 
 struct TFontDesign {
@@ -29,13 +29,13 @@ struct TFontDesign {
   bool Underline = false;
 };
 
-void CheckFont(const QWidget* control, TFontDesign design) {
-  const QFontInfo font(control->font());
-  QCOMPARE(control->font().family(), QStringLiteral("Arial"));
+void CheckFont(const QWidget* Control, TFontDesign Design) {
+  const QFontInfo font(Control->font());
+  QCOMPARE(Control->font().family(), QStringLiteral("Arial"));
   QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
-  QCOMPARE(font.pixelSize(), design.CharacterHeight);
-  QCOMPARE(font.bold(), design.Bold);
-  QCOMPARE(font.underline(), design.Underline);
+  QCOMPARE(font.pixelSize(), Design.CharacterHeight);
+  QCOMPARE(font.bold(), Design.Bold);
+  QCOMPARE(font.underline(), Design.Underline);
 }
 
 }  // namespace
@@ -70,9 +70,9 @@ class WindowTest : public QObject {
   void linkLineOpensTheMakersPage();
 
  private:
-  std::unique_ptr<Platform::TScopedScriptedUi> ui_;
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<TFormDriver> play_;
+  std::unique_ptr<Platform::TScopedScriptedUi> Ui;
+  std::unique_ptr<TForm1> Form;
+  std::unique_ptr<TFormDriver> Play;
 };
 
 void WindowTest::initTestCase() {
@@ -83,21 +83,21 @@ void WindowTest::initTestCase() {
 // A new window, created and shown as the program does, with the scripted back end recording its
 // messages and beeps.
 void WindowTest::init() {
-  ui_ = std::make_unique<Platform::TScopedScriptedUi>();
-  form_ = std::make_unique<TForm1>();
-  form_->OnCreate(form_.get());
-  play_ = std::make_unique<TFormDriver>(*form_);
-  QVERIFY(play_->Show());
+  Ui = std::make_unique<Platform::TScopedScriptedUi>();
+  Form = std::make_unique<TForm1>();
+  Form->OnCreate(Form.get());
+  Play = std::make_unique<TFormDriver>(*Form);
+  QVERIFY(Play->Show());
 }
 
 void WindowTest::cleanup() {
-  play_.reset();
-  form_.reset();
-  ui_.reset();
+  Play.reset();
+  Form.reset();
+  Ui.reset();
 }
 
 void WindowTest::designAtTheDesignResolution() {
-  TForm1& form = *form_;
+  TForm1& form = *Form;
   QCOMPARE(form.windowTitle(), QStringLiteral("Zarnel"));
   QCOMPARE(form.size(), QSize(1085, 583));
   QCOMPARE(form.StaticText1->geometry(), QRect(0, 560, 1085, 23));
@@ -123,7 +123,7 @@ void WindowTest::designAtTheDesignResolution() {
 }
 
 void WindowTest::fontsAndColours() {
-  TForm1& form = *form_;
+  TForm1& form = *Form;
   CheckFont(&form, {20, false});
   CheckFont(form.Panel1, {20, true});
   CheckFont(form.Label3, {20, true});
@@ -144,7 +144,7 @@ void WindowTest::fontsAndColours() {
 }
 
 void WindowTest::textsOfTheWindow() {
-  TForm1& form = *form_;
+  TForm1& form = *Form;
   QCOMPARE(form.Label3->text(),
            QStringLiteral("Select a partial word in the list below, then click the letter in the "
                           "righthand column  to complete the word.  Clicking a completed word "
@@ -155,7 +155,7 @@ void WindowTest::textsOfTheWindow() {
                              "KIT_", "MIN_", "REA_", "SIG_", "TEA_"};
   QCOMPARE(form.Words->toPlainText(), words.join(QLatin1Char('\n')) + QLatin1Char('\n'));
   QCOMPARE(form.SelectedLine, 0);
-  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+  for (int row = 0; row < 10; ++row) QCOMPARE(Play->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
 
   const QStringList description = form.Memo1->toPlainText().split(QLatin1Char('\n'));
   QCOMPARE(description.size(), 9);  // eight lines, each ended by a line break
@@ -172,7 +172,7 @@ void WindowTest::textsOfTheWindow() {
 
 // The icon of the desktop entry: a cream square holding pale aqua letter boxes.
 void WindowTest::windowHasTheProjectsIcon() {
-  const QIcon icon = form_->windowIcon();
+  const QIcon icon = Form->windowIcon();
   QVERIFY(!icon.isNull());
   const QImage image = icon.pixmap(QSize(128, 128), 1.0).toImage();
   QCOMPARE(image.size(), QSize(128, 128));
@@ -182,7 +182,7 @@ void WindowTest::windowHasTheProjectsIcon() {
 }
 
 void WindowTest::controlsBehaveAsDesigned() {
-  TForm1& form = *form_;
+  TForm1& form = *Form;
   QCOMPARE(form.Words->lineWrapMode(), QPlainTextEdit::NoWrap);
   QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
   for (QAbstractScrollArea* control : {static_cast<QAbstractScrollArea*>(form.Words),
@@ -208,7 +208,7 @@ void WindowTest::controlsBehaveAsDesigned() {
 }
 
 void WindowTest::onlyWordsStretchesWithTheWindow() {
-  TForm1& form = *form_;
+  TForm1& form = *Form;
   form.resize(1285, 683);
   QTRY_COMPARE(form.Panel1->geometry(), QRect(0, 0, 1285, 660));
   QCOMPARE(form.StaticText1->geometry(), QRect(0, 660, 1285, 23));
@@ -221,144 +221,144 @@ void WindowTest::onlyWordsStretchesWithTheWindow() {
 }
 
 void WindowTest::clickInWordsSelectsTheLineUnderTheCaret() {
-  play_->ClickLine(3);
-  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
-  QCOMPARE(form_->SelectedLine, 3);
-  play_->ClickLine(3);
-  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
-  play_->ClickLine(5);
-  QCOMPARE(play_->Line(3), std::string("DOR_"));
-  QCOMPARE(play_->Line(5), std::string("KIT_<=="));
+  Play->ClickLine(3);
+  QCOMPARE(Play->Line(3), std::string("DOR_<=="));
+  QCOMPARE(Form->SelectedLine, 3);
+  Play->ClickLine(3);
+  QCOMPARE(Play->Line(3), std::string("DOR_<=="));
+  Play->ClickLine(5);
+  QCOMPARE(Play->Line(3), std::string("DOR_"));
+  QCOMPARE(Play->Line(5), std::string("KIT_<=="));
   // A Shift click selects from the caret: the line where the selection begins counts.
-  play_->ClickLine(8, Qt::ShiftModifier);
-  QCOMPARE(form_->SelectedLine, 5);
+  Play->ClickLine(8, Qt::ShiftModifier);
+  QCOMPARE(Form->SelectedLine, 5);
 }
 
 void WindowTest::secondPressOnTheCurrentCellPlacesAgain() {
-  play_->ClickLine(9);
-  play_->ClickCell(5);
-  QCOMPARE(play_->Line(9), std::string("TEAK"));
-  QCOMPARE(play_->Cell(5), std::string(" "));
-  play_->ClickLine(9);  // takes the K back
-  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
-  QCOMPARE(play_->Cell(5), std::string("K"));
-  QCOMPARE(form_->Lettergrid->Current().Y, 5);
-  play_->ClickCell(5);
-  QCOMPARE(play_->Line(9), std::string("TEAK"));
-  QCOMPARE(play_->Cell(5), std::string(" "));
-  QCOMPARE(ui_->Beeps(), 0);
+  Play->ClickLine(9);
+  Play->ClickCell(5);
+  QCOMPARE(Play->Line(9), std::string("TEAK"));
+  QCOMPARE(Play->Cell(5), std::string(" "));
+  Play->ClickLine(9);  // takes the K back
+  QCOMPARE(Play->Line(9), std::string("TEA_<=="));
+  QCOMPARE(Play->Cell(5), std::string("K"));
+  QCOMPARE(Form->Lettergrid->Current().Y, 5);
+  Play->ClickCell(5);
+  QCOMPARE(Play->Line(9), std::string("TEAK"));
+  QCOMPARE(Play->Cell(5), std::string(" "));
+  QCOMPARE(Ui->Beeps(), 0);
 }
 
 void WindowTest::downTriesTheNextLetter() {
-  play_->ClickLine(9);
-  play_->ClickCell(4);  // TEAH
-  QCOMPARE(ui_->Beeps(), 1);
-  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
-  QCOMPARE(QApplication::focusWidget(), form_->Lettergrid);
-  play_->PressKey(Qt::Key_Down);
-  QCOMPARE(play_->Line(9), std::string("TEAK"));
-  QCOMPARE(play_->Cell(5), std::string(" "));
-  QCOMPARE(ui_->Beeps(), 1);
+  Play->ClickLine(9);
+  Play->ClickCell(4);  // TEAH
+  QCOMPARE(Ui->Beeps(), 1);
+  QCOMPARE(Play->Line(9), std::string("TEA_<=="));
+  QCOMPARE(QApplication::focusWidget(), Form->Lettergrid);
+  Play->PressKey(Qt::Key_Down);
+  QCOMPARE(Play->Line(9), std::string("TEAK"));
+  QCOMPARE(Play->Cell(5), std::string(" "));
+  QCOMPARE(Ui->Beeps(), 1);
 }
 
 void WindowTest::shiftPressAndDragPlaceNothing() {
-  play_->ClickLine(9);
-  play_->ClickCell(5, Qt::ShiftModifier);
-  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
-  QCOMPARE(ui_->Beeps(), 0);
+  Play->ClickLine(9);
+  Play->ClickCell(5, Qt::ShiftModifier);
+  QCOMPARE(Play->Line(9), std::string("TEA_<=="));
+  QCOMPARE(Ui->Beeps(), 0);
 
-  QWidget* cells = form_->Lettergrid->viewport();
-  QTest::mousePress(cells, Qt::LeftButton, {}, play_->CellPoint(4));  // TEAH
-  QTest::mouseMove(cells, play_->CellPoint(5));
-  QTest::mouseMove(cells, play_->CellPoint(7));
-  QTest::mouseRelease(cells, Qt::LeftButton, {}, play_->CellPoint(7));
-  QCOMPARE(play_->Line(9), std::string("TEA_<=="));
-  QCOMPARE(ui_->Beeps(), 1);
-  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+  QWidget* cells = Form->Lettergrid->viewport();
+  QTest::mousePress(cells, Qt::LeftButton, {}, Play->CellPoint(4));  // TEAH
+  QTest::mouseMove(cells, Play->CellPoint(5));
+  QTest::mouseMove(cells, Play->CellPoint(7));
+  QTest::mouseRelease(cells, Qt::LeftButton, {}, Play->CellPoint(7));
+  QCOMPARE(Play->Line(9), std::string("TEA_<=="));
+  QCOMPARE(Ui->Beeps(), 1);
+  for (int row = 0; row < 10; ++row) QCOMPARE(Play->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
 }
 
 void WindowTest::clickBelowTheLastWordSelectsLine10AndKeepsTheOldMarker() {
-  play_->ClickLine(3);
-  play_->ClickBelowText();
-  QCOMPARE(form_->SelectedLine, 10);
-  QCOMPARE(form_->Words->verticalScrollBar()->value(), 0);  // all ten words still in view
-  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
-  QCOMPARE(play_->Line(10), std::string());
-  play_->ClickCell(5);
-  QCOMPARE(play_->Line(3), std::string("DOR_<=="));
-  QCOMPARE(play_->Cell(5), std::string("K"));
-  QCOMPARE(ui_->Beeps(), 0);
-  QVERIFY(ui_->Messages().empty());
+  Play->ClickLine(3);
+  Play->ClickBelowText();
+  QCOMPARE(Form->SelectedLine, 10);
+  QCOMPARE(Form->Words->verticalScrollBar()->value(), 0);  // all ten words still in view
+  QCOMPARE(Play->Line(3), std::string("DOR_<=="));
+  QCOMPARE(Play->Line(10), std::string());
+  Play->ClickCell(5);
+  QCOMPARE(Play->Line(3), std::string("DOR_<=="));
+  QCOMPARE(Play->Cell(5), std::string("K"));
+  QCOMPARE(Ui->Beeps(), 0);
+  QVERIFY(Ui->Messages().empty());
 }
 
 // The rules read the lines afresh: a word completed by typing gives its typed letter back.
 void WindowTest::typedTextTakesPartInTheRules() {
-  play_->ClickLine(1);  // BEE_<==, the caret behind the marker
-  QTest::keyClick(form_->Words, Qt::Key_End);
-  for (int i = 0; i < 4; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
-  QTest::keyClicks(form_->Words, QStringLiteral("N"));
-  QCOMPARE(play_->Line(1), std::string("BEEN"));
-  play_->ClickLine(4);
-  play_->ClickLine(1);
-  QCOMPARE(play_->Line(1), std::string("BEE_<=="));
-  QCOMPARE(play_->Cell(8), std::string("N"));
+  Play->ClickLine(1);  // BEE_<==, the caret behind the marker
+  QTest::keyClick(Form->Words, Qt::Key_End);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(Form->Words, Qt::Key_Backspace);
+  QTest::keyClicks(Form->Words, QStringLiteral("N"));
+  QCOMPARE(Play->Line(1), std::string("BEEN"));
+  Play->ClickLine(4);
+  Play->ClickLine(1);
+  QCOMPARE(Play->Line(1), std::string("BEE_<=="));
+  QCOMPARE(Play->Cell(8), std::string("N"));
 }
 
 // A character beyond ASCII is one character of the board, and the messages show it as typed.
 void WindowTest::typedCharactersCountOneByteEach() {
-  QTextBlock line0 = form_->Words->document()->findBlockByNumber(0);
-  play_->ClickLine(0);  // AHE_<==
-  QTest::keyClick(form_->Words, Qt::Key_End);
-  for (int i = 0; i < 4; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
-  TypeText(form_->Words, QStringLiteral("\u00E9"));
-  QCOMPARE(play_->Line(0), std::string("AHE\xE9"));
-  play_->ClickLine(0);
-  QCOMPARE(ui_->Messages(),
+  QTextBlock line0 = Form->Words->document()->findBlockByNumber(0);
+  Play->ClickLine(0);  // AHE_<==
+  QTest::keyClick(Form->Words, Qt::Key_End);
+  for (int i = 0; i < 4; ++i) QTest::keyClick(Form->Words, Qt::Key_Backspace);
+  TypeText(Form->Words, QStringLiteral("\u00E9"));
+  QCOMPARE(Play->Line(0), std::string("AHE\xE9"));
+  Play->ClickLine(0);
+  QCOMPARE(Ui->Messages(),
            std::vector<std::string>{"Program error: invalid 4th letter \u00E9 in word list s"});
-  play_->ClickLine(1);  // cuts line 0 back to its four characters, which it has
+  Play->ClickLine(1);  // cuts line 0 back to its four characters, which it has
   QCOMPARE(line0.text(), QStringLiteral("AHE\u00E9"));
 
-  play_->ClickLine(2);  // CHU_<==
-  QTest::keyClick(form_->Words, Qt::Key_Home);
-  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Words, Qt::Key_Delete);
-  TypeText(form_->Words, QStringLiteral("\u00C4HE"));
-  QTest::keyClick(form_->Words, Qt::Key_End);
-  for (int i = 0; i < 3; ++i) QTest::keyClick(form_->Words, Qt::Key_Backspace);
-  QCOMPARE(play_->Line(2), std::string("\xC4HE_"));
-  play_->ClickLine(2);
-  QCOMPARE(play_->Line(2), std::string("\xC4HE_<=="));
-  play_->ClickCell(0);  // \xC4HED is no word
-  QCOMPARE(ui_->Beeps(), 1);
-  QCOMPARE(form_->Words->document()->findBlockByNumber(2).text(), QStringLiteral("\u00C4HE_<=="));
-  for (int row = 0; row < 10; ++row) QCOMPARE(play_->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
+  Play->ClickLine(2);  // CHU_<==
+  QTest::keyClick(Form->Words, Qt::Key_Home);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Form->Words, Qt::Key_Delete);
+  TypeText(Form->Words, QStringLiteral("\u00C4HE"));
+  QTest::keyClick(Form->Words, Qt::Key_End);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(Form->Words, Qt::Key_Backspace);
+  QCOMPARE(Play->Line(2), std::string("\xC4HE_"));
+  Play->ClickLine(2);
+  QCOMPARE(Play->Line(2), std::string("\xC4HE_<=="));
+  Play->ClickCell(0);  // \xC4HED is no word
+  QCOMPARE(Ui->Beeps(), 1);
+  QCOMPARE(Form->Words->document()->findBlockByNumber(2).text(), QStringLiteral("\u00C4HE_<=="));
+  for (int row = 0; row < 10; ++row) QCOMPARE(Play->Cell(row), std::string(1, "DEFGHKLMNX"[row]));
 }
 
 // Ctrl+V, Shift+Insert and a middle click with nothing on the clipboard, in both memos; then a
 // paste of text.
 void WindowTest::pasteOfNothingLeavesBothMemosAsTheyWere() {
   EmptyClipboardAndSelection();
-  for (Platform::TMemo* memo : {form_->Words, form_->Memo1}) {
+  for (Platform::TMemo* memo : {Form->Words, Form->Memo1}) {
     const QString before = memo->toPlainText();
     PasteEveryWay(memo);
     QCOMPARE(memo->toPlainText(), before);
   }
   QGuiApplication::clipboard()->setText(QStringLiteral("Z"));
-  form_->Words->setFocus();
-  QTest::keyClick(form_->Words, Qt::Key_Home, Qt::ControlModifier);
-  QTest::keyClick(form_->Words, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(play_->Line(0), std::string("ZAHE_"));
+  Form->Words->setFocus();
+  QTest::keyClick(Form->Words, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(Form->Words, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Play->Line(0), std::string("ZAHE_"));
 }
 
 // Unfocused and focused, with a range of cells selected: no cell of the column ever shows the
 // highlight colour.
 void WindowTest::letterColumnNeverShowsTheSelectionColour() {
-  play_->ClickCell(2);
-  play_->ClickCell(6, Qt::ShiftModifier);
-  const QColor highlight = form_->Lettergrid->palette().color(QPalette::Highlight);
+  Play->ClickCell(2);
+  Play->ClickCell(6, Qt::ShiftModifier);
+  const QColor highlight = Form->Lettergrid->palette().color(QPalette::Highlight);
   for (bool focused : {true, false}) {
-    if (!focused) form_->Words->setFocus();
-    QCOMPARE(form_->Lettergrid->hasFocus(), focused);
-    const QImage image = form_->Lettergrid->viewport()->grab().toImage();
+    if (!focused) Form->Words->setFocus();
+    QCOMPARE(Form->Lettergrid->hasFocus(), focused);
+    const QImage image = Form->Lettergrid->viewport()->grab().toImage();
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) QVERIFY(image.pixelColor(x, y) != highlight);
     }
@@ -366,8 +366,8 @@ void WindowTest::letterColumnNeverShowsTheSelectionColour() {
 }
 
 void WindowTest::linkLineOpensTheMakersPage() {
-  QTest::mouseClick(form_->StaticText1, Qt::LeftButton);
-  QCOMPARE(ui_->Urls(), std::vector<std::string>{ZARNEL_MAKER_URL});
+  QTest::mouseClick(Form->StaticText1, Qt::LeftButton);
+  QCOMPARE(Ui->Urls(), std::vector<std::string>{ZARNEL_MAKER_URL});
 }
 
 ZARNEL_WINDOW_TEST_MAIN(WindowTest)
