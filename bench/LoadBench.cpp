@@ -37,8 +37,8 @@ struct TEncodedFile {
 };
 
 const std::string& EncodedFile() {
-  static const TEncodedFile file;
-  return file.Name;
+  static const TEncodedFile File;
+  return File.Name;
 }
 
 void Load(benchmark::State& State, const std::string& FileName) {

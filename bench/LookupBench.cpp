@@ -139,8 +139,8 @@ void BM_RealList_IsValidWordPerHashSetContains(benchmark::State& State) {
     State.SetIterationTime(std::chrono::duration<double>(middle - start).count());
   }
   const double calls = static_cast<double>(State.iterations() * SoughtCount);
-  const auto nanoseconds = [calls](Clock::duration d) {
-    return std::chrono::duration<double, std::nano>(d).count() / calls;
+  const auto nanoseconds = [calls](Clock::duration D) {
+    return std::chrono::duration<double, std::nano>(D).count() / calls;
   };
   State.counters["StoreNsPerCall"] = nanoseconds(storeTime);
   State.counters["HashSetNsPerCall"] = nanoseconds(hashTime);

@@ -19,11 +19,11 @@ constexpr std::size_t WordCount = 500'000;
 // word made before. Their entries average about 3.4 bytes, close to those of natural word lists.
 std::vector<std::string> GenerateWords() {
   std::mt19937 engine(12345);
-  const auto below = [&engine](std::size_t bound) {
-    return std::uniform_int_distribution<std::size_t>(0, bound - 1)(engine);
+  const auto below = [&engine](std::size_t Bound) {
+    return std::uniform_int_distribution<std::size_t>(0, Bound - 1)(engine);
   };
-  const auto letters = [&](std::size_t count) {
-    std::string s(count, ' ');
+  const auto letters = [&](std::size_t Count) {
+    std::string s(Count, ' ');
     for (char& c : s) c = static_cast<char>('a' + below(26));
     return s;
   };
@@ -56,13 +56,13 @@ std::vector<std::string> EncodeAll(const std::vector<std::string>& Words) {
 }
 
 const std::vector<std::string>& Words() {
-  static const std::vector<std::string> words = GenerateWords();
-  return words;
+  static const std::vector<std::string> Words = GenerateWords();
+  return Words;
 }
 
 const std::vector<std::string>& Entries() {
-  static const std::vector<std::string> entries = EncodeAll(Words());
-  return entries;
+  static const std::vector<std::string> Entries = EncodeAll(Words());
+  return Entries;
 }
 
 void Load(UDict::TDic& Dic) {

@@ -5,13 +5,13 @@
 
 namespace UDict {
 
-inline bool IsWordLetter(char c) {
-  return c >= 'a' && c <= 'z';
+inline bool IsWordLetter(char C) {
+  return C >= 'a' && C <= 'z';
 }
 
 // Slot of 'a'..'{' in TDic::LetterIndex.
-inline std::size_t LetterSlot(char c) {
-  return static_cast<std::size_t>(c - 'a');
+inline std::size_t LetterSlot(char C) {
+  return static_cast<std::size_t>(C - 'a');
 }
 
 }  // namespace UDict

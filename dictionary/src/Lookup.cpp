@@ -9,8 +9,8 @@ namespace UDict {
 bool TDic::IsPlausibleWord(const std::string& Word) const {
   // Lower-casing goes byte by byte, so each byte is judged in place instead of in a copy.
   return !Word.empty() && Word.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0)) &&
-         std::all_of(Word.begin(), Word.end(), [](char c) {
-           return IsWordLetter(c) || IsWordLetter(Platform::AnsiLowerChar(c));
+         std::all_of(Word.begin(), Word.end(), [](char C) {
+           return IsWordLetter(C) || IsWordLetter(Platform::AnsiLowerChar(C));
          });
 }
 

@@ -8,7 +8,7 @@ std::string NextTextWord(std::string_view Line, int& Position) {
   if (Line.empty() || Position < 1) return {};
   // The line as if ended by ',': a run at the very end is closed like any other.
   const std::size_t length = Line.size() + (Line.back() == ',' ? 0 : 1);
-  const auto at = [Line](std::size_t i) { return i < Line.size() ? Line[i] : ','; };
+  const auto at = [Line](std::size_t I) { return I < Line.size() ? Line[I] : ','; };
 
   std::size_t i = static_cast<std::size_t>(Position) - 1;
   while (i < length && !IsWordLetter(at(i))) ++i;

@@ -47,8 +47,8 @@ class TSilentUi : public Platform::UiBackend {
 };
 
 const std::string& FileName() {
-  static const std::string name = "/tmp/zarnel-load-fuzz-" + std::to_string(getpid());
-  return name;
+  static const std::string Name = "/tmp/zarnel-load-fuzz-" + std::to_string(getpid());
+  return Name;
 }
 
 void WriteFile(const std::uint8_t* Data, std::size_t Size) {

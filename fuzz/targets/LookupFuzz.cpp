@@ -28,7 +28,7 @@ using FuzzTargets::TFuzzInput;
 // for another control byte.
 std::string AsEntry(std::string Bytes) {
   std::replace_if(
-      Bytes.begin(), Bytes.end(), [](char c) { return c == '\r' || c == '\n'; }, '\v');
+      Bytes.begin(), Bytes.end(), [](char C) { return C == '\r' || C == '\n'; }, '\v');
   return Bytes;
 }
 

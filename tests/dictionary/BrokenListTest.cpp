@@ -25,8 +25,8 @@ struct BrokenCase {
   Words NotFound;
 };
 
-void PrintTo(const BrokenCase& c, std::ostream* os) {
-  *os << c.Name;
+void PrintTo(const BrokenCase& C, std::ostream* Os) {
+  *Os << C.Name;
 }
 
 class BrokenLists : public testing::TestWithParam<BrokenCase> {};

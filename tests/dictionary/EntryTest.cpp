@@ -49,8 +49,8 @@ struct EncodeCase {
   std::string Expected;
 };
 
-void PrintTo(const EncodeCase& c, std::ostream* os) {
-  *os << testing::PrintToString(c.Word) << " after " << testing::PrintToString(c.PrevWord);
+void PrintTo(const EncodeCase& C, std::ostream* Os) {
+  *Os << testing::PrintToString(C.Word) << " after " << testing::PrintToString(C.PrevWord);
 }
 
 class EncodeTable : public testing::TestWithParam<EncodeCase> {};
@@ -90,8 +90,8 @@ struct DecodeCase {
   std::string Expected;
 };
 
-void PrintTo(const DecodeCase& c, std::ostream* os) {
-  *os << testing::PrintToString(c.EntryBytes) << " after " << testing::PrintToString(c.PrevWord);
+void PrintTo(const DecodeCase& C, std::ostream* Os) {
+  *Os << testing::PrintToString(C.EntryBytes) << " after " << testing::PrintToString(C.PrevWord);
 }
 
 class DecodeTable : public testing::TestWithParam<DecodeCase> {};

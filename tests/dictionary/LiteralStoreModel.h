@@ -32,7 +32,7 @@ struct LiteralStoreModel {
   bool IndexDirty = true;
   std::int32_t MaxWordLength = 0;
 
-  static bool IsLetter(char c) { return c >= 'a' && c <= 'z'; }
+  static bool IsLetter(char C) { return C >= 'a' && C <= 'z'; }
   std::int32_t& Slot(char Letter) { return LetterIndex[static_cast<unsigned char>(Letter) - 'a']; }
   std::int32_t Count() const { return static_cast<std::int32_t>(Entries.size()); }
 

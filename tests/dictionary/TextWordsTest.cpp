@@ -17,8 +17,8 @@ struct LineCase {
   Words Expected;
 };
 
-void PrintTo(const LineCase& c, std::ostream* os) {
-  *os << testing::PrintToString(c.Line);
+void PrintTo(const LineCase& C, std::ostream* Os) {
+  *Os << testing::PrintToString(C.Line);
 }
 
 class TextLineTable : public testing::TestWithParam<LineCase> {};
@@ -48,8 +48,8 @@ struct NextWordCase {
   int ExpectedPosition;
 };
 
-void PrintTo(const NextWordCase& c, std::ostream* os) {
-  *os << testing::PrintToString(c.Line) << " from " << c.Position;
+void PrintTo(const NextWordCase& C, std::ostream* Os) {
+  *Os << testing::PrintToString(C.Line) << " from " << C.Position;
 }
 
 class NextTextWordTable : public testing::TestWithParam<NextWordCase> {};

@@ -91,9 +91,9 @@ struct RangeCase {
   std::vector<std::string> Expected;
 };
 
-void PrintTo(const RangeCase& c, std::ostream* os) {
-  *os << testing::PrintToString(c.First) << int(c.MinLength) << " to "
-      << testing::PrintToString(c.Last) << int(c.MaxLength);
+void PrintTo(const RangeCase& C, std::ostream* Os) {
+  *Os << testing::PrintToString(C.First) << int(C.MinLength) << " to "
+      << testing::PrintToString(C.Last) << int(C.MaxLength);
 }
 
 class SmallStoreRanges : public SmallStore, public testing::WithParamInterface<RangeCase> {};
@@ -136,8 +136,8 @@ struct LookupCase {
   bool Found;
 };
 
-void PrintTo(const LookupCase& c, std::ostream* os) {
-  *os << testing::PrintToString(c.Word);
+void PrintTo(const LookupCase& C, std::ostream* Os) {
+  *Os << testing::PrintToString(C.Word);
 }
 
 class SmallStoreLookups : public SmallStore, public testing::WithParamInterface<LookupCase> {};
