@@ -33,10 +33,11 @@ struct TRealList {
 
 std::vector<std::string> ReadWords() {
   std::ifstream file(DictionaryBench::BenchListFile(), std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  Platform::TByteBuffer text(
+      std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
   std::vector<std::string> words;
   for (const std::uint32_t start : UDict::CutPlainTextWords(text))
-    words.emplace_back(text.data() + start);
+    words.emplace_back(text.Data() + start);
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
   return words;

@@ -41,10 +41,10 @@ class TBusyCursor {
 // The entries of a file's bytes, in the buffer they were read into, with their index: every line
 // as it stands for the encoded form; for plain text the words of every line, lower-cased, sorted
 // and compressed within the file's own buffer.
-TIndexedList EntriesOfFile(std::string Bytes, bool Encoded) {
+TIndexedList EntriesOfFile(Platform::TByteBuffer Bytes, bool Encoded) {
   if (Encoded) return IndexLines(std::move(Bytes));
   std::vector<std::uint32_t> Starts = CutPlainTextWords(Bytes);
-  SortWordStarts(Starts, Bytes);
+  SortWordStarts(Starts, Bytes.View());
   return EncodeSortedWords(std::move(Bytes), Starts);
 }
 
@@ -52,8 +52,8 @@ TIndexedList EntriesOfFile(std::string Bytes, bool Encoded) {
 // limits, become an error naming the file and what was being done.
 TIndexedList ReadEntries(const std::string& FileName, bool& Encoded) {
   try {
-    std::string Bytes = ReadWordListFile(FileName);
-    Encoded = IsEncodedDicText(Bytes);
+    Platform::TByteBuffer Bytes = ReadWordListFile(FileName);
+    Encoded = IsEncodedDicText(Bytes.View());
     return EntriesOfFile(std::move(Bytes), Encoded);
   } catch (const std::bad_alloc&) {
     throw Platform::EFileError("Not enough memory to load dictionary file " + FileName);

@@ -86,12 +86,20 @@ void TIndexBuilder::Finish(const TWordList& List, TDic& Dic) {
   index.BeginningLetters = Entries >= TLookupIndex::ThreeLetterEntries ? 3 : 2;
 }
 
-TIndexedList IndexLines(std::string Text) {
+// Flattened: the pass costs a call for every entry otherwise, as the scan grew too large to take
+// Add in.
+[[gnu::flatten]] TIndexedList IndexLines(Platform::TByteBuffer Text) {
   PrepareListText(Text);
+  // Room for the eight-byte moves at the end; given back with the CRs'.
+  Text.Reserve(Text.Size() + 7);
   TIndexBuilder index(true);
-  ForEachLine(Text, [&index, &Text](std::size_t Offset, std::size_t Length) {
-    index.Add(std::string_view(Text.data() + Offset, Length), Offset);
-  });
+  char* const base = Text.Data();
+  Text.Resize(
+      TightenLines(base, Text.Size(), [&index, base](std::size_t Offset, std::size_t Length) {
+        index.Add(std::string_view(base + Offset, Length), Offset);
+      }));
+  // The room the dropped CRs and anything after a NUL took is given back where it lies.
+  Text.ShrinkToFit();
   if (index.Count() > MaxInt32) throw std::length_error("word list full");
   std::vector<std::uint32_t> samples = index.TakeSamples();
   const std::size_t count = index.Count();

@@ -55,6 +55,6 @@ struct TIndexedList {
   TWordList List;
   TIndexBuilder Index;
 };
-TIndexedList IndexLines(std::string Text);
+TIndexedList IndexLines(Platform::TByteBuffer Text);
 
 }  // namespace UDict

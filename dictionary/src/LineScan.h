@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -42,19 +43,40 @@ inline std::uint64_t ByteMask(const char* P, char Byte) {
 #endif
 }
 
+// The bytes of a line moved down to To, a call too many for lines of four or five bytes. Once
+// the line is seven bytes or more below where it lay, it goes eight bytes at a time: a load comes
+// after the store before it, and what is written past the line stays within the bytes already
+// read, its own line end included. REQUIRES: To below From, 7 readable bytes after the line.
+inline void MoveLineDown(char* To, const char* From, std::size_t Length) {
+  if (From - To >= 7) {
+    for (std::size_t k = 0; k < Length; k += 8) std::memcpy(To + k, From + k, 8);
+  } else {
+    for (std::size_t k = 0; k < Length; ++k) To[k] = From[k];
+  }
+}
+
 }  // namespace LineScanDetail
 
-// Calls OnLine(Offset, Length) for every line of Text in order: lines end at CR, LF or CR LF.
-// REQUIRES: Text empty or ending with LF.
+// Calls OnLine(Offset, Length) for every line of Text in order, each moved down to where the line
+// before it ends and ended by a single LF: lines end at CR, LF or CR LF, and a file's CR LF would
+// otherwise be kept for every entry. Returns the bytes left; no line changes, as none holds a
+// break. REQUIRES: Text empty or ending with LF, with 7 bytes of room after its end.
 template <typename OnLine>
-void ForEachLine(std::string_view Text, OnLine&& On) {
-  const char* const base = Text.data();
-  const std::size_t size = Text.size();
+std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
+  char* const base = Text;
+  const std::size_t size = Size;
   std::size_t start = 0;
+  std::size_t out = 0;
   // Break is the first byte of a line break; a CR LF is one break, and the text goes on after a CR.
+  // Bytes are only ever written where the lines already found lay, before the break just found.
   const auto lineEndsAt = [&](std::size_t Break) {
-    On(start, Break - start);
-    start = static_cast<std::size_t>(AfterBreak(base + Break) - base);
+    const std::size_t next = static_cast<std::size_t>(AfterBreak(base + Break) - base);
+    const std::size_t length = Break - start;
+    if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
+    base[out + length] = '\n';
+    On(out, length);
+    out += length + 1;
+    start = next;
   };
   std::size_t block = 0;
   // Whether the byte before the block is a CR, whose LF then ends no line of its own.
@@ -67,10 +89,14 @@ void ForEachLine(std::string_view Text, OnLine&& On) {
     for (; breaks != 0; breaks &= breaks - 1)
       lineEndsAt(block + static_cast<std::size_t>(std::countr_zero(breaks)));
   }
+  // The byte before may have been overwritten by then: whether it was a CR is kept.
+  bool afterCr = crBefore != 0;
   for (; block < size; ++block) {
     const char c = base[block];
-    if (c == '\r' || (c == '\n' && (block == 0 || base[block - 1] != '\r'))) lineEndsAt(block);
+    if (c == '\r' || (c == '\n' && !afterCr)) lineEndsAt(block);
+    afterCr = c == '\r';
   }
+  return out;
 }
 
 }  // namespace UDict

@@ -1,12 +1,12 @@
 // The form in which a list keeps its buffer.
 #pragma once
 
-#include <string>
+#include "platform/ByteBuffer.h"
 
 namespace UDict {
 
 // Cuts Text at its first NUL and ends it with LF unless it is empty; a final CR becomes a CR LF,
 // still one line break. Throws std::length_error when the text exceeds 4 GiB.
-void PrepareListText(std::string& Text);
+void PrepareListText(Platform::TByteBuffer& Text);
 
 }  // namespace UDict

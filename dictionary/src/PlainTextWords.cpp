@@ -27,21 +27,21 @@ inline std::size_t LeadingLetters(std::uint64_t Bytes) {
 
 }  // namespace
 
-std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
+std::vector<std::uint32_t> CutPlainTextWords(Platform::TByteBuffer& Text) {
   // The NUL appended separates like any other byte and so closes a word that ends the text. A
   // word's letters and its NUL are written no further on than where they were read, since every
   // word is followed by at least one byte that is dropped or separates.
-  Text.push_back('\0');
-  char* const begin = Text.data();
+  Text.PushBack('\0');
+  char* const begin = Text.Data();
   const char* in = begin;
-  const char* const end = begin + Text.size();
+  const char* const end = begin + Text.Size();
   char* out = begin;
   const char* wordStart = nullptr;
   bool lineStart = true;
   std::vector<std::uint32_t> starts;
   // Room for a word in every eight bytes, as in word lists, so that they need no second block;
   // room not used is never touched.
-  starts.reserve(Text.size() / 8 + 1);
+  starts.reserve(Text.Size() / 8 + 1);
 
   while (in != end) {
     // Most bytes are letters of words several letters long: eight at a time where the eight bytes
@@ -91,7 +91,7 @@ std::vector<std::uint32_t> CutPlainTextWords(std::string& Text) {
       lineStart = false;
     }
   }
-  Text.resize(static_cast<std::size_t>(out - begin));
+  Text.Resize(static_cast<std::size_t>(out - begin));
   return starts;
 }
 

@@ -5,7 +5,6 @@
 #include <cassert>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,15 +28,16 @@ constexpr std::size_t PrefetchDistance = 16;
 
 }  // namespace
 
-TIndexedList EncodeSortedWords(std::string Text, std::span<const std::uint32_t> Starts) {
+TIndexedList EncodeSortedWords(Platform::TByteBuffer Text, std::span<const std::uint32_t> Starts) {
   // One pass, into room for the most the entries can take (each word whole with its flag byte
-  // and LF takes one byte more than the word with its NUL), then copied into memory of their
-  // exact size. A pass that counted first would read every word once more, far apart in a text
-  // larger than the cache, which costs more than the copy. The index is built as the entries are
+  // and LF takes one byte more than the word with its NUL), then cut to their exact size where
+  // they lie. A pass that counted first would read every word once more, far apart in a text
+  // larger than the cache. The index is built as the entries are
   // written, where they still are in the cache.
-  const std::size_t roomBytes = Text.size() + Starts.size();
-  const std::unique_ptr<char[]> room(new char[roomBytes]);
-  char* out = room.get();
+  const std::size_t roomBytes = Text.Size() + Starts.size();
+  Platform::TByteBuffer room;
+  room.Reserve(roomBytes);
+  char* out = room.Data();
   TIndexBuilder index(true);
   // Both words end with a NUL, so they are compared and copied without knowing their lengths.
   const char* previous = "";
@@ -45,8 +45,8 @@ TIndexedList EncodeSortedWords(std::string Text, std::span<const std::uint32_t> 
     // The words lie scattered through a text larger than the cache: the next ones are asked for
     // ahead, so their reads overlap.
     if (i + PrefetchDistance < Starts.size())
-      __builtin_prefetch(Text.data() + Starts[i + PrefetchDistance]);
-    const char* word = Text.data() + Starts[i];
+      __builtin_prefetch(Text.Data() + Starts[i + PrefetchDistance]);
+    const char* word = Text.Data() + Starts[i];
     std::size_t shared = 0;
     while (word[shared] == previous[shared] && word[shared] != '\0') ++shared;
     if (word[shared] == previous[shared]) continue;  // both ended: a repeat
@@ -55,17 +55,18 @@ TIndexedList EncodeSortedWords(std::string Text, std::span<const std::uint32_t> 
     *out++ = static_cast<char>(EntryMarkBit | kept);
     for (const char* letter = word + kept; *letter != '\0'; ++letter) *out++ = *letter;
     index.Add(std::string_view(entry, static_cast<std::size_t>(out - entry)),
-              static_cast<std::size_t>(entry - room.get()));
+              static_cast<std::size_t>(entry - room.Data()));
     *out++ = '\n';
     previous = word;
   }
-  const auto bytes = static_cast<std::size_t>(out - room.get());
+  const auto bytes = static_cast<std::size_t>(out - room.Data());
   CheckLimits(index.Count(), bytes);
-  // The text goes before the copy, so that no more than two of the three buffers are held at once.
-  std::string().swap(Text);
+  Text.Clear();
+  room.Resize(bytes);
+  room.ShrinkToFit();
   std::vector<std::uint32_t> samples = index.TakeSamples();
   const std::size_t count = index.Count();
-  return {TWordList(std::string(room.get(), bytes), std::move(samples), count), std::move(index)};
+  return {TWordList(std::move(room), std::move(samples), count), std::move(index)};
 }
 
 }  // namespace UDict

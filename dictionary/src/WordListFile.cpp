@@ -12,8 +12,8 @@ void SetWordListSpecialFiles(Platform::TSpecialFiles SpecialFiles) {
   WordListSpecialFiles = SpecialFiles;
 }
 
-std::string ReadWordListFile(const std::string& FileName) {
-  return Platform::ReadWholeFile(FileName, {.SpecialFiles = WordListSpecialFiles});
+Platform::TByteBuffer ReadWordListFile(const std::string& FileName) {
+  return Platform::ReadWholeFileBuffer(FileName, {.SpecialFiles = WordListSpecialFiles});
 }
 
 }  // namespace UDict

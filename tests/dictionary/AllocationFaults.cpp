@@ -1,5 +1,7 @@
 #include "AllocationFaults.h"
 
+#include <dlfcn.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -12,12 +14,16 @@ std::atomic<std::size_t> LargeSize{0};  // 0: no fault
 std::atomic<int> LargeLeft{0};
 std::atomic<bool> Refused{false};
 
-void* Allocate(std::size_t Size, std::size_t Alignment = 0) {
+// Whether a large block is refused now, as operator new would refuse it.
+bool RefusesLarge(std::size_t Size) {
   const std::size_t Large = LargeSize.load();
-  if (Large != 0 && Size >= Large && LargeLeft.fetch_sub(1) <= 0) {
-    Refused = true;
-    throw std::bad_alloc();
-  }
+  if (Large == 0 || Size < Large || LargeLeft.fetch_sub(1) > 0) return false;
+  Refused = true;
+  return true;
+}
+
+void* Allocate(std::size_t Size, std::size_t Alignment = 0) {
+  if (RefusesLarge(Size)) throw std::bad_alloc();
   void* Memory = Alignment > alignof(std::max_align_t)
                      ? std::aligned_alloc(Alignment, (Size + Alignment - 1) / Alignment * Alignment)
                      : std::malloc(Size == 0 ? 1 : Size);
@@ -44,6 +50,16 @@ bool TAllocationFault::Struck() const {
 }  // namespace DictionaryTests
 
 using DictionaryTests::Allocate;
+
+// Buffers that shrink in place take their blocks from realloc, which fails as the C library's
+// does, by returning null; the one it stands in for (the sanitizer's, or the C library's) does
+// the rest.
+extern "C" void* realloc(void* Memory, std::size_t Size) noexcept {
+  using TRealloc = void* (*)(void*, std::size_t);
+  static const auto Next = reinterpret_cast<TRealloc>(dlsym(RTLD_NEXT, "realloc"));
+  if (DictionaryTests::RefusesLarge(Size)) return nullptr;
+  return Next(Memory, Size);
+}
 
 void* operator new(std::size_t Size) {
   return Allocate(Size);

@@ -200,6 +200,11 @@ TEST_F(DicFilesTest, ALoadKeepsNoSpareRoomInTheList) {
   TDic encoded(false);
   encoded.LoadDic(Lists / "encoded.dic");
   expectNoSpareRoom(encoded);
+  // The file's CR LF is kept as one LF: its CRs' room is given back.
+  EXPECT_EQ(encoded.WordList.TextBytes() + encoded.WordList.Count(),
+            std::filesystem::file_size(Lists / "encoded.dic"));
+  EXPECT_EQ(encoded.WordList.MemoryUsed(),
+            encoded.WordList.TextBytes() + sizeof(std::uint32_t) * ((26 * 26 + 31) / 32));
 }
 
 // A dictionary loaded from an encoded file, then marked as changed.

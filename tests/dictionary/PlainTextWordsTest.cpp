@@ -22,12 +22,13 @@ Words ReferenceWords(const std::string& Text) {
   return words;
 }
 
-Words CutWords(std::string Text) {
-  const std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(Text);
+Words CutWords(const std::string& Bytes) {
+  Platform::TByteBuffer text(Bytes);
+  const std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(text);
   Words words;
   for (const std::uint32_t start : starts) {
-    EXPECT_LT(start, Text.size());
-    words.emplace_back(Text.c_str() + start);
+    EXPECT_LT(start, text.Size());
+    words.emplace_back(text.Data() + start);
   }
   return words;
 }

@@ -28,13 +28,19 @@ Lines Contents(const UDict::TWordList& List) {
   return contents;
 }
 
-// Taken exactly: the list holds no room beyond its entries with their line ends, and an offset
-// for every 32 entries.
+// Taken exactly: the list holds its entries, each ended by one LF, with no room beyond them, and
+// an offset for every 32 entries.
 void ExpectNoSpareRoom(const UDict::TWordList& List) {
-  const std::size_t textRoom = List.TextBytes() > std::string().capacity() ? List.TextBytes() : 0;
+  std::string text;
+  for (std::size_t i = 0; i < List.Count(); ++i) text.append(List[i]).push_back('\n');
+  EXPECT_EQ(std::string_view(List.Data(), List.TextBytes()), text);
   const std::size_t samples =
       (List.Count() + UDict::TWordList::SampleInterval - 1) / UDict::TWordList::SampleInterval;
-  EXPECT_EQ(List.MemoryUsed(), textRoom + samples * sizeof(std::uint32_t));
+  EXPECT_EQ(List.MemoryUsed(), text.size() + samples * sizeof(std::uint32_t));
+}
+
+UDict::TIndexedList IndexLines(std::string_view Text) {
+  return UDict::IndexLines(Platform::TByteBuffer(Text));
 }
 
 Lines ReferenceLines(std::string_view Text) {
@@ -46,9 +52,10 @@ Lines ReferenceLines(std::string_view Text) {
 class ListLinesTable : public testing::TestWithParam<std::string> {};
 
 TEST_P(ListLinesTable, GivesTheLinesOfTheListSplitter) {
-  const UDict::TIndexedList indexed = UDict::IndexLines(GetParam());
+  const UDict::TIndexedList indexed = IndexLines(GetParam());
   EXPECT_EQ(Contents(indexed.List), ReferenceLines(GetParam()));
   EXPECT_EQ(indexed.Index.Count(), indexed.List.Count());
+  ExpectNoSpareRoom(indexed.List);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ListLinesTable,
@@ -74,8 +81,9 @@ TEST(ListLinesTest, AgreesWithTheListSplitterOnRandomTexts) {
       c = engine() % 4 == 0 ? static_cast<char>(engine()) : Bytes[engine() % 7];
       if (c == '\0' && engine() % 8 != 0) c = '\r';
     }
-    ASSERT_EQ(Contents(UDict::IndexLines(text).List), ReferenceLines(text))
-        << testing::PrintToString(text);
+    const UDict::TIndexedList indexed = IndexLines(text);
+    ASSERT_EQ(Contents(indexed.List), ReferenceLines(text)) << testing::PrintToString(text);
+    ExpectNoSpareRoom(indexed.List);
   }
 }
 
@@ -103,7 +111,8 @@ TEST(EncodeSortedWordsTest, AgreesWithEncodeEntryAndDropsEveryRepeat) {
     }
     std::sort(words.begin(), words.end());
     DictionaryTests::TNulEndedWords laidOut(words);
-    const UDict::TIndexedList entries = UDict::EncodeSortedWords(laidOut.Text, laidOut.Starts);
+    const UDict::TIndexedList entries =
+        UDict::EncodeSortedWords(Platform::TByteBuffer(laidOut.Text), laidOut.Starts);
     ASSERT_EQ(Contents(entries.List), ReferenceEntries(words));
     ExpectNoSpareRoom(entries.List);
   }

@@ -62,12 +62,18 @@ TEST(WordListTest, FindsEveryEntryFromItsSampledOffset) {
   EXPECT_EQ(list.OffsetOf(added.size()), list.TextBytes());
 }
 
-// A text taken over keeps its lines where they are; a last line with no break is ended with LF.
+TWordList ListOfText(std::string_view Text) {
+  return UDict::IndexLines(Platform::TByteBuffer(Text)).List;
+}
+
+// A text taken over keeps its lines in its own buffer, each ended by one LF, and gives back the
+// room of the dropped CRs; a last line with no break is ended with LF.
 TEST(WordListTest, TakesATextOverAsItsLines) {
-  const TWordList list = UDict::IndexLines("\x80one\r\n\x81two\r\rlast").List;
+  const TWordList list = ListOfText("\x80one\r\n\x81two\r\rlast");
   EXPECT_EQ(Contents(list), (std::vector<std::string>{"\x80one", "\x81two", "", "last"}));
-  EXPECT_EQ(list.TextBytes(), std::string("\x80one\r\n\x81two\r\rlast\n").size());
-  TWordList more = UDict::IndexLines("cr\r").List;
+  EXPECT_EQ(std::string_view(list.Data(), list.TextBytes()), "\x80one\n\x81two\n\nlast\n");
+  EXPECT_EQ(list.MemoryUsed(), list.TextBytes() + sizeof(std::uint32_t));
+  TWordList more = ListOfText("cr\r");
   more.Add("");
   EXPECT_EQ(Contents(more), (std::vector<std::string>{"cr", ""}));
 }
@@ -88,7 +94,7 @@ TEST(WordListTest, EveryChangeGivesANewStamp) {
   EXPECT_NE(added, first);
   list.Clear();
   EXPECT_NE(list.Stamp(), added);
-  EXPECT_NE(UDict::IndexLines("a").List.Stamp(), UDict::IndexLines("a").List.Stamp());
+  EXPECT_NE(ListOfText("a").Stamp(), ListOfText("a").Stamp());
 }
 
 }  // namespace

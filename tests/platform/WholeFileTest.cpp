@@ -56,6 +56,22 @@ TEST(ReadWholeFile, AFifoIsReadAsAStreamToItsEnd) {
   EXPECT_EQ(Platform::ReadWholeFile("/dev/null", Streaming), "");
 }
 
+TEST(ReadWholeFile, IntoABufferGivesTheSameBytesWithRoomForOneMore) {
+  TTempFolder folder;
+  std::string bytes;
+  for (int i = 0; i < 300000; ++i) bytes.push_back(static_cast<char>(i % 251));
+  WriteBytes(folder / "file", bytes);
+  const Platform::TByteBuffer read = Platform::ReadWholeFileBuffer(folder / "file", Refusing);
+  EXPECT_EQ(read.View(), bytes);
+  // The read that found the end used the one byte more.
+  EXPECT_EQ(read.Capacity(), bytes.size() + 1);
+  const std::string fifo = folder / "fifo";
+  ASSERT_TRUE(MakeFifo(fifo));
+  const TFifoWriter writer(fifo, bytes);
+  EXPECT_EQ(Platform::ReadWholeFileBuffer(fifo, Streaming).View(), bytes);
+  EXPECT_THROW(Platform::ReadWholeFileBuffer(folder / "missing", Refusing), Platform::EFileError);
+}
+
 TEST(ReadWholeFile, AStreamIsReadUpToItsLimit) {
   TTempFolder folder;
   const std::string fifo = folder / "fifo";

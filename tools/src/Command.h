@@ -29,7 +29,7 @@ struct TCommand {
   std::string_view Synopsis;  // what follows the name in the usage line
   // Lines of help, each indented by the help's layout; ends without a line break.
   std::string_view Description;
-  std::span<const TOptionSpec> Options;
+  std::span<const TOptionRule> Options;
   std::size_t MinOperands;
   std::size_t MaxOperands;
   TExitStatus (*Run)(const TInvocation&);

@@ -7,14 +7,14 @@ namespace ZarnelDic {
 namespace {
 
 template <typename TMatches>
-const TOptionSpec* FindOption(std::span<const TOptionSpec> Options, TMatches Matches) {
+const TOptionRule* FindOption(std::span<const TOptionRule> Options, TMatches Matches) {
   const auto found = std::find_if(Options.begin(), Options.end(), Matches);
   return found == Options.end() ? nullptr : &*found;
 }
 
 class TParser {
  public:
-  TParser(std::span<const std::string> Args, std::span<const TOptionSpec> Options)
+  TParser(std::span<const std::string> Args, std::span<const TOptionRule> Options)
       : Args(Args), Options(Options) {}
 
   TArguments Parse() {
@@ -41,8 +41,8 @@ class TParser {
       Result.HelpAsked = true;
       return;
     }
-    const TOptionSpec* Option =
-        FindOption(Options, [&](const TOptionSpec& Spec) { return Spec.Name == Name; });
+    const TOptionRule* Option =
+        FindOption(Options, [&](const TOptionRule& Rule) { return Rule.Name == Name; });
     if (Option == nullptr) throw EUsageError("unknown option '--" + Name + "'");
     if (!Option->TakesValue && Equals != std::string::npos)
       throw EUsageError("option '--" + Name + "' takes no value");
@@ -59,8 +59,8 @@ class TParser {
         Result.HelpAsked = true;
         continue;
       }
-      const TOptionSpec* Option =
-          FindOption(Options, [&](const TOptionSpec& Spec) { return Spec.Short == Letter; });
+      const TOptionRule* Option =
+          FindOption(Options, [&](const TOptionRule& Rule) { return Rule.Short == Letter; });
       const std::string Written = "-" + std::string(1, Letter);
       if (Option == nullptr) throw EUsageError("unknown option '" + Written + "'");
       if (!Option->TakesValue) {
@@ -76,7 +76,7 @@ class TParser {
 
   // Value: what the argument itself gives; without it an option that takes a value takes the next
   // argument. Written: the option as the user wrote it.
-  void Record(const TOptionSpec& Option, std::optional<std::string> Value,
+  void Record(const TOptionRule& Option, std::optional<std::string> Value,
               const std::string& Written) {
     const std::string Name(Option.Name);
     if (Result.Has(Name) || Result.Values.contains(Name))
@@ -92,7 +92,7 @@ class TParser {
   }
 
   std::span<const std::string> Args;
-  std::span<const TOptionSpec> Options;
+  std::span<const TOptionRule> Options;
   std::size_t Next = 0;
   TArguments Result;
 };
@@ -105,7 +105,7 @@ std::optional<std::string> TArguments::Value(std::string_view Name) const {
   return found->second;
 }
 
-TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionSpec> Options) {
+TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionRule> Options) {
   return TParser(Args, Options).Parse();
 }
 

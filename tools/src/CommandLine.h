@@ -20,7 +20,7 @@ class EUsageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct TOptionSpec {
+struct TOptionRule {
   std::string_view Name;  // without the leading "--"
   bool TakesValue;
   char Short = 0;  // the letter of the short form, or 0 for none
@@ -38,6 +38,6 @@ struct TArguments {
 
 // Throws EUsageError for an option not in Options, a missing or unwanted value, or an option given
 // twice. "--help" is always known.
-TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionSpec> Options);
+TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionRule> Options);
 
 }  // namespace ZarnelDic

@@ -9,7 +9,7 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionSpec Options[] = {{"force", false, 'f'}};
+constexpr TOptionRule Options[] = {{"force", false, 'f'}};
 
 TExitStatus RunConvert(const TInvocation& Call) {
   const auto& Operands = Call.Arguments.Operands;

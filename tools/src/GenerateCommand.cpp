@@ -16,7 +16,7 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionSpec Options[] = {
+constexpr TOptionRule Options[] = {
     {"common", true}, {"seed", true}, {"date", true}, {"output", true, 'o'}};
 
 std::uint64_t SeedOption(const std::string& Value) {

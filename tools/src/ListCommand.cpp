@@ -10,7 +10,7 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionSpec Options[] = {{"first", true}, {"last", true}, {"min", true}, {"max", true}};
+constexpr TOptionRule Options[] = {{"first", true}, {"last", true}, {"min", true}, {"max", true}};
 
 char LetterOption(const TArguments& Arguments, std::string_view Name, char Default) {
   const auto Value = Arguments.Value(Name);

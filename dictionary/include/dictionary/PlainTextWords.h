@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ByteBuffer.h"
+
 namespace UDict {
 
 // Rewrites Text in place into its words, each lower-cased and followed by a NUL byte, and gives the
@@ -16,6 +18,6 @@ namespace UDict {
 // from the ASCII-lower-cased plain-text lines of Text (lines end at LF or CR LF, a lone CR is
 // dropped, 0x1A ends its line and, first in a line, the text). Text's other bytes are left
 // undefined. Throws std::length_error("word list full") when the words need more than 4 GiB.
-std::vector<std::uint32_t> CutPlainTextWords(std::string& Text);
+std::vector<std::uint32_t> CutPlainTextWords(Platform::TByteBuffer& Text);
 
 }  // namespace UDict

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ByteBuffer.h"
+
 namespace UDict {
 
 class TWordList {
@@ -22,7 +24,7 @@ class TWordList {
   // Text's memory taken over as the list's (a file's text becomes one through IndexLines).
   // REQUIRES: Text empty or ending with LF, holding Count lines, Samples[k] the offset of line
   // k * SampleInterval, for every such line.
-  TWordList(std::string Text, std::vector<std::uint32_t> Samples, std::size_t Count);
+  TWordList(Platform::TByteBuffer Text, std::vector<std::uint32_t> Samples, std::size_t Count);
 
   // Appends Item as the last entry. Throws std::invalid_argument when Item holds a CR or LF,
   // which no line of a file can, and std::length_error when the list would exceed 4 GiB of text
@@ -44,13 +46,13 @@ class TWordList {
   // Gives back the room that growing left unused.
   void ShrinkToFit();
   // Bytes of the buffer: the entries with their line ends.
-  std::size_t TextBytes() const { return Text.size(); }
+  std::size_t TextBytes() const { return Text.Size(); }
   // Heap bytes the list holds, unused room included.
   std::size_t MemoryUsed() const;
-  const char* Data() const { return Text.data(); }
+  const char* Data() const { return Text.Data(); }
 
  private:
-  std::string Text;
+  Platform::TByteBuffer Text;
   std::vector<std::uint32_t> Samples;
   std::size_t Entries = 0;
   std::uint64_t StampValue = 0;

@@ -15,6 +15,6 @@ void SetWordListSpecialFiles(Platform::TSpecialFiles SpecialFiles);
 
 // The file's bytes, read by those rules: a stream at most Platform::StreamByteLimit bytes, a
 // regular file whole. Throws Platform::EFileError naming the file.
-std::string ReadWordListFile(const std::string& FileName);
+Platform::TByteBuffer ReadWordListFile(const std::string& FileName);
 
 }  // namespace UDict

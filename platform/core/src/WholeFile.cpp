@@ -51,7 +51,28 @@ bool Missing(int ErrorNumber) {
   return ErrorNumber == ENOENT || ErrorNumber == ENOTDIR;
 }
 
-bool ReadInto(const std::string& FileName, const TReadRules& Rules, std::string& Bytes) {
+// Both kinds of buffer are filled alike.
+void ResizeTo(std::string& Bytes, std::size_t Size) {
+  Bytes.resize(Size);
+}
+void ResizeTo(TByteBuffer& Bytes, std::size_t Size) {
+  Bytes.Resize(Size);
+}
+char* DataOf(std::string& Bytes) {
+  return Bytes.data();
+}
+char* DataOf(TByteBuffer& Bytes) {
+  return Bytes.Data();
+}
+std::size_t SizeOf(const std::string& Bytes) {
+  return Bytes.size();
+}
+std::size_t SizeOf(const TByteBuffer& Bytes) {
+  return Bytes.Size();
+}
+
+template <typename TBytes>
+bool ReadInto(const std::string& FileName, const TReadRules& Rules, TBytes& Bytes) {
   const bool refuse = Rules.SpecialFiles == TSpecialFiles::Refuse;
   struct stat info {};
   // Looked at before it is opened: opening a FIFO waits for its writer, and opening a device may
@@ -75,16 +96,16 @@ bool ReadInto(const std::string& FileName, const TReadRules& Rules, std::string&
   if (refuse) fcntl(descriptor.Get(), F_SETFL, fcntl(descriptor.Get(), F_GETFL) & ~O_NONBLOCK);
 
   const std::size_t limit = regular ? Rules.MaxBytes : std::min(Rules.MaxBytes, StreamByteLimit);
-  std::string result;
+  TBytes result;
   if (regular && info.st_size > 0) {
     const auto size = static_cast<std::size_t>(info.st_size);
     if (size > limit) ThrowTooLarge(FileName, limit, regular);
     // One more byte than the size, so that the read that finds the end is the second one.
-    result.resize(size + 1);
+    ResizeTo(result, size + 1);
   }
   std::size_t filled = 0;
   for (;;) {
-    if (filled == result.size()) {
+    if (filled == SizeOf(result)) {
       // At the limit, one byte more tells whether the file goes on, with no room made for it.
       if (filled == limit) {
         char probe = 0;
@@ -92,24 +113,22 @@ bool ReadInto(const std::string& FileName, const TReadRules& Rules, std::string&
           ThrowTooLarge(FileName, limit, regular);
         break;
       }
-      result.resize(std::min(filled + ReadChunk, limit));
+      ResizeTo(result, std::min(filled + ReadChunk, limit));
     }
-    const auto count = Detail::ReadSome(descriptor.Get(), result.data() + filled,
-                                        result.size() - filled, FileName);
+    const auto count = Detail::ReadSome(descriptor.Get(), DataOf(result) + filled,
+                                        SizeOf(result) - filled, FileName);
     if (count == 0) break;
     filled += count;
     // A regular file that grew past its size.
     if (filled > limit) ThrowTooLarge(FileName, limit, regular);
   }
-  result.resize(filled);
+  ResizeTo(result, filled);
   Bytes = std::move(result);
   return true;
 }
 
-}  // namespace
-
-bool ReadWholeFileIfExists(const std::string& FileName, const TReadRules& Rules,
-                           std::string& Bytes) {
+template <typename TBytes>
+bool ReadIfExists(const std::string& FileName, const TReadRules& Rules, TBytes& Bytes) {
   try {
     return ReadInto(FileName, Rules, Bytes);
   } catch (const std::bad_alloc&) {
@@ -117,9 +136,22 @@ bool ReadWholeFileIfExists(const std::string& FileName, const TReadRules& Rules,
   }
 }
 
+}  // namespace
+
+bool ReadWholeFileIfExists(const std::string& FileName, const TReadRules& Rules,
+                           std::string& Bytes) {
+  return ReadIfExists(FileName, Rules, Bytes);
+}
+
 std::string ReadWholeFile(const std::string& FileName, const TReadRules& Rules) {
   std::string bytes;
   if (!ReadWholeFileIfExists(FileName, Rules, bytes)) ThrowOpenError(FileName, ENOENT);
+  return bytes;
+}
+
+TByteBuffer ReadWholeFileBuffer(const std::string& FileName, const TReadRules& Rules) {
+  TByteBuffer bytes;
+  if (!ReadIfExists(FileName, Rules, bytes)) ThrowOpenError(FileName, ENOENT);
   return bytes;
 }
 

@@ -11,6 +11,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/ByteBuffer.h"
+
 namespace Platform {
 
 // 512 MiB, ten times the largest word lists in use: the most read from a file that is not
@@ -32,6 +34,8 @@ struct TReadRules {
 // (a missing file included), "Cannot read file NAME: ..." for a refused kind of file, a read error
 // or a file over a limit, and "Not enough memory to read file NAME".
 std::string ReadWholeFile(const std::string& FileName, const TReadRules& Rules);
+// As ReadWholeFile, into a buffer that can later shrink in place.
+TByteBuffer ReadWholeFileBuffer(const std::string& FileName, const TReadRules& Rules);
 // As ReadWholeFile, but false, with bytes untouched, when no file of that name exists.
 bool ReadWholeFileIfExists(const std::string& FileName, const TReadRules& Rules,
                            std::string& Bytes);

@@ -1,0 +1,64 @@
+// A heap block of bytes that grows, shrinks in place and is copied, moved and freed like a value.
+#include "platform/ByteBuffer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace PlatformTests {
+namespace {
+
+using Platform::TByteBuffer;
+
+TEST(ByteBuffer, GrowsByDoublingAndShrinksToItsSizeKeepingItsBytes) {
+  TByteBuffer buffer;
+  EXPECT_EQ(buffer.Capacity(), 0u);
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    buffer.PushBack(static_cast<char>('a' + i % 26));
+    expected.push_back(static_cast<char>('a' + i % 26));
+  }
+  buffer.Append("tail");
+  expected += "tail";
+  EXPECT_EQ(buffer.View(), expected);
+  EXPECT_LT(buffer.Capacity(), 2 * expected.size());
+  buffer.Resize(1000);
+  EXPECT_GT(buffer.Capacity(), 1000u);
+  buffer.ShrinkToFit();
+  EXPECT_EQ(buffer.Capacity(), 1000u);
+  EXPECT_EQ(buffer.View(), expected.substr(0, 1000));
+  EXPECT_EQ(buffer.Back(), expected[999]);
+  buffer.Resize(0);
+  buffer.ShrinkToFit();
+  EXPECT_EQ(buffer.Capacity(), 0u);
+  EXPECT_EQ(buffer.Data(), nullptr);
+}
+
+TEST(ByteBuffer, ReserveTakesExactlyTheRoomAskedFor) {
+  TByteBuffer buffer;
+  buffer.Reserve(777);
+  EXPECT_EQ(buffer.Capacity(), 777u);
+  EXPECT_TRUE(buffer.Empty());
+  buffer.Reserve(10);
+  EXPECT_EQ(buffer.Capacity(), 777u);
+}
+
+TEST(ByteBuffer, CopiesOwnTheirBytesAndAMoveLeavesTheSourceEmpty) {
+  TByteBuffer original(std::string_view("one\0two", 7));
+  TByteBuffer copy = original;
+  copy.Data()[0] = 'O';
+  EXPECT_EQ(original.View(), std::string_view("one\0two", 7));
+  EXPECT_EQ(copy.View(), std::string_view("One\0two", 7));
+  TByteBuffer moved = std::move(copy);
+  EXPECT_EQ(moved.View(), std::string_view("One\0two", 7));
+  EXPECT_EQ(copy.Capacity(), 0u);  // NOLINT(bugprone-use-after-move): a moved-from buffer is empty
+  moved = original;
+  EXPECT_EQ(moved.View(), original.View());
+  moved.Clear();
+  EXPECT_TRUE(moved.Empty());
+  EXPECT_EQ(moved.Capacity(), 0u);
+}
+
+}  // namespace
+}  // namespace PlatformTests
