@@ -15,13 +15,34 @@ namespace {
 
 constexpr std::size_t Interval = TLookupIndex::CheckpointInterval;
 constexpr std::uint32_t RestartBit = 1;
+// Word lengths from this on share one bit of a block's mask; the bits above it hold where in the
+// block the first entry lies that the checkpoint's key restarts, when the checkpoint's own does
+// not (0 for none).
+constexpr std::size_t LongestLengthBit = 27;
+constexpr unsigned InnerRestartShift = 28;
 // Decoding copies an entry's tail into the word with one fixed-size move when the bytes after the
 // tail are there to read and the word has room: tails are short, and a call to copy a handful of
 // bytes costs more than the bytes.
 constexpr std::size_t FixedCopy = 16;
 
 std::uint32_t LengthBit(std::size_t Length) {
-  return std::uint32_t{1} << std::clamp<std::size_t>(Length, 1, 31);
+  return std::uint32_t{1} << std::clamp<std::size_t>(Length, 1, LongestLengthBit);
+}
+
+std::size_t InnerRestart(std::uint32_t Mask) {
+  return Mask >> InnerRestartShift;
+}
+
+std::string_view KeyWord(std::uint64_t Key, std::array<char, 8>& Letters) {
+  for (std::size_t i = 0; i < 8; ++i) Letters[i] = static_cast<char>(Key >> (56 - 8 * i));
+  return {Letters.data(), KeyLength(Key)};
+}
+
+// Whether decoding Entry against Before alone gives Word.
+bool DecodesAgainst(std::string_view Before, std::string_view Entry, std::string_view Word) {
+  const std::size_t kept = std::min(EntryPrefixCount(Entry), Before.size());
+  return Word.size() == kept + Entry.size() - 1 && Word.starts_with(Before.substr(0, kept)) &&
+         Word.substr(kept) == Entry.substr(1);
 }
 
 std::size_t CommonPrefix(std::string_view A, std::string_view B) {
@@ -78,6 +99,11 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
   const char letter = static_cast<char>('a' + Slot);
   std::string word;  // decoded entry by entry from the empty word, as the plain scan does
   TEntryReader reader(List, static_cast<std::size_t>(start));
+  // While the words of the block begun at this letter's checkpoint all have its key, an entry
+  // that decodes against the key alone may stand in for a checkpoint that does not restart.
+  bool seekingInner = false;
+  std::array<char, 8> keyLetters{};
+  std::string_view keyWord;
   for (std::int32_t i = start; i < limit; ++i) {
     const std::size_t offset = reader.ByteOffset();
     const std::string_view entry = reader.Next();
@@ -92,12 +118,22 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
     word.append(tail);
     if (word.empty() || word.front() != letter) return;
     TCheckpoint& checkpoint = Checkpoints[static_cast<std::size_t>(i) / Interval];
-    if (static_cast<std::size_t>(i) % Interval == 0) {
+    const std::size_t inBlock = static_cast<std::size_t>(i) % Interval;
+    if (inBlock == 0) {
       checkpoint.Key = WordKey(word);
       checkpoint.Offset = static_cast<std::uint32_t>(offset);
       const bool restarts = prefixCount <= 8 && prefixCount <= before &&
                             KeyLength(checkpoint.Key) == std::min<std::size_t>(word.size(), 8);
       if (restarts) checkpoint.Mask |= RestartBit;
+      seekingInner = !restarts;
+      keyWord = KeyWord(checkpoint.Key, keyLetters);
+    } else if (seekingInner) {
+      if (DecodesAgainst(keyWord, entry, word)) {
+        checkpoint.Mask |= static_cast<std::uint32_t>(inBlock) << InnerRestartShift;
+        seekingInner = false;
+      } else {
+        seekingInner = WordKey(word) == checkpoint.Key;
+      }
     }
     checkpoint.Mask |= LengthBit(word.size());
   }
@@ -161,11 +197,30 @@ TLookupIndex::TRestart TLookupIndex::RestartAtOrBelow(std::size_t Slot,
     if ((found.Mask & RestartBit) == 0) continue;
     TRestart restart{static_cast<std::int32_t>(checkpoint * Interval), found.Offset, {}, 0};
     const std::uint64_t key = found.Key;
-    restart.BeforeLength = KeyLength(key);
-    for (std::size_t i = 0; i < 8; ++i) restart.Before[i] = static_cast<char>(key >> (56 - 8 * i));
+    restart.BeforeLength = KeyWord(key, restart.Before).size();
     return restart;
   }
   return {Start(Slot), LetterOffsets[Slot], {}, 0};
+}
+
+TLookupIndex::TRestart TLookupIndex::RestartForSearch(const TWordList& List, std::size_t Slot,
+                                                      std::int64_t Checkpoint) const {
+  if (Checkpoint < 0 || Checkpoint * static_cast<std::int64_t>(Interval) < Start(Slot))
+    return RestartAtOrBelow(Slot, Checkpoint);
+  const TCheckpoint& found = Checkpoints[static_cast<std::size_t>(Checkpoint)];
+  const std::size_t inner = InnerRestart(found.Mask);
+  if ((found.Mask & RestartBit) != 0 || inner == 0) return RestartAtOrBelow(Slot, Checkpoint);
+  // Every word from the checkpoint to the inner restart has the key, and so is below Sought.
+  const char* at = List.Data() + found.Offset;
+  const char* const end = List.Data() + List.TextBytes();
+  for (std::size_t i = 0; i < inner; ++i) at = AfterBreak(LineEnd(at, end));
+  TRestart restart{
+      static_cast<std::int32_t>(static_cast<std::size_t>(Checkpoint) * Interval + inner),
+      static_cast<std::size_t>(at - List.Data()),
+      {},
+      0};
+  restart.BeforeLength = KeyWord(found.Key, restart.Before).size();
+  return restart;
 }
 
 void TLookupIndex::DecodeThrough(const TWordList& List, const TRestart& From, std::int32_t Until,
@@ -224,7 +279,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   }
 
   // The scan cannot stop before a word below Sought, so it may as well start there.
-  TRestart from = RestartAtOrBelow(slot, CheckpointBelow(slot, Sought));
+  TRestart from = RestartForSearch(List, slot, CheckpointBelow(slot, Sought));
   // The entries are read one after another, each found from the one before; asking for the rest
   // of the block now lets memory deliver its parts at once.
   for (const std::size_t ahead : {std::size_t{64}, std::size_t{128}})

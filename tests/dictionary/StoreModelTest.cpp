@@ -139,6 +139,25 @@ std::vector<TestWord> RandomSharedBeginningWords(Random& R) {
   return SortedWithAttributes(R, std::move(words));
 }
 
+// Sorted lists of families of words under a few eight-letter keys that differ only in their last
+// letters: inside a family entries keep more than the key, so checkpoints do not restart, and
+// where a family or the key changes inside a block, an entry that keeps the key's letters or fewer
+// restarts in its place; sometimes the key changes before such an entry, sometimes none comes.
+std::vector<TestWord> RandomInnerRestartWords(Random& R) {
+  const std::string common = R.Pick("bmy") + R.Letters("ab", 5, 5);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 3; ++i) keys.push_back(common + R.Letters("ab", 2, 2));
+  std::vector<std::string> words;
+  const int count = 4 * Interval + R.Below(40 * Interval);
+  for (int i = 0; i < count; ++i) {
+    std::string word = keys[std::size_t(R.Below(int(keys.size())))];
+    if (R.Percent(5)) word.resize(std::size_t(R.Below(9)));
+    word += R.Letters(R.Percent(70) ? "a" : "ab", 0, 1) + R.Letters("ab", 0, R.Percent(5) ? 20 : 5);
+    if (!word.empty()) words.push_back(std::move(word));
+  }
+  return SortedWithAttributes(R, std::move(words));
+}
+
 // A list of more entries than the size from which beginnings of three letters are tabled, crowded
 // under the first and last letters, second and third letters.
 std::vector<TestWord> ThreeLetterTableWords(Random& R) {
@@ -384,6 +403,19 @@ std::vector<std::string> PlainWordsOf(const std::vector<TestWord>& Words) {
   return plain;
 }
 
+// Lists from Make, looked up by their words and by the words at their blocks' and letters' bounds.
+void RunSortedListsWithBoundaries(std::uint32_t SeedValue, int Lists,
+                                  std::vector<TestWord> (*Make)(Random&)) {
+  Random r(SeedValue);
+  for (int list = 0; list < Lists && !testing::Test::HasFailure(); ++list) {
+    const std::vector<TestWord> words = Make(r);
+    std::vector<std::string> candidates = PlainWordsOf(words);
+    const std::vector<std::string> boundaries = BoundaryWords(candidates);
+    candidates.insert(candidates.end(), boundaries.begin(), boundaries.end());
+    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
+  }
+}
+
 TEST(StoreModelTest, SortedListsBehaveAsTheLiteralModel) {
   Random r(Seed);
   for (int list = 0; list < SortedListCount && !HasFailure(); ++list) {
@@ -393,14 +425,7 @@ TEST(StoreModelTest, SortedListsBehaveAsTheLiteralModel) {
 }
 
 TEST(StoreModelTest, LargeSortedListsBehaveAsTheLiteralModel) {
-  Random r(Seed + 2);
-  for (int list = 0; list < LargeListCount && !HasFailure(); ++list) {
-    const std::vector<TestWord> words = RandomLargeSortedWords(r);
-    std::vector<std::string> candidates = PlainWordsOf(words);
-    const std::vector<std::string> boundaries = BoundaryWords(candidates);
-    candidates.insert(candidates.end(), boundaries.begin(), boundaries.end());
-    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
-  }
+  RunSortedListsWithBoundaries(Seed + 2, LargeListCount, RandomLargeSortedWords);
 }
 
 TEST(StoreModelTest, CrowdedLettersBehaveAsTheLiteralModel) {
@@ -415,14 +440,11 @@ TEST(StoreModelTest, CrowdedLettersBehaveAsTheLiteralModel) {
 }
 
 TEST(StoreModelTest, LongSharedBeginningsBehaveAsTheLiteralModel) {
-  Random r(Seed + 6);
-  for (int list = 0; list < SharedBeginningListCount && !HasFailure(); ++list) {
-    const std::vector<TestWord> words = RandomSharedBeginningWords(r);
-    std::vector<std::string> candidates = PlainWordsOf(words);
-    const std::vector<std::string> boundaries = BoundaryWords(candidates);
-    candidates.insert(candidates.end(), boundaries.begin(), boundaries.end());
-    RunAgainstModel(r, DictionaryTests::EncodeInOrder(words), candidates, list, StepsPerLargeList);
-  }
+  RunSortedListsWithBoundaries(Seed + 6, SharedBeginningListCount, RandomSharedBeginningWords);
+}
+
+TEST(StoreModelTest, RestartsInsideBlocksBehaveAsTheLiteralModel) {
+  RunSortedListsWithBoundaries(Seed + 9, SharedBeginningListCount, RandomInnerRestartWords);
 }
 
 TEST(StoreModelTest, ListsAboveTheThreeLetterTableSizeBehaveAsTheLiteralModel) {

@@ -114,6 +114,9 @@ class TLookupIndex {
   // The last restart at or below checkpoint Checkpoint (-1 for none) that lies after the first
   // entry of the letter in Slot; that first entry when there is none.
   TRestart RestartAtOrBelow(std::size_t Slot, std::int64_t Checkpoint) const;
+  // Where a search may start decoding when Checkpoint is the last one surely below the sought
+  // word: inside its block when its own entry does not restart but a later one of its key does.
+  TRestart RestartForSearch(const TWordList& List, std::size_t Slot, std::int64_t Checkpoint) const;
   // The last checkpoint of the letter whose word is surely below Sought, or -1.
   std::int64_t CheckpointBelow(std::size_t Slot, std::string_view Sought) const;
   // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
@@ -128,8 +131,10 @@ class TLookupIndex {
   std::array<std::uint32_t, 27> LetterOffsets{};
   std::array<TState, 26> States{};
   // Per checkpoint: the key of its entry's word, the entry's offset, and its block's mask (bit 0
-  // when the key restarts decoding, bit n for each word of n letters in the block, bit 31 for 31
-  // letters or more). Kept together, so that a lookup finds what it needs of one in one read.
+  // when the key restarts decoding, bit n for each word of n letters in the block, bit 27 for 27
+  // letters or more, and in bits 28 to 31 the place in the block of the first entry that the key
+  // restarts when the checkpoint's own does not). Kept together, so that a lookup finds what it
+  // needs of one in one read.
   struct TCheckpoint {
     std::uint64_t Key;
     std::uint32_t Offset;
