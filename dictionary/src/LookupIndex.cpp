@@ -24,6 +24,9 @@ constexpr unsigned InnerRestartShift = 28;
 // tail are there to read and the word has room: tails are short, and a call to copy a handful of
 // bytes costs more than the bytes.
 constexpr std::size_t FixedCopy = 16;
+// Room the word is given when decoding starts, so that growing it is rare: every growth fills the
+// new room and costs a guess that goes wrong.
+constexpr std::size_t WordRoom = 64;
 
 std::uint32_t LengthBit(std::size_t Length) {
   return std::uint32_t{1} << std::clamp<std::size_t>(Length, 1, LongestLengthBit);
@@ -179,12 +182,18 @@ std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::string_view So
       high = table[beginning + 1];
     }
   }
+  if (low == high) return static_cast<std::int64_t>(low) - 1;
+  // A halving without branches: where the sought key falls among the keys is a guess a branch
+  // would often get wrong. The first checkpoint not below it lies in [first, first + count].
   const std::uint64_t sought = WordKey(Sought);
-  const auto first = std::partition_point(
-      Checkpoints.begin() + static_cast<std::ptrdiff_t>(low),
-      Checkpoints.begin() + static_cast<std::ptrdiff_t>(high),
-      [sought](const TCheckpoint& Checkpoint) { return Checkpoint.Key < sought; });
-  return static_cast<std::int64_t>(first - Checkpoints.begin()) - 1;
+  std::size_t first = low;
+  for (std::size_t count = high - low; count > 1;) {
+    const std::size_t half = count / 2;
+    first += static_cast<std::size_t>(Checkpoints[first + half - 1].Key < sought) * half;
+    count -= half;
+  }
+  first += static_cast<std::size_t>(Checkpoints[first].Key < sought);
+  return static_cast<std::int64_t>(first) - 1;
 }
 
 TLookupIndex::TRestart TLookupIndex::RestartAtOrBelow(std::size_t Slot,
@@ -288,6 +297,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   std::int32_t i = from.Index;
   word.assign(from.BeforeWord());
   std::size_t size = word.size();
+  word.resize(WordRoom);
   // The entry decoded against a key alone, whose word before it is not at hand.
   std::int32_t restartedAt = i == start ? -1 : i;
   const char* const text = List.Data();
@@ -300,7 +310,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   // While the word before i is below Sought, `shared` is how many of its first letters agree with
   // Sought; an entry that keeps more than that many is below Sought too, with no comparing.
   // Once a word is not below Sought, every later one is not either and only lengths matter.
-  std::size_t shared = CommonPrefix(word, Sought);
+  std::size_t shared = CommonPrefix(from.BeforeWord(), Sought);
   bool passed = false;
   for (;; ++i) {
     if (passed && static_cast<std::size_t>(i) % Interval == 0 && i < limit) {
@@ -316,6 +326,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
         at = text + from.Offset;
         word.assign(from.BeforeWord());
         size = word.size();
+        word.resize(WordRoom);
         restartedAt = i;
       }
     }
