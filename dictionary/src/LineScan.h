@@ -73,7 +73,8 @@ std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
   // Break is the first byte of a line break; a CR LF is one break, and the text goes on after a CR.
   // Bytes are only ever written where the lines already found lay, before the break just found.
   const auto lineEndsAt = [&](std::size_t Break) {
-    const std::size_t next = static_cast<std::size_t>(AfterBreak(base + Break) - base);
+    // A CR LF is one break; the text goes on after a CR.
+    const std::size_t next = Break + 1 + (base[Break] == '\r' && base[Break + 1] == '\n');
     const std::size_t length = Break - start;
     if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
     base[out + length] = '\n';
