@@ -90,8 +90,8 @@ void TIndexBuilder::Finish(const TWordList& List, TDic& Dic) {
 // Add in.
 [[gnu::flatten]] TIndexedList IndexLines(Platform::TByteBuffer Text) {
   PrepareListText(Text);
-  // Room for the eight-byte moves at the end; given back with the CRs'.
-  Text.Reserve(Text.Size() + 7);
+  // Room for the block moves at the end; given back with the CRs'.
+  Text.Reserve(Text.Size() + 15);
   TIndexBuilder index(true);
   char* const base = Text.Data();
   Text.Resize(

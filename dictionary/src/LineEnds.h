@@ -1,5 +1,8 @@
 // Finding where an entry ends in the store's buffer. Entries are short and read one after another
 // from a position, so the end is looked for eight bytes at a time rather than byte by byte.
+//
+// Every entry of the store ends with one LF: a file's CR LF and lone CR are made LF as it is
+// taken in, and no entry holds a break, so the readers look for LF alone.
 #pragma once
 
 #include <bit>
@@ -9,25 +12,19 @@
 
 namespace UDict {
 
-// Bit 7 of every byte of Bytes that is CR or LF, and no other bit.
-inline std::uint64_t LineBreakBits(std::uint64_t Bytes) {
-  return EqualByteBits(Bytes, '\n') | EqualByteBits(Bytes, '\r');
-}
-
-// The first CR or LF at or after P. REQUIRES: one lies before End.
+// The LF that ends the entry at P. REQUIRES: one lies before End.
 inline const char* LineEnd(const char* P, const char* End) {
   for (; End - P >= 8; P += 8) {
-    if (const std::uint64_t breaks = LineBreakBits(LoadLittleEndian(P)); breaks != 0)
+    if (const std::uint64_t breaks = EqualByteBits(LoadLittleEndian(P), '\n'); breaks != 0)
       return P + std::countr_zero(breaks) / 8;
   }
-  while (*P != '\n' && *P != '\r') ++P;
+  while (*P != '\n') ++P;
   return P;
 }
 
-// Where the line after the break at Break begins: a CR LF is one break. REQUIRES: the text goes
-// on after a CR (it ends with LF).
+// Where the entry after the line end at Break begins.
 inline const char* AfterBreak(const char* Break) {
-  return Break + 1 + (Break[0] == '\r' && Break[1] == '\n');
+  return Break + 1;
 }
 
 }  // namespace UDict

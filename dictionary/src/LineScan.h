@@ -43,12 +43,15 @@ inline std::uint64_t ByteMask(const char* P, char Byte) {
 #endif
 }
 
-// The bytes of a line moved down to To, a call too many for lines of four or five bytes. Once
-// the line is seven bytes or more below where it lay, it goes eight bytes at a time: a load comes
-// after the store before it, and what is written past the line stays within the bytes already
-// read, its own line end included. REQUIRES: To below From, 7 readable bytes after the line.
+// The bytes of a line moved down to To, a call too many for lines of a few bytes. Once the line
+// lies far enough below where it was, it goes in blocks of 16 or 8 bytes, almost always one:
+// each load comes after the store before it, and what is written past the line stays within the
+// bytes already read. REQUIRES: To below From, 15 readable bytes after the line.
 inline void MoveLineDown(char* To, const char* From, std::size_t Length) {
-  if (From - To >= 7) {
+  const auto below = From - To;
+  if (below >= 16) {
+    for (std::size_t k = 0; k < Length; k += 16) std::memcpy(To + k, From + k, 16);
+  } else if (below >= 7) {
     for (std::size_t k = 0; k < Length; k += 8) std::memcpy(To + k, From + k, 8);
   } else {
     for (std::size_t k = 0; k < Length; ++k) To[k] = From[k];
@@ -60,7 +63,7 @@ inline void MoveLineDown(char* To, const char* From, std::size_t Length) {
 // Calls OnLine(Offset, Length) for every line of Text in order, each moved down to where the line
 // before it ends and ended by a single LF: lines end at CR, LF or CR LF, and a file's CR LF would
 // otherwise be kept for every entry. Returns the bytes left; no line changes, as none holds a
-// break. REQUIRES: Text empty or ending with LF, with 7 bytes of room after its end.
+// break. REQUIRES: Text empty or ending with LF, with 15 bytes of room after its end.
 template <typename OnLine>
 std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
   char* const base = Text;
@@ -70,7 +73,8 @@ std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
   // Break is the first byte of a line break; a CR LF is one break, and the text goes on after a CR.
   // Bytes are only ever written where the lines already found lay, before the break just found.
   const auto lineEndsAt = [&](std::size_t Break) {
-    const std::size_t next = static_cast<std::size_t>(AfterBreak(base + Break) - base);
+    // A CR LF is one break; the text goes on after a CR.
+    const std::size_t next = Break + 1 + (base[Break] == '\r' && base[Break + 1] == '\n');
     const std::size_t length = Break - start;
     if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
     base[out + length] = '\n';

@@ -38,6 +38,7 @@ TWordList::TWordList(Platform::TByteBuffer Text, std::vector<std::uint32_t> Samp
                      std::size_t Count)
     : Text(std::move(Text)), Samples(std::move(Samples)), Entries(Count), StampValue(NewStamp()) {
   assert(this->Text.Empty() || this->Text.Back() == '\n');
+  assert(this->Text.View().find('\r') == std::string_view::npos);
   assert(this->Samples.size() == (Count + SampleInterval - 1) / SampleInterval);
 }
 

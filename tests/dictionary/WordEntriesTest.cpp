@@ -87,6 +87,22 @@ TEST(ListLinesTest, AgreesWithTheListSplitterOnRandomTexts) {
   }
 }
 
+// Lines of every length up to beyond two of the scan's moves, each after more dropped CRs than
+// the one before, or after none.
+TEST(ListLinesTest, MovesLinesOfEveryLengthDownOverTheDroppedCRs) {
+  for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+    std::string text;
+    for (int round = 0; round < 3; ++round)
+      for (std::size_t length = 0; length <= 40; ++length) {
+        text += std::string(length, static_cast<char>('a' + length % 26)) + lineEnd;
+        text += std::string("z") + lineEnd;
+      }
+    const UDict::TIndexedList indexed = IndexLines(text);
+    ASSERT_EQ(Contents(indexed.List), ReferenceLines(text)) << testing::PrintToString(lineEnd);
+    ExpectNoSpareRoom(indexed.List);
+  }
+}
+
 // The compression step as the store had it: EncodeEntry on every word that is not a repeat.
 Lines ReferenceEntries(const std::vector<std::string>& Sorted) {
   Lines entries;

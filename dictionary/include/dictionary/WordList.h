@@ -1,8 +1,9 @@
-// The store's entries, one a line in one buffer: the text of an encoded file as it was read, or the
-// entries that a plain-text load or Add wrote, each ended by LF.
+// The store's entries, one a line in one buffer, each ended by LF: the text of an encoded file in
+// the buffer it was read into, its line ends made LF, or the entries that a plain-text load or Add
+// wrote.
 //
-// A line ends at CR, LF or CR LF, so entries delimit themselves and no end is kept for each: only
-// the offset of every SampleInterval-th entry, from which any entry is found by reading forward.
+// Entries delimit themselves, so no end is kept for each: only the offset of every
+// SampleInterval-th entry, from which any entry is found by reading forward.
 // Reading entries one after another (TEntryReader) costs no more than reading the text.
 #pragma once
 
@@ -22,8 +23,8 @@ class TWordList {
 
   TWordList() = default;
   // Text's memory taken over as the list's (a file's text becomes one through IndexLines).
-  // REQUIRES: Text empty or ending with LF, holding Count lines, Samples[k] the offset of line
-  // k * SampleInterval, for every such line.
+  // REQUIRES: Text empty or ending with LF, holding Count lines and no CR, Samples[k] the offset of
+  // line k * SampleInterval, for every such line.
   TWordList(Platform::TByteBuffer Text, std::vector<std::uint32_t> Samples, std::size_t Count);
 
   // Appends Item as the last entry. Throws std::invalid_argument when Item holds a CR or LF,
