@@ -312,8 +312,12 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   // Once a word is not below Sought, every later one is not either and only lengths matter.
   std::size_t shared = CommonPrefix(from.BeforeWord(), Sought);
   bool passed = false;
+  // Where the search passes Sought, the rest of a block without a word of the length is passed
+  // over as a whole block is.
+  bool justPassed = false;
   for (;; ++i) {
-    if (passed && static_cast<std::size_t>(i) % Interval == 0 && i < limit) {
+    if (passed && (justPassed || static_cast<std::size_t>(i) % Interval == 0) && i < limit) {
+      justPassed = false;
       // Blocks without a word of the length are passed over, from the last restart before the
       // next block that has one.
       const auto current = static_cast<std::size_t>(i) / Interval;
@@ -356,6 +360,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
               ? static_cast<unsigned char>(tail[agree]) < static_cast<unsigned char>(rest[agree])
               : tail.size() < rest.size();
       passed = !below;
+      justPassed = passed;
     }
     if (!below && kept + tail.size() == Length) {
       if (i == restartedAt) {
