@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -51,14 +52,19 @@ bool TAllocationFault::Struck() const {
 
 using DictionaryTests::Allocate;
 
-// Buffers that shrink in place take their blocks from realloc, which fails as the C library's
-// does, by returning null; the one it stands in for (the sanitizer's, or the C library's) does
-// the rest.
+// Buffers that shrink in place take their blocks from realloc or posix_memalign, which fail as
+// the C library's do; the ones they stand in for (the sanitizer's, or the C library's) do the rest.
 extern "C" void* realloc(void* Memory, std::size_t Size) noexcept {
   using TRealloc = void* (*)(void*, std::size_t);
   static const auto Next = reinterpret_cast<TRealloc>(dlsym(RTLD_NEXT, "realloc"));
   if (DictionaryTests::RefusesLarge(Size)) return nullptr;
   return Next(Memory, Size);
+}
+extern "C" int posix_memalign(void** Memory, std::size_t Alignment, std::size_t Size) noexcept {
+  using TPosixMemalign = int (*)(void**, std::size_t, std::size_t);
+  static const auto Next = reinterpret_cast<TPosixMemalign>(dlsym(RTLD_NEXT, "posix_memalign"));
+  if (DictionaryTests::RefusesLarge(Size)) return ENOMEM;
+  return Next(Memory, Alignment, Size);
 }
 
 void* operator new(std::size_t Size) {

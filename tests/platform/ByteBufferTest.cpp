@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,23 @@ TEST(ByteBuffer, ReserveTakesExactlyTheRoomAskedFor) {
   EXPECT_TRUE(buffer.Empty());
   buffer.Reserve(10);
   EXPECT_EQ(buffer.Capacity(), 777u);
+}
+
+TEST(ByteBuffer, AnAlignedBlockBeginsAtTheAlignmentAndGrowsAndShrinksLikeAnother) {
+  constexpr std::size_t alignment = std::size_t{1} << 16;
+  TByteBuffer buffer;
+  buffer.ReserveAligned(100000, alignment);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % alignment, 0u);
+  EXPECT_EQ(buffer.Capacity(), 100000u);
+  const std::string bytes(150000, 'q');
+  buffer.Append(bytes);
+  buffer.ShrinkToFit();
+  EXPECT_EQ(buffer.View(), bytes);
+  EXPECT_EQ(buffer.Capacity(), bytes.size());
+  // A buffer that holds a block keeps it, only growing it.
+  buffer.ReserveAligned(200000, alignment);
+  EXPECT_EQ(buffer.Capacity(), 200000u);
+  EXPECT_EQ(buffer.View(), bytes);
 }
 
 TEST(ByteBuffer, CopiesOwnTheirBytesAndAMoveLeavesTheSourceEmpty) {

@@ -50,6 +50,17 @@ void TByteBuffer::Reserve(std::size_t Bytes) {
   if (Bytes > Room) Reallocate(Bytes);
 }
 
+void TByteBuffer::ReserveAligned(std::size_t Bytes, std::size_t Alignment) {
+  if (this->Bytes != nullptr || Bytes == 0) {
+    Reserve(Bytes);
+    return;
+  }
+  void* block = nullptr;
+  if (posix_memalign(&block, Alignment, Bytes) != 0) throw std::bad_alloc();
+  this->Bytes = static_cast<char*>(block);
+  Room = Bytes;
+}
+
 void TByteBuffer::Resize(std::size_t Bytes) {
   if (Bytes > Room) Reallocate(std::max(Bytes, 2 * Room));
   Used = Bytes;

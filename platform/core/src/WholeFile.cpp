@@ -54,11 +54,12 @@ bool Missing(int ErrorNumber) {
   return ErrorNumber == ENOENT || ErrorNumber == ENOTDIR;
 }
 
+constexpr std::size_t LargePage = std::size_t{2} << 20;
+
 // A fresh page costs a fault of its own, 2 to 4 microseconds, when the read first writes to it. A
 // buffer of a large page or more asks for large pages, which come at one fault for 512 small ones;
 // the page its block begins on is its own too. Where the system has none, it keeps small ones.
 void AskForLargePages(char* Data, std::size_t Size) {
-  constexpr std::size_t LargePage = std::size_t{2} << 20;
   if (Size < LargePage) return;
   const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
   const auto begin = reinterpret_cast<std::uintptr_t>(Data) / page * page;
@@ -73,6 +74,9 @@ void ResizeTo(std::string& Bytes, std::size_t Size) {
   Bytes.resize(Size);
 }
 void ResizeTo(TByteBuffer& Bytes, std::size_t Size) {
+  // Begun on a large page's boundary, a buffer of a few large pages has its first one whole.
+  // Only the first block: a stream's buffer grows by doubling.
+  if (Bytes.Capacity() == 0 && Size >= LargePage) Bytes.ReserveAligned(Size, LargePage);
   Bytes.Resize(Size);
 }
 char* DataOf(std::string& Bytes) {

@@ -27,6 +27,9 @@ class TByteBuffer {
 
   // Room for at least Bytes bytes, exactly that many when it grows. Throws std::bad_alloc.
   void Reserve(std::size_t Bytes);
+  // As Reserve, the block beginning at a multiple of Alignment (a power of two) when the buffer
+  // holds none yet.
+  void ReserveAligned(std::size_t Bytes, std::size_t Alignment);
   // New bytes are left as they are in memory. Growing beyond the room at least doubles it, so that
   // appending costs a constant per byte.
   void Resize(std::size_t Bytes);
