@@ -1,10 +1,13 @@
 #include "platform/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <new>
 
 #include "Descriptor.h"
@@ -49,6 +52,20 @@ std::string SizeText(std::size_t Bytes) {
 
 bool Missing(int ErrorNumber) {
   return ErrorNumber == ENOENT || ErrorNumber == ENOTDIR;
+}
+
+// A fresh page costs a fault of its own, 2 to 4 microseconds, when the read first writes to it. A
+// buffer of a large page or more asks for large pages, which come at one fault for 512 small ones;
+// the page its block begins on is its own too. Where the system has none, it keeps small ones.
+void AskForLargePages(char* Data, std::size_t Size) {
+  constexpr std::size_t LargePage = std::size_t{2} << 20;
+  if (Size < LargePage) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = reinterpret_cast<std::uintptr_t>(Data) / page * page;
+  const auto end = (reinterpret_cast<std::uintptr_t>(Data) + Size) / page * page;
+#ifdef MADV_HUGEPAGE
+  madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#endif
 }
 
 // Both kinds of buffer are filled alike.
@@ -102,6 +119,7 @@ bool ReadInto(const std::string& FileName, const TReadRules& Rules, TBytes& Byte
     if (size > limit) ThrowTooLarge(FileName, limit, regular);
     // One more byte than the size, so that the read that finds the end is the second one.
     ResizeTo(result, size + 1);
+    AskForLargePages(DataOf(result), size + 1);
   }
   std::size_t filled = 0;
   for (;;) {
