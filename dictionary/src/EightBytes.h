@@ -35,6 +35,11 @@ inline std::uint64_t LoadBigEndian(const char* P) {
   return bytes;
 }
 
+inline void StoreBigEndian(char* P, std::uint64_t Bytes) {
+  if constexpr (std::endian::native == std::endian::little) Bytes = __builtin_bswap64(Bytes);
+  std::memcpy(P, &Bytes, sizeof Bytes);
+}
+
 // Bit 7 of every zero byte of Bytes, and no other bit. (The shorter usual test may also mark the
 // byte above a zero.)
 inline std::uint64_t ZeroByteBits(std::uint64_t Bytes) {

@@ -37,7 +37,7 @@ std::size_t InnerRestart(std::uint32_t Mask) {
 }
 
 std::string_view KeyWord(std::uint64_t Key, std::array<char, 8>& Letters) {
-  for (std::size_t i = 0; i < 8; ++i) Letters[i] = static_cast<char>(Key >> (56 - 8 * i));
+  StoreBigEndian(Letters.data(), Key);
   return {Letters.data(), KeyLength(Key)};
 }
 

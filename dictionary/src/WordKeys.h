@@ -2,6 +2,7 @@
 // their beginnings with one instruction.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,9 +24,9 @@ inline std::uint64_t WordKey(std::string_view Word) {
 // Bytes of Key before its first zero byte: the length of the word it was made from, up to eight,
 // when that word holds no NUL among its first eight bytes.
 inline std::size_t KeyLength(std::uint64_t Key) {
-  std::size_t length = 0;
-  while (length < 8 && ((Key >> (56 - 8 * length)) & 0xFF) != 0) ++length;
-  return length;
+  // The first zero byte from the top, found in one step: a lookup asks this of every key it
+  // restarts from, and a loop over the bytes guesses its end wrong.
+  return static_cast<std::size_t>(std::countl_zero(ZeroByteBits(Key))) / 8;
 }
 
 }  // namespace UDict
