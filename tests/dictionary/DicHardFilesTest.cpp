@@ -62,7 +62,7 @@ TEST_F(DicHardFilesTest, ALineOfTenMegabytesOfWordsLoadsTheirWords) {
 }
 
 TEST_F(DicHardFilesTest, AnEncodedLineOfTenMegabytesIsOneEntry) {
-  const std::string entry = "\x80" + std::string(10 << 20, 'b');
+  const std::string entry = std::string(1, '\x80').append(10 << 20, 'b');
   TDic dic(false);
   Load(dic, entry + "\r\n\x81" + "c");
   ASSERT_EQ(dic.WordList.Count(), 2u);

@@ -61,7 +61,7 @@ class TParser {
       }
       const TOptionRule* Option =
           FindOption(Options, [&](const TOptionRule& Rule) { return Rule.Short == Letter; });
-      const std::string Written = "-" + std::string(1, Letter);
+      const std::string Written{'-', Letter};
       if (Option == nullptr) throw EUsageError("unknown option '" + Written + "'");
       if (!Option->TakesValue) {
         Record(*Option, std::nullopt, Written);

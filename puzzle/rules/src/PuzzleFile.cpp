@@ -134,11 +134,12 @@ TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName) {
 
 std::vector<std::string> PuzzleFileLines(const TPuzzle& Puzzle,
                                          const std::vector<std::string>& Comments) {
-  std::vector<std::string> Lines = {"[" + std::string(Section) + "]"};
+  std::vector<std::string> Lines = {std::string("[").append(Section).append("]")};
   for (const std::string& Comment : Comments) Lines.push_back("; " + Comment);
   std::string Words;
   for (const std::string& Beginning : Puzzle.Beginnings) {
-    Words += (Words.empty() ? "" : " ") + Beginning;
+    if (!Words.empty()) Words += ' ';
+    Words += Beginning;
   }
   Lines.push_back("Title=" + Puzzle.Title);
   Lines.push_back("Words=" + Words);
