@@ -46,10 +46,10 @@ TEST(ByteBuffer, ReserveTakesExactlyTheRoomAskedFor) {
 }
 
 TEST(ByteBuffer, AnAlignedBlockBeginsAtTheAlignmentAndGrowsAndShrinksLikeAnother) {
-  constexpr std::size_t alignment = std::size_t{1} << 16;
+  constexpr std::size_t Alignment = std::size_t{1} << 16;
   TByteBuffer buffer;
-  buffer.ReserveAligned(100000, alignment);
-  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % alignment, 0u);
+  buffer.ReserveAligned(100000, Alignment);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(buffer.Data()) % Alignment, 0u);
   EXPECT_EQ(buffer.Capacity(), 100000u);
   const std::string bytes(150000, 'q');
   buffer.Append(bytes);
@@ -57,7 +57,7 @@ TEST(ByteBuffer, AnAlignedBlockBeginsAtTheAlignmentAndGrowsAndShrinksLikeAnother
   EXPECT_EQ(buffer.View(), bytes);
   EXPECT_EQ(buffer.Capacity(), bytes.size());
   // A buffer that holds a block keeps it, only growing it.
-  buffer.ReserveAligned(200000, alignment);
+  buffer.ReserveAligned(200000, Alignment);
   EXPECT_EQ(buffer.Capacity(), 200000u);
   EXPECT_EQ(buffer.View(), bytes);
 }
