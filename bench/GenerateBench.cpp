@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/UDict.h"
-#include "platform/ScriptedUi.h"
-#include "platform/WholeFile.h"
-#include "puzzle/DicPuzzles.h"
-#include "puzzle/Generator.h"
-#include "puzzle/PuzzleDate.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/ScriptedUi.h"
+#include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DicPuzzles.h"
+#include "zarnel/puzzle/Generator.h"
+#include "zarnel/puzzle/PuzzleDate.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "BenchList.h"
-#include "dictionary/UDict.h"
-#include "platform/FileNames.h"
-#include "platform/ScriptedUi.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/ScriptedUi.h"
 
 namespace {
 

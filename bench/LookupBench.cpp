@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "BenchList.h"
-#include "dictionary/Entry.h"
-#include "dictionary/PlainTextWords.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/PlainTextWords.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "window/Zarnel.h"
+#include "zarnel/window/Zarnel.h"
 
 namespace {
 

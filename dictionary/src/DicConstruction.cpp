@@ -1,8 +1,8 @@
 #include "Settings.h"
-#include "dictionary/UDict.h"
-#include "platform/FileError.h"
-#include "platform/FileNames.h"
-#include "platform/IniFile.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/IniFile.h"
 
 namespace UDict {
 

@@ -1,4 +1,4 @@
-#include "dictionary/DicDialog.h"
+#include "zarnel/dictionary/DicDialog.h"
 
 namespace UDict {
 

@@ -9,16 +9,16 @@
 
 #include "Settings.h"
 #include "WordEntries.h"
-#include "dictionary/DicDialog.h"
-#include "dictionary/FileForm.h"
-#include "dictionary/PlainTextWords.h"
-#include "dictionary/UDict.h"
-#include "dictionary/WordListFile.h"
-#include "dictionary/WordSort.h"
-#include "platform/FileError.h"
-#include "platform/FileNames.h"
-#include "platform/IniFile.h"
-#include "platform/Ui.h"
+#include "zarnel/dictionary/DicDialog.h"
+#include "zarnel/dictionary/FileForm.h"
+#include "zarnel/dictionary/PlainTextWords.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/dictionary/WordListFile.h"
+#include "zarnel/dictionary/WordSort.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/IniFile.h"
+#include "zarnel/platform/Ui.h"
 
 namespace UDict {
 

@@ -3,14 +3,14 @@
 #include <new>
 #include <string>
 
-#include "dictionary/DicWriting.h"
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
-#include "platform/FileError.h"
-#include "platform/FileNames.h"
-#include "platform/Strings.h"
-#include "platform/TextFile.h"
-#include "platform/Ui.h"
+#include "zarnel/dictionary/DicWriting.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/Strings.h"
+#include "zarnel/platform/TextFile.h"
+#include "zarnel/platform/Ui.h"
 
 namespace UDict {
 

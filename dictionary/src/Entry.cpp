@@ -1,4 +1,4 @@
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 #include <algorithm>
 

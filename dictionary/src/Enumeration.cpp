@@ -2,9 +2,9 @@
 
 #include "Letters.h"
 #include "LineEnds.h"
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
-#include "platform/Strings.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/Strings.h"
 
 namespace UDict {
 

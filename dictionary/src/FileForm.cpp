@@ -1,7 +1,7 @@
-#include "dictionary/FileForm.h"
+#include "zarnel/dictionary/FileForm.h"
 
-#include "dictionary/Entry.h"
-#include "platform/TextFile.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/platform/TextFile.h"
 
 namespace UDict {
 

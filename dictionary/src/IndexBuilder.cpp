@@ -8,7 +8,7 @@
 #include "Letters.h"
 #include "LineScan.h"
 #include "ListText.h"
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/LookupIndex.h"
-#include "dictionary/UDict.h"
-#include "dictionary/WordList.h"
+#include "zarnel/dictionary/LookupIndex.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/dictionary/WordList.h"
 
 namespace UDict {
 

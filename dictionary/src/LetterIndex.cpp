@@ -1,5 +1,5 @@
 #include "IndexBuilder.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace UDict {
 

@@ -1,7 +1,7 @@
 // The form in which a list keeps its buffer.
 #pragma once
 
-#include "platform/ByteBuffer.h"
+#include "zarnel/platform/ByteBuffer.h"
 
 namespace UDict {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "Letters.h"
-#include "dictionary/UDict.h"
-#include "platform/Strings.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/Strings.h"
 
 namespace UDict {
 

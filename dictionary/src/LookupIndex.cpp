@@ -1,4 +1,4 @@
-#include "dictionary/LookupIndex.h"
+#include "zarnel/dictionary/LookupIndex.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "Letters.h"
 #include "LineEnds.h"
 #include "WordKeys.h"
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
 

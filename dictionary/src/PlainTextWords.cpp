@@ -1,4 +1,4 @@
-#include "dictionary/PlainTextWords.h"
+#include "zarnel/dictionary/PlainTextWords.h"
 
 #include <bit>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "EightBytes.h"
-#include "platform/TextFile.h"
+#include "zarnel/platform/TextFile.h"
 
 namespace UDict {
 

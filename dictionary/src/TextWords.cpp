@@ -1,4 +1,4 @@
-#include "dictionary/TextWords.h"
+#include "zarnel/dictionary/TextWords.h"
 
 #include "Letters.h"
 

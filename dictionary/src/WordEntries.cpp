@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "EightBytes.h"
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
 

@@ -1,4 +1,4 @@
-#include "dictionary/WordList.h"
+#include "zarnel/dictionary/WordList.h"
 
 #include <atomic>
 #include <cassert>

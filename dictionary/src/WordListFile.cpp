@@ -1,4 +1,4 @@
-#include "dictionary/WordListFile.h"
+#include "zarnel/dictionary/WordListFile.h"
 
 namespace UDict {
 

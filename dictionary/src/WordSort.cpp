@@ -1,4 +1,4 @@
-#include "dictionary/WordSort.h"
+#include "zarnel/dictionary/WordSort.h"
 
 #include <algorithm>
 #include <array>

@@ -12,8 +12,8 @@
 
 #include "FuzzInput.h"
 #include "ReferenceReaders.h"
-#include "dictionary/Entry.h"
-#include "dictionary/TextWords.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/TextWords.h"
 
 namespace {
 

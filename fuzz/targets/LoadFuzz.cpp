@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ReferenceReaders.h"
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
-#include "platform/Ui.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/Ui.h"
 
 namespace {
 

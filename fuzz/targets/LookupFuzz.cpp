@@ -16,8 +16,8 @@
 #include "FuzzInput.h"
 #include "LiteralStoreModel.h"
 #include "StoreModelState.h"
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DicBuilder.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace {
 

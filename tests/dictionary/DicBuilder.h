@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace DictionaryTests {
 

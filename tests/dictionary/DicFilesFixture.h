@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "TempFolder.h"
-#include "dictionary/DicForm.h"
-#include "dictionary/SharedDics.h"
-#include "dictionary/UDict.h"
-#include "platform/Application.h"
-#include "platform/FileNames.h"
-#include "platform/ScriptedUi.h"
+#include "zarnel/dictionary/DicForm.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/Application.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/ScriptedUi.h"
 
 namespace DictionaryTests {
 

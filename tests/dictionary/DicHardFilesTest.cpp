@@ -9,7 +9,7 @@
 #include <string>
 
 #include "DicFilesFixture.h"
-#include "dictionary/FileForm.h"
+#include "zarnel/dictionary/FileForm.h"
 
 namespace DictionaryTests {
 namespace {

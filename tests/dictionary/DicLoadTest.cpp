@@ -4,7 +4,7 @@
 
 #include "DicBuilder.h"
 #include "DicFilesFixture.h"
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace DictionaryTests {
 namespace {

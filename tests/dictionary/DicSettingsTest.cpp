@@ -2,8 +2,8 @@
 
 #include "DicFilesFixture.h"
 #include "FileSizeLimit.h"
-#include "platform/FileError.h"
-#include "platform/IniFile.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/IniFile.h"
 
 namespace DictionaryTests {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "DicFilesFixture.h"
 #include "FifoWriter.h"
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace DictionaryTests {
 namespace {

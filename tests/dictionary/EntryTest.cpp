@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "DicBuilder.h"
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Strings.h"
+#include "zarnel/platform/Strings.h"
 
 namespace DictionaryTests {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "ReferenceReaders.h"
-#include "dictionary/PlainTextWords.h"
-#include "platform/TextFile.h"
+#include "zarnel/dictionary/PlainTextWords.h"
+#include "zarnel/platform/TextFile.h"
 
 namespace {
 

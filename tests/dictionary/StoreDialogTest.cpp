@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "dictionary/DicDialog.h"
-#include "dictionary/UDict.h"
-#include "platform/ScriptedUi.h"
+#include "zarnel/dictionary/DicDialog.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/ScriptedUi.h"
 
 namespace DictionaryTests {
 namespace {

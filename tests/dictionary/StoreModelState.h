@@ -6,7 +6,7 @@
 #include <string>
 
 #include "LiteralStoreModel.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace DictionaryTests {
 

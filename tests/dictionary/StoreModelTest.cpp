@@ -11,7 +11,7 @@
 #include "DicBuilder.h"
 #include "LiteralStoreModel.h"
 #include "StoreModelState.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace {
 

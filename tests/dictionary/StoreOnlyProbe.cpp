@@ -2,8 +2,8 @@
 // no TDic; with a word list and a word it makes one, loads the list and looks the word up.
 #include <iostream>
 
-#include "dictionary/Entry.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/UDict.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

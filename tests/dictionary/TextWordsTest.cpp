@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ReferenceReaders.h"
-#include "dictionary/TextWords.h"
+#include "zarnel/dictionary/TextWords.h"
 
 namespace {
 

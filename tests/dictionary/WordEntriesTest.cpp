@@ -10,8 +10,8 @@
 #include "NulEndedWords.h"
 #include "ReferenceReaders.h"
 #include "WordEntries.h"
-#include "dictionary/Entry.h"
-#include "platform/TextFile.h"
+#include "zarnel/dictionary/Entry.h"
+#include "zarnel/platform/TextFile.h"
 
 namespace {
 

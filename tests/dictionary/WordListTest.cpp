@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "IndexBuilder.h"
-#include "dictionary/WordList.h"
+#include "zarnel/dictionary/WordList.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "NulEndedWords.h"
-#include "dictionary/WordSort.h"
+#include "zarnel/dictionary/WordSort.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "DicBuilder.h"
-#include "dictionary/UDict.h"
-#include "platform/FileNames.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/FileNames.h"
 
 namespace {
 

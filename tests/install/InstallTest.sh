@@ -38,7 +38,7 @@ for linking in static shared; do
     "${options[@]}" -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_TOOLS=OFF -DZARNEL_BUILD_BENCH=OFF
   quiet cmake --build "$work/build-$linking"
   quiet cmake --install "$work/build-$linking"
-  for file in include/dictionary/UDict.h include/platform/ConsoleUi.h \
+  for file in include/zarnel/dictionary/UDict.h include/zarnel/platform/ConsoleUi.h \
     lib/cmake/Zarnel/ZarnelConfig.cmake lib/pkgconfig/zarnel-dictionary.pc; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $linking install lacks $file" >&2; exit 1; }
   done

@@ -1,5 +1,5 @@
 // A heap block of bytes that grows, shrinks in place and is copied, moved and freed like a value.
-#include "platform/ByteBuffer.h"
+#include "zarnel/platform/ByteBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ConsoleUi.h"
+#include "zarnel/platform/ConsoleUi.h"
 
 #include <gtest/gtest.h>
 

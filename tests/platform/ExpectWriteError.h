@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace PlatformTests {
 

@@ -1,4 +1,4 @@
-#include "platform/FileNames.h"
+#include "zarnel/platform/FileNames.h"
 
 #include <gtest/gtest.h>
 

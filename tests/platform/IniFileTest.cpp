@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "zarnel/platform/IniFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include "FifoWriter.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
-#include "platform/FileError.h"
-#include "platform/FileNames.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/FileNames.h"
 
 namespace PlatformTests {
 namespace {

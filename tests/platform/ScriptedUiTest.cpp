@@ -1,4 +1,4 @@
-#include "platform/ScriptedUi.h"
+#include "zarnel/platform/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 

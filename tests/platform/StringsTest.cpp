@@ -1,4 +1,4 @@
-#include "platform/Strings.h"
+#include "zarnel/platform/Strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "zarnel/platform/TextFile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "ReferenceReaders.h"
 #include "TempFolder.h"
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace PlatformTests {
 namespace {

@@ -9,7 +9,7 @@
 #include "FileSizeLimit.h"
 #include "ReferenceReaders.h"
 #include "TempFolder.h"
-#include "platform/TextFile.h"
+#include "zarnel/platform/TextFile.h"
 
 namespace PlatformTests {
 namespace {

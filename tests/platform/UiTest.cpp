@@ -1,10 +1,10 @@
-#include "platform/Ui.h"
+#include "zarnel/platform/Ui.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "platform/ScriptedUi.h"
+#include "zarnel/platform/ScriptedUi.h"
 
 namespace PlatformTests {
 namespace {

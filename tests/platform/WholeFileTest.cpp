@@ -1,6 +1,6 @@
 // Files read whole: a FIFO or a device is refused at once or read as a stream to a limit, and a
 // regular file over the caller's limit is refused before it is read.
-#include "platform/WholeFile.h"
+#include "zarnel/platform/WholeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "FifoWriter.h"
 #include "TempFolder.h"
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace PlatformTests {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/MemoryBoard.h"
+#include "zarnel/puzzle/MemoryBoard.h"
 
 namespace U_Zarnel::Testing {
 

@@ -8,10 +8,10 @@
 
 #include "RecordingFeedback.h"
 #include "TestWords.h"
-#include "puzzle/MemoryBoard.h"
-#include "puzzle/Puzzle.h"
-#include "puzzle/Rules.h"
-#include "puzzle/Solver.h"
+#include "zarnel/puzzle/MemoryBoard.h"
+#include "zarnel/puzzle/Puzzle.h"
+#include "zarnel/puzzle/Rules.h"
+#include "zarnel/puzzle/Solver.h"
 
 namespace U_Zarnel::Testing {
 namespace {

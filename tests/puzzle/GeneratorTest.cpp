@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "TestWords.h"
-#include "dictionary/UDict.h"
-#include "platform/ScriptedUi.h"
-#include "platform/TextFile.h"
-#include "platform/WholeFile.h"
-#include "puzzle/DicPuzzles.h"
-#include "puzzle/Generator.h"
-#include "puzzle/PuzzleDate.h"
-#include "puzzle/Random.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/ScriptedUi.h"
+#include "zarnel/platform/TextFile.h"
+#include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DicPuzzles.h"
+#include "zarnel/puzzle/Generator.h"
+#include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/Random.h"
 
 namespace U_Zarnel::Testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "CaseTable.h"
 #include "RecordingFeedback.h"
 #include "TestWords.h"
-#include "puzzle/Rules.h"
+#include "zarnel/puzzle/Rules.h"
 
 namespace U_Zarnel::Testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "CaseTable.h"
-#include "platform/FileError.h"
-#include "puzzle/PuzzleFile.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/puzzle/PuzzleFile.h"
 
 namespace U_Zarnel::Testing {
 namespace {

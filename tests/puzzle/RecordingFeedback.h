@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/Feedback.h"
+#include "zarnel/puzzle/Feedback.h"
 
 namespace U_Zarnel::Testing {
 

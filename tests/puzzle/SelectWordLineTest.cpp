@@ -7,7 +7,7 @@
 #include "BoardSetup.h"
 #include "CaseTable.h"
 #include "RecordingFeedback.h"
-#include "puzzle/Rules.h"
+#include "zarnel/puzzle/Rules.h"
 
 namespace U_Zarnel::Testing {
 namespace {

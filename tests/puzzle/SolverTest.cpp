@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "TestWords.h"
-#include "puzzle/Solver.h"
+#include "zarnel/puzzle/Solver.h"
 
 namespace U_Zarnel::Testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "puzzle/Puzzle.h"
-#include "puzzle/Solver.h"
-#include "puzzle/WordCheck.h"
+#include "zarnel/puzzle/Puzzle.h"
+#include "zarnel/puzzle/Solver.h"
+#include "zarnel/puzzle/WordCheck.h"
 
 namespace U_Zarnel::Testing {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "Descriptor.h"
-#include "dictionary/TextWords.h"
-#include "platform/FileError.h"
-#include "platform/Strings.h"
+#include "zarnel/dictionary/TextWords.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/Strings.h"
 
 namespace TestSupport {
 

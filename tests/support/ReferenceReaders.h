@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/TextFile.h"
-#include "platform/WholeFile.h"
+#include "zarnel/platform/TextFile.h"
+#include "zarnel/platform/WholeFile.h"
 
 namespace TestSupport {
 

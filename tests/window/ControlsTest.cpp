@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "PlayerInput.h"
-#include "platform/qt/Controls.h"
-#include "platform/qt/Memo.h"
-#include "utils/KestrovUtils.h"
+#include "zarnel/platform/qt/Controls.h"
+#include "zarnel/platform/qt/Memo.h"
+#include "zarnel/utils/KestrovUtils.h"
 
 namespace {
 

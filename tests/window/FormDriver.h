@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "window/U_Zarnel.h"
+#include "zarnel/window/U_Zarnel.h"
 
 class TFormDriver {
  public:

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/StringGrid.h"
+#include "zarnel/platform/qt/StringGrid.h"
 
 class TGridFixture {
  public:

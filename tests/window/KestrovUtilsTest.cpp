@@ -8,7 +8,7 @@
 #include <QTextBlock>
 
 #include "GridFixture.h"
-#include "utils/KestrovUtils.h"
+#include "zarnel/utils/KestrovUtils.h"
 
 using Platform::gdFixed;
 using Platform::gdFocused;

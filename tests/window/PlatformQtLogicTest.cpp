@@ -2,11 +2,11 @@
 // the single-byte text of the controls.
 #include <QTest>
 
-#include "platform/qt/Contrast.h"
-#include "platform/qt/DesignScale.h"
-#include "platform/qt/FileDialogFilter.h"
-#include "platform/qt/GridKeys.h"
-#include "platform/qt/Text.h"
+#include "zarnel/platform/qt/Contrast.h"
+#include "zarnel/platform/qt/DesignScale.h"
+#include "zarnel/platform/qt/FileDialogFilter.h"
+#include "zarnel/platform/qt/GridKeys.h"
+#include "zarnel/platform/qt/Text.h"
 
 using Platform::TGridCoord;
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "platform/qt/Memo.h"
+#include "zarnel/platform/qt/Memo.h"
 
 // Types characters beyond ASCII, which QTest::keyClicks cannot, as a keyboard layout with a key
 // for each of them sends them: one key press and release with its text per character.

@@ -5,8 +5,8 @@
 #include <QTest>
 
 #include "ModalAnswerer.h"
-#include "platform/qt/Application.h"
-#include "platform/qt/QtUi.h"
+#include "zarnel/platform/qt/Application.h"
+#include "zarnel/platform/qt/QtUi.h"
 
 using Platform::TConfirmButtons;
 using Platform::TModalResult;

@@ -6,7 +6,7 @@
 #include <QHash>
 #include <QImage>
 
-#include "platform/qt/Contrast.h"
+#include "zarnel/platform/qt/Contrast.h"
 
 struct TRenderedText {
   QColor Background;

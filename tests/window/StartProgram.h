@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-#include "platform/qt/Application.h"
-#include "window/U_Zarnel.h"
+#include "zarnel/platform/qt/Application.h"
+#include "zarnel/window/U_Zarnel.h"
 
 struct TStartedProgram {
   U_Zarnel::TForm1* Form = nullptr;

@@ -8,10 +8,10 @@
 #include "ProgramFolder.h"
 #include "StartProgram.h"
 #include "WindowTestMain.h"
-#include "dictionary/DicForm.h"
-#include "dictionary/SharedDics.h"
-#include "dictionary/UDict.h"
-#include "platform/Application.h"
+#include "zarnel/dictionary/DicForm.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/Application.h"
 
 class StartupMissingDicTest : public QObject {
   Q_OBJECT

@@ -10,8 +10,8 @@
 #include "ProgramFolder.h"
 #include "StartProgram.h"
 #include "WindowTestMain.h"
-#include "dictionary/SharedDics.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/dictionary/UDict.h"
 
 class StartupSpecialFilesTest : public QObject {
   Q_OBJECT

@@ -15,8 +15,8 @@
 #include "ProgramFolder.h"
 #include "StartProgram.h"
 #include "WindowTestMain.h"
-#include "dictionary/SharedDics.h"
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace {
 

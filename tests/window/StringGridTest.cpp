@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "GridFixture.h"
-#include "platform/ScriptedUi.h"
+#include "zarnel/platform/ScriptedUi.h"
 
 using Rows = std::vector<int>;
 

@@ -9,8 +9,8 @@
 #include "ProgramFolder.h"
 #include "RenderedText.h"
 #include "WindowTestMain.h"
-#include "platform/qt/Contrast.h"
-#include "window/U_Zarnel.h"
+#include "zarnel/platform/qt/Contrast.h"
+#include "zarnel/window/U_Zarnel.h"
 
 using U_Zarnel::TForm1;
 

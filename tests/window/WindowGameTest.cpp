@@ -8,10 +8,10 @@
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
 #include "WindowTestMain.h"
-#include "dictionary/SharedDics.h"
-#include "dictionary/UDict.h"
-#include "puzzle/InitialBoard.h"
-#include "puzzle/Solver.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/puzzle/InitialBoard.h"
+#include "zarnel/puzzle/Solver.h"
 
 using U_Zarnel::Letters;
 

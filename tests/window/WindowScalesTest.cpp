@@ -6,8 +6,8 @@
 #include <string>
 
 #include "WindowTestMain.h"
-#include "platform/qt/DesignScale.h"
-#include "window/U_Zarnel.h"
+#include "zarnel/platform/qt/DesignScale.h"
+#include "zarnel/window/U_Zarnel.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "PlayerInput.h"
 #include "ProgramFolder.h"
 #include "WindowTestMain.h"
-#include "platform/ScriptedUi.h"
-#include "window/U_Zarnel.h"
+#include "zarnel/platform/ScriptedUi.h"
+#include "zarnel/window/U_Zarnel.h"
 
 using U_Zarnel::TForm1;
 

@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "platform/qt/Application.h"
+#include "zarnel/platform/qt/Application.h"
 
 #define ZARNEL_WINDOW_TEST_MAIN(TestClass)          \
   int main(int argc, char** argv) {                 \

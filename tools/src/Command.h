@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "CommandLine.h"
-#include "platform/ConsoleUi.h"
+#include "zarnel/platform/ConsoleUi.h"
 
 namespace ZarnelDic {
 

@@ -3,7 +3,7 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
-#include "dictionary/DicWriting.h"
+#include "zarnel/dictionary/DicWriting.h"
 
 namespace ZarnelDic {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 namespace ZarnelDic {
 

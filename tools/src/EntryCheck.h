@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/WordList.h"
+#include "zarnel/dictionary/WordList.h"
 
 namespace ZarnelDic {
 

@@ -5,12 +5,12 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
-#include "platform/TextFile.h"
-#include "platform/WholeFile.h"
-#include "puzzle/DicPuzzles.h"
-#include "puzzle/Generator.h"
-#include "puzzle/PuzzleDate.h"
-#include "puzzle/PuzzleFile.h"
+#include "zarnel/platform/TextFile.h"
+#include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DicPuzzles.h"
+#include "zarnel/puzzle/Generator.h"
+#include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/PuzzleFile.h"
 
 namespace ZarnelDic {
 

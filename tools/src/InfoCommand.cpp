@@ -8,7 +8,7 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
-#include "dictionary/Entry.h"
+#include "zarnel/dictionary/Entry.h"
 
 namespace ZarnelDic {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/FileNames.h"
+#include "zarnel/platform/FileNames.h"
 
 namespace ZarnelDic {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/UDict.h"
+#include "zarnel/dictionary/UDict.h"
 
 namespace ZarnelDic {
 

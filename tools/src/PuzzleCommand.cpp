@@ -4,8 +4,8 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
-#include "puzzle/PuzzleFile.h"
-#include "puzzle/Solver.h"
+#include "zarnel/puzzle/PuzzleFile.h"
+#include "zarnel/puzzle/Solver.h"
 
 namespace ZarnelDic {
 

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "platform/ConsoleUi.h"
+#include "zarnel/platform/ConsoleUi.h"
 
 namespace ZarnelDic {
 

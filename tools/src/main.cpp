@@ -5,8 +5,8 @@
 
 #include "Tool.h"
 #include "Usage.h"
-#include "dictionary/WordListFile.h"
-#include "platform/ConsoleUi.h"
+#include "zarnel/dictionary/WordListFile.h"
+#include "zarnel/platform/ConsoleUi.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);

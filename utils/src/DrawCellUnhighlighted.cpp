@@ -1,7 +1,7 @@
 #include <QPainter>
 #include <QTableWidget>
 
-#include "utils/KestrovUtils.h"
+#include "zarnel/utils/KestrovUtils.h"
 
 namespace KestrovUtils {
 

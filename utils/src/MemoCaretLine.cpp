@@ -4,7 +4,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "utils/KestrovUtils.h"
+#include "zarnel/utils/KestrovUtils.h"
 
 namespace KestrovUtils {
 

@@ -1,8 +1,8 @@
-#include "dictionary/DicForm.h"
+#include "zarnel/dictionary/DicForm.h"
 
-#include "dictionary/DicDialog.h"
-#include "dictionary/SharedDics.h"
-#include "platform/Application.h"
+#include "zarnel/dictionary/DicDialog.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/platform/Application.h"
 
 namespace UDict {
 

@@ -1,8 +1,8 @@
 // Both shared dictionaries in one unit, so that MainDic is surely created before SecondDic.
-#include "dictionary/SharedDics.h"
+#include "zarnel/dictionary/SharedDics.h"
 
-#include "dictionary/DicDialog.h"
-#include "dictionary/DicForm.h"
+#include "zarnel/dictionary/DicDialog.h"
+#include "zarnel/dictionary/DicForm.h"
 
 namespace UDict {
 

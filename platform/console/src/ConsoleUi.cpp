@@ -1,11 +1,11 @@
-#include "platform/ConsoleUi.h"
+#include "zarnel/platform/ConsoleUi.h"
 
 #include <unistd.h>
 
 #include <iostream>
 #include <string_view>
 
-#include "platform/Strings.h"
+#include "zarnel/platform/Strings.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Application.h"
+#include "zarnel/platform/Application.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ByteBuffer.h"
+#include "zarnel/platform/ByteBuffer.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace Platform::Detail {
 

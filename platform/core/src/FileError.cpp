@@ -1,4 +1,4 @@
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 #include <cstring>
 

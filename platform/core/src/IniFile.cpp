@@ -1,11 +1,11 @@
-#include "platform/IniFile.h"
+#include "zarnel/platform/IniFile.h"
 
 #include <optional>
 #include <vector>
 
-#include "platform/FileError.h"
-#include "platform/ReplacingFile.h"
-#include "platform/WholeFile.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/ReplacingFile.h"
+#include "zarnel/platform/WholeFile.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/ReplacingFile.h"
+#include "zarnel/platform/ReplacingFile.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "Temporaries.h"
-#include "platform/FileError.h"
-#include "platform/FileNames.h"
+#include "zarnel/platform/FileError.h"
+#include "zarnel/platform/FileNames.h"
 
 namespace Platform {
 

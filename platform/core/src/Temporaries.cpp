@@ -10,7 +10,7 @@
 #include <charconv>
 #include <string_view>
 
-#include "platform/FileNames.h"
+#include "zarnel/platform/FileNames.h"
 
 namespace Platform::Detail {
 

@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "zarnel/platform/TextFile.h"
 
 namespace Platform {
 

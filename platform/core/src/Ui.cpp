@@ -1,4 +1,4 @@
-#include "platform/Ui.h"
+#include "zarnel/platform/Ui.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/WholeFile.h"
+#include "zarnel/platform/WholeFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -11,7 +11,7 @@
 #include <new>
 
 #include "Descriptor.h"
-#include "platform/FileError.h"
+#include "zarnel/platform/FileError.h"
 
 namespace Platform {
 

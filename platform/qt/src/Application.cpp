@@ -1,10 +1,10 @@
-#include "platform/qt/Application.h"
+#include "zarnel/platform/qt/Application.h"
 
 #include <QFileInfo>
 #include <QScreen>
 
-#include "platform/FileNames.h"
-#include "platform/qt/Text.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/qt/Text.h"
 
 namespace Platform {
 

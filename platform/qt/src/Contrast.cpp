@@ -1,4 +1,4 @@
-#include "platform/qt/Contrast.h"
+#include "zarnel/platform/qt/Contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "platform/qt/Controls.h"
+#include "zarnel/platform/qt/Controls.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
 
-#include "platform/qt/Events.h"
+#include "zarnel/platform/qt/Events.h"
 
 namespace Platform {
 

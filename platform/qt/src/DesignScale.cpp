@@ -1,4 +1,4 @@
-#include "platform/qt/DesignScale.h"
+#include "zarnel/platform/qt/DesignScale.h"
 
 #include <QFontMetricsF>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/qt/Display.h"
+#include "zarnel/platform/qt/Display.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>

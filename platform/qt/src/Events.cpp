@@ -1,8 +1,8 @@
-#include "platform/qt/Events.h"
+#include "zarnel/platform/qt/Events.h"
 
 #include <exception>
 
-#include "platform/Ui.h"
+#include "zarnel/platform/Ui.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
-#include "platform/qt/FileDialogFilter.h"
+#include "zarnel/platform/qt/FileDialogFilter.h"
 
-#include "platform/qt/Text.h"
+#include "zarnel/platform/qt/Text.h"
 
 namespace Platform {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/GridKeys.h"
+#include "zarnel/platform/qt/GridKeys.h"
 
 #include <algorithm>
 

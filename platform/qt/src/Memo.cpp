@@ -1,4 +1,4 @@
-#include "platform/qt/Memo.h"
+#include "zarnel/platform/qt/Memo.h"
 
 #include <QMimeData>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "platform/qt/Events.h"
-#include "platform/qt/Text.h"
+#include "zarnel/platform/qt/Events.h"
+#include "zarnel/platform/qt/Text.h"
 
 namespace Platform {
 

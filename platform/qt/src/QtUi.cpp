@@ -1,4 +1,4 @@
-#include "platform/qt/QtUi.h"
+#include "zarnel/platform/qt/QtUi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,8 +9,8 @@
 #include <QUrl>
 #include <utility>
 
-#include "platform/qt/FileDialogFilter.h"
-#include "platform/qt/Text.h"
+#include "zarnel/platform/qt/FileDialogFilter.h"
+#include "zarnel/platform/qt/Text.h"
 
 namespace Platform {
 

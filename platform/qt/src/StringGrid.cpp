@@ -1,4 +1,4 @@
-#include "platform/qt/StringGrid.h"
+#include "zarnel/platform/qt/StringGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/qt/Events.h"
-#include "platform/qt/Text.h"
+#include "zarnel/platform/qt/Events.h"
+#include "zarnel/platform/qt/Text.h"
 
 namespace Platform {
 

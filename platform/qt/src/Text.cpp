@@ -1,4 +1,4 @@
-#include "platform/qt/Text.h"
+#include "zarnel/platform/qt/Text.h"
 
 #include <QList>
 #include <algorithm>

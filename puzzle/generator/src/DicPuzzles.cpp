@@ -1,12 +1,12 @@
-#include "puzzle/DicPuzzles.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 
 #include <algorithm>
 #include <regex>
 
-#include "platform/FileNames.h"
-#include "platform/TextFile.h"
-#include "platform/WholeFile.h"
-#include "puzzle/Generator.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/TextFile.h"
+#include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/Generator.h"
 
 namespace U_Zarnel {
 

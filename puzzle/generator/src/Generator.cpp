@@ -1,11 +1,11 @@
-#include "puzzle/Generator.h"
+#include "zarnel/puzzle/Generator.h"
 
 #include <algorithm>
 #include <bitset>
 #include <optional>
 #include <set>
 
-#include "puzzle/Random.h"
+#include "zarnel/puzzle/Random.h"
 
 namespace U_Zarnel {
 

@@ -1,4 +1,4 @@
-#include "puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/PuzzleDate.h"
 
 #include <array>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "puzzle/Random.h"
+#include "zarnel/puzzle/Random.h"
 
 namespace U_Zarnel {
 

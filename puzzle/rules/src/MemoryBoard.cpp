@@ -1,4 +1,4 @@
-#include "puzzle/MemoryBoard.h"
+#include "zarnel/puzzle/MemoryBoard.h"
 
 #include <cstddef>
 #include <utility>

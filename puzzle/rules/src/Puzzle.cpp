@@ -1,4 +1,4 @@
-#include "puzzle/Puzzle.h"
+#include "zarnel/puzzle/Puzzle.h"
 
 #include <cstddef>
 

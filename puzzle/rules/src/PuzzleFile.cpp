@@ -1,11 +1,11 @@
-#include "puzzle/PuzzleFile.h"
+#include "zarnel/puzzle/PuzzleFile.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 
-#include "platform/IniFile.h"
-#include "platform/WholeFile.h"
+#include "zarnel/platform/IniFile.h"
+#include "zarnel/platform/WholeFile.h"
 
 namespace U_Zarnel {
 

@@ -1,4 +1,4 @@
-#include "puzzle/Rules.h"
+#include "zarnel/puzzle/Rules.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "puzzle/Solver.h"
+#include "zarnel/puzzle/Solver.h"
 
 #include <bitset>
 

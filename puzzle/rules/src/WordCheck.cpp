@@ -1,4 +1,4 @@
-#include "puzzle/WordCheck.h"
+#include "zarnel/puzzle/WordCheck.h"
 
 namespace U_Zarnel {
 

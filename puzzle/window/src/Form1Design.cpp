@@ -9,10 +9,10 @@
 #include <limits>
 #include <utility>
 
-#include "platform/qt/Contrast.h"
-#include "platform/qt/DesignScale.h"
-#include "puzzle/InitialBoard.h"
-#include "window/U_Zarnel.h"
+#include "zarnel/platform/qt/Contrast.h"
+#include "zarnel/platform/qt/DesignScale.h"
+#include "zarnel/puzzle/InitialBoard.h"
+#include "zarnel/window/U_Zarnel.h"
 
 namespace U_Zarnel {
 

@@ -1,12 +1,12 @@
 #include <QPainter>
 
-#include "dictionary/SharedDics.h"
-#include "platform/Ui.h"
-#include "platform/qt/Text.h"
-#include "puzzle/InitialBoard.h"
-#include "puzzle/Rules.h"
-#include "utils/KestrovUtils.h"
-#include "window/U_Zarnel.h"
+#include "zarnel/dictionary/SharedDics.h"
+#include "zarnel/platform/Ui.h"
+#include "zarnel/platform/qt/Text.h"
+#include "zarnel/puzzle/InitialBoard.h"
+#include "zarnel/puzzle/Rules.h"
+#include "zarnel/utils/KestrovUtils.h"
+#include "zarnel/window/U_Zarnel.h"
 
 namespace U_Zarnel {
 

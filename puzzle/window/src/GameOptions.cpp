@@ -1,4 +1,4 @@
-#include "window/GameOptions.h"
+#include "zarnel/window/GameOptions.h"
 
 #include <ostream>
 #include <vector>

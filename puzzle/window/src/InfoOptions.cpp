@@ -1,9 +1,9 @@
-#include "window/InfoOptions.h"
+#include "zarnel/window/InfoOptions.h"
 
 #include <ostream>
 #include <string_view>
 
-#include "window/GameOptions.h"
+#include "zarnel/window/GameOptions.h"
 
 namespace U_Zarnel {
 

@@ -1,12 +1,12 @@
-#include "window/PuzzleToPlay.h"
+#include "zarnel/window/PuzzleToPlay.h"
 
 #include <exception>
 
-#include "platform/FileNames.h"
-#include "platform/Ui.h"
-#include "puzzle/DicPuzzles.h"
-#include "puzzle/PuzzleDate.h"
-#include "puzzle/PuzzleFile.h"
+#include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/Ui.h"
+#include "zarnel/puzzle/DicPuzzles.h"
+#include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/PuzzleFile.h"
 
 namespace U_Zarnel {
 

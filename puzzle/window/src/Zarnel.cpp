@@ -1,9 +1,9 @@
-#include "window/Zarnel.h"
+#include "zarnel/window/Zarnel.h"
 
 #include <cstdio>
 
-#include "platform/qt/Application.h"
-#include "window/PuzzleToPlay.h"
+#include "zarnel/platform/qt/Application.h"
+#include "zarnel/window/PuzzleToPlay.h"
 
 namespace U_Zarnel {
 

@@ -1,9 +1,9 @@
 // The program Zarnel.
 #include <iostream>
 
-#include "window/GameOptions.h"
-#include "window/InfoOptions.h"
-#include "window/Zarnel.h"
+#include "zarnel/window/GameOptions.h"
+#include "zarnel/window/InfoOptions.h"
+#include "zarnel/window/Zarnel.h"
 
 int main(int argc, char** argv) {
   if (const auto Status = U_Zarnel::AnswerInfoOption(argc, argv, std::cout)) return *Status;

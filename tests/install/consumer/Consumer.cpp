@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string>
 
-#include "dictionary/UDict.h"
-#include "platform/ConsoleUi.h"
+#include "zarnel/dictionary/UDict.h"
+#include "zarnel/platform/ConsoleUi.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -1,0 +1,155 @@
+// What the store finds in its entries besides LetterIndex and MaxWordLength: the lookup's
+// checkpoints, a table of word beginnings over them, and the counts that `zarnel-dic info` shows.
+//
+// An entry decodes only against the word before it, so a plain lookup decodes every entry of the
+// sought word's first letter: tens of thousands in a large list. For every CheckpointInterval-th
+// entry the index keeps its offset and the word's first eight letters as one number, its key;
+// where the entry keeps no more than those letters of the word before, the key alone restarts
+// decoding there. A lookup finds the last checkpoint below the sought word and
+// decodes from there. The table of beginnings gives, for each beginning of three letters (two in
+// lists too small to fill such a table), the first checkpoint not below it, so that the search
+// over keys covers a few checkpoints. For each block of entries from one checkpoint to the next it
+// keeps which word lengths occur, so that the search for the next word of the sought length
+// passes over blocks without one, and leaves the position exactly where the plain scan does.
+//
+// The counts, the letters' offsets and the longest entry are found in the pass that reads the
+// list. Each letter's checkpoints are built at the first lookup that needs them: they take a
+// decoding of the letter's every entry, which a load, and the game's start-up with it, then does
+// not pay, and a process that looks up one word pays for one letter.
+//
+// A letter's checkpoints stand in for the plain scan only when the letter's entries keep the
+// store's rules, checked while they are built: its range lies within the list, each entry decoded
+// from the range's start decodes to a non-empty word that begins with the letter, and no word is
+// smaller than the one before. Otherwise Covers is false for that letter and lookups take the
+// plain scan. The index knows its list by the list's stamp and by LetterIndex.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "zarnel/dictionary/WordList.h"
+
+namespace UDict {
+
+using TLetterIndex = std::array<std::int32_t, 27>;
+
+// The enumeration position and the attribute results that a scan leaves behind.
+struct TScanPosition {
+  std::int32_t& CurIndex;
+  std::string& CurWord;
+  std::string& PrevWord;
+  bool& AttrA;
+  bool& AttrB;
+  bool& AttrC;
+};
+
+class TLookupIndex {
+ public:
+  // Entries per checkpoint: a lookup decodes about half as many from the checkpoint it starts at.
+  static constexpr std::size_t CheckpointInterval = 16;
+  // From this many entries on, beginnings of three letters; below, of two.
+  static constexpr std::size_t ThreeLetterEntries = 1 << 16;
+  // Letters with fewer checkpoints search them all: few probes, and no table's memory.
+  static constexpr std::size_t MinTableCheckpoints = 64;
+
+  // Forgets everything and gives back the memory.
+  void Clear();
+  // REQUIRES: Letter is one of 'a'..'z'.
+  // Builds Letter's checkpoints for List and LetterIndex unless they are built already.
+  void Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter);
+  // Whether Search may stand in for the plain scan of Letter's entries on this list and index.
+  bool Covers(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) const;
+  // REQUIRES: Covers(List, LetterIndex, Letter), and Sought begins with Letter.
+  // Whether the words of Length letters among Letter's entries hold Sought, found as the plain
+  // scan finds it: decoding from the letter's first entry up to the first word of Length letters
+  // that is not smaller than Sought, or to the letter's end. Position is left as that scan leaves
+  // it; the attributes are those of the entry it decoded last, and stay alone when it decoded none.
+  bool Search(const TWordList& List, char Letter, std::string_view Sought, std::size_t Length,
+              TScanPosition Position) const;
+  // REQUIRES: the list last indexed, and Index below its Count().
+  // The word of entry Index as the enumeration of every letter decodes it, when it gets there:
+  // decoded from the first entry of the letter whose entries, as LetterIndex has them, hold it.
+  // Empty when LetterIndex has no letter there.
+  std::string WordAt(const TWordList& List, std::size_t Index) const;
+  // The letter whose entries, as LetterIndex has them, hold entry Index.
+  char LetterOf(std::size_t Index) const;
+
+  // Of the list last indexed: entries of each first letter as met (an entry that starts no letter
+  // belongs to the one before), and those before the first letter.
+  const std::array<std::size_t, 26>& LetterEntries() const { return PerLetter; }
+  std::size_t EntriesBeforeLetters() const { return BeforeLetters; }
+  // Bytes of all entries together, without their line ends.
+  std::size_t EntryBytesTotal() const { return EntryBytes; }
+  // The first entry of MaxWordLength letters, or -1 for a list without words.
+  std::int64_t LongestEntry() const { return Longest; }
+  // Heap bytes the index holds.
+  std::size_t MemoryUsed() const;
+
+ private:
+  friend class TIndexBuilder;
+  enum class TState : std::uint8_t { NotBuilt, Covered, Refused };
+
+  // Where decoding may start: an entry, its offset and the word it may be decoded against.
+  struct TRestart {
+    std::int32_t Index;
+    std::size_t Offset;
+    std::array<char, 8> Before;
+    std::size_t BeforeLength;
+
+    std::string_view BeforeWord() const { return {Before.data(), BeforeLength}; }
+  };
+
+  bool Describes(const TWordList& List, const TLetterIndex& LetterIndex) const;
+  std::int32_t Start(std::size_t Slot) const { return Letters[Slot]; }
+  std::int32_t Limit(std::size_t Slot) const;
+  // Letter's checkpoints: from the first at or after its first entry, up to its end.
+  std::size_t FirstCheckpoint(std::size_t Slot) const;
+  std::size_t EndCheckpoint(std::size_t Slot) const;
+  void Build(const TWordList& List, std::size_t Slot);
+  void BuildBeginnings(std::size_t Slot);
+  // The last restart at or below checkpoint Checkpoint (-1 for none) that lies after the first
+  // entry of the letter in Slot; that first entry when there is none.
+  TRestart RestartAtOrBelow(std::size_t Slot, std::int64_t Checkpoint) const;
+  // Where a search may start decoding when Checkpoint is the last one surely below the sought
+  // word: inside its block when its own entry does not restart but a later one of its key does.
+  TRestart RestartForSearch(const TWordList& List, std::size_t Slot, std::int64_t Checkpoint) const;
+  // The last checkpoint of the letter whose word is surely below Sought, or -1.
+  std::int64_t CheckpointBelow(std::size_t Slot, std::string_view Sought) const;
+  // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
+  static void DecodeThrough(const TWordList& List, const TRestart& From, std::int32_t Until,
+                            std::string& Word);
+
+  bool Built = false;
+  std::uint64_t ListStamp = 0;
+  TLetterIndex Letters{};
+  std::size_t Entries = 0;
+  // The offset of each letter's first entry, as LetterIndex has them.
+  std::array<std::uint32_t, 27> LetterOffsets{};
+  std::array<TState, 26> States{};
+  // Per checkpoint: the key of its entry's word, the entry's offset, and its block's mask (bit 0
+  // when the key restarts decoding, bit n for each word of n letters in the block, bit 27 for 27
+  // letters or more, and in bits 28 to 31 the place in the block of the first entry that the key
+  // restarts when the checkpoint's own does not). Kept together, so that a lookup finds what it
+  // needs of one in one read.
+  struct TCheckpoint {
+    std::uint64_t Key;
+    std::uint32_t Offset;
+    std::uint32_t Mask;
+  };
+  std::vector<TCheckpoint> Checkpoints;
+  // Per letter, per beginning after its first letter, in order, the first checkpoint whose key is
+  // not below it, and the letter's end; empty for letters with few checkpoints.
+  std::array<std::vector<std::uint32_t>, 26> Beginnings;
+  std::size_t BeginningLetters = 2;
+
+  std::array<std::size_t, 26> PerLetter{};
+  std::size_t BeforeLetters = 0;
+  std::size_t EntryBytes = 0;
+  std::int64_t Longest = -1;
+};
+
+}  // namespace UDict

@@ -1,0 +1,28 @@
+// One puzzle of the game: the ten word beginnings, the ten letters that finish them, and the line
+// that names the puzzle in the window's description.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "zarnel/puzzle/InitialBoard.h"
+
+namespace U_Zarnel {
+
+struct TPuzzle {
+  std::string Title;
+  // Three capitals each, distinct, in alphabetical order.
+  std::array<std::string, WordLineCount> Beginnings;
+  // Ten distinct capitals in alphabetical order; a letter's home cell is its index here.
+  std::string Letters;
+
+  bool operator==(const TPuzzle&) const = default;
+};
+
+// The puzzle from the printed calendar, which the game plays when it is given no other.
+TPuzzle PrintedPuzzle();
+
+// The word lines as a game of Puzzle starts: each beginning followed by the blank "_".
+std::array<std::string, WordLineCount> StartLines(const TPuzzle& Puzzle);
+
+}  // namespace U_Zarnel
