@@ -4,7 +4,7 @@
 set -euo pipefail
 
 common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fonts-liberation
-  wamerican-large wamerican scdoc)
+  wamerican-large scowl scdoc)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace

@@ -1,10 +1,12 @@
-// The game's command line, zarnel [PUZZLE | --today]: which puzzle to play.
+// The game's command line, zarnel [PUZZLE | --today [--level LEVEL]]: which puzzle to play.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "zarnel/puzzle/Level.h"
 
 namespace U_Zarnel {
 
@@ -16,13 +18,17 @@ struct TGameStart {
   };
   TKind Kind = TKind::PrintedPuzzle;
   std::string FileName;
+  // --level: today's puzzle at this level rather than its weekday's.
+  std::optional<TLevel> Level = std::nullopt;
 };
 
 inline constexpr std::string_view GameUsage =
-    "Usage: zarnel [PUZZLE | --today | -h|--help | -V|--version]";
+    "Usage: zarnel [PUZZLE | --today [--level LEVEL] | -h|--help | -V|--version]";
 
-// What the arguments (after the program's name) ask for. "--" ends the options. An unknown
-// option, or more than one puzzle, prints the fault and GameUsage on Err and gives nullopt.
+// What the arguments (after the program's name) ask for. "--" ends the options; --level takes
+// its value as the next argument or after "=". An unknown option, a level other than easy, medium
+// or hard, --level without --today, or more than one puzzle, prints the fault and GameUsage on Err
+// and gives nullopt.
 std::optional<TGameStart> ParseGameArguments(int argc, const char* const* argv, std::ostream& Err);
 
 }  // namespace U_Zarnel

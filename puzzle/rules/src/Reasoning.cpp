@@ -1,0 +1,147 @@
+#include "zarnel/puzzle/Reasoning.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstddef>
+
+namespace U_Zarnel {
+
+namespace {
+
+constexpr std::size_t Size = WordLineCount;
+
+// The fits still possible, and the beginnings and letters not yet placed.
+struct TState {
+  TFits Fits;
+  std::bitset<Size> OpenLines;
+  std::bitset<Size> OpenLetters;
+};
+
+enum class TStep { Placed, NothingForced, Contradiction };
+
+int LettersOfLine(const TState& State, std::size_t Line, std::size_t& Last) {
+  int Count = 0;
+  for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+    if (State.OpenLetters[Letter] && State.Fits[Line][Letter]) {
+      ++Count;
+      Last = Letter;
+    }
+  }
+  return Count;
+}
+
+int LinesOfLetter(const TState& State, std::size_t Letter, std::size_t& Last) {
+  int Count = 0;
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    if (State.OpenLines[Line] && State.Fits[Line][Letter]) {
+      ++Count;
+      Last = Line;
+    }
+  }
+  return Count;
+}
+
+// One round of forced letters, all placed at once as a player who has spotted them would.
+TStep PlaceForced(TState& State) {
+  std::array<int, Size> LetterOfLine;
+  LetterOfLine.fill(-1);
+  std::bitset<Size> Taken;
+  bool Any = false;
+  const auto Force = [&](std::size_t Line, std::size_t Letter) {
+    if (LetterOfLine[Line] == static_cast<int>(Letter)) return true;
+    if (LetterOfLine[Line] >= 0 || Taken[Letter]) return false;
+    LetterOfLine[Line] = static_cast<int>(Letter);
+    Taken[Letter] = true;
+    Any = true;
+    return true;
+  };
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    if (!State.OpenLines[Line]) continue;
+    std::size_t Letter = 0;
+    const int Count = LettersOfLine(State, Line, Letter);
+    if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return TStep::Contradiction;
+  }
+  for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+    if (!State.OpenLetters[Letter]) continue;
+    std::size_t Line = 0;
+    const int Count = LinesOfLetter(State, Letter, Line);
+    if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return TStep::Contradiction;
+  }
+  if (!Any) return TStep::NothingForced;
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    if (LetterOfLine[Line] < 0) continue;
+    State.OpenLines[Line] = false;
+    State.OpenLetters[static_cast<std::size_t>(LetterOfLine[Line])] = false;
+  }
+  return TStep::Placed;
+}
+
+// Whether placing Letter on Line, and every letter forced after it, leaves the puzzle whole.
+bool Survives(TState State, std::size_t Line, std::size_t Letter) {
+  State.OpenLines[Line] = false;
+  State.OpenLetters[Letter] = false;
+  while (State.OpenLines.any()) {
+    const TStep Step = PlaceForced(State);
+    if (Step == TStep::Contradiction) return false;
+    if (Step == TStep::NothingForced) return true;
+  }
+  return true;
+}
+
+// Rules out every open fit that does not survive; false when none is ruled out.
+bool RuleOutDeadEnds(TState& State) {
+  bool Any = false;
+  const TState Before = State;
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    if (!Before.OpenLines[Line]) continue;
+    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+      if (!Before.OpenLetters[Letter] || !Before.Fits[Line][Letter]) continue;
+      if (Survives(Before, Line, Letter)) continue;
+      State.Fits[Line][Letter] = false;
+      Any = true;
+    }
+  }
+  return Any;
+}
+
+}  // namespace
+
+TFits FitsOf(const TPuzzle& Puzzle, const TWordCheck& IsValidWord) {
+  TFits Fits{};
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+      Fits[Line][Letter] =
+          IsAcceptedWord(IsValidWord, Puzzle.Beginnings[Line] + Puzzle.Letters[Letter]);
+    }
+  }
+  return Fits;
+}
+
+int AmbiguousBeginnings(const TFits& Fits) {
+  return static_cast<int>(std::count_if(Fits.begin(), Fits.end(), [](const auto& Line) {
+    return std::count(Line.begin(), Line.end(), true) >= 2;
+  }));
+}
+
+int DeadEnds(const TFits& Fits) {
+  int Fitting = 0;
+  for (const auto& Line : Fits)
+    Fitting += static_cast<int>(std::count(Line.begin(), Line.end(), true));
+  return Fitting - static_cast<int>(Size);
+}
+
+std::optional<int> ReasoningRounds(const TFits& Fits) {
+  TState State{Fits, {}, {}};
+  State.OpenLines.set();
+  State.OpenLetters.set();
+  int Rounds = 0;
+  while (State.OpenLines.any()) {
+    const TStep Step = PlaceForced(State);
+    if (Step == TStep::Contradiction) return std::nullopt;
+    if (Step == TStep::NothingForced && !RuleOutDeadEnds(State)) return std::nullopt;
+    ++Rounds;
+  }
+  return Rounds;
+}
+
+}  // namespace U_Zarnel
