@@ -17,11 +17,6 @@ namespace ZarnelDic {
 
 namespace {
 
-#define LEVEL_BANDS_HELP                                                              \
-  "        easy    answers of size 20 or less, at most 6 dead ends, 2 to 4 rounds;\n" \
-  "        medium  7 to 12 dead ends;\n"                                              \
-  "        hard    at least 13 dead ends and 4 rounds or more.\n"
-
 constexpr TOptionRule Options[] = {
     {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
 
@@ -102,9 +97,9 @@ const TCommand GenerateCommand = {
     "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
     "      beginnings and ten letters whose only solution under the game's rule with\n"
     "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
-    "      four-letter words, as the puzzle command proves, and that a player finds\n"
-    "      by reasoning, without a guess. The common words are built in (the general\n"
-    "      and American English lists of scowl, sizes 10 to 35); LIST replaces them:\n"
+    "      four-letter words, as the puzzle command proves. The common words are\n"
+    "      built in (the general and American English lists of scowl, sizes 10 to\n"
+    "      35); LIST replaces them:\n"
     "      plain text, one word a line, optionally followed by a space and its size;\n"
     "      only lines of four small letters count, less Roman numerals and words\n"
     "      without a vowel, so that names, possessives and abbreviations stay out.\n"
@@ -119,8 +114,11 @@ const TCommand GenerateCommand = {
     "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
     "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
     "      seed's is medium. A dead end is a word that fits but is not in the\n"
-    "      solution; a round of reasoning places every letter that is forced, or\n"
-    "      rules out the fits that lead to a contradiction:\n" LEVEL_BANDS_HELP
+    "      solution; a round of reasoning places every letter that is forced (the\n"
+    "      only letter left for a beginning, or the only beginning left for a letter):\n"
+    "        easy    answers of size 20 or less, at most 9 dead ends, 1 to 3 rounds;\n"
+    "        medium  10 to 14 dead ends, 3 rounds;\n"
+    "        hard    15 dead ends or more, 4 rounds or more.\n"
     "      The file's comment line counts both, and its Level key names the level.",
     Options,
     0,

@@ -76,34 +76,6 @@ TStep PlaceForced(TState& State) {
   return TStep::Placed;
 }
 
-// Whether placing Letter on Line, and every letter forced after it, leaves the puzzle whole.
-bool Survives(TState State, std::size_t Line, std::size_t Letter) {
-  State.OpenLines[Line] = false;
-  State.OpenLetters[Letter] = false;
-  while (State.OpenLines.any()) {
-    const TStep Step = PlaceForced(State);
-    if (Step == TStep::Contradiction) return false;
-    if (Step == TStep::NothingForced) return true;
-  }
-  return true;
-}
-
-// Rules out every open fit that does not survive; false when none is ruled out.
-bool RuleOutDeadEnds(TState& State) {
-  bool Any = false;
-  const TState Before = State;
-  for (std::size_t Line = 0; Line < Size; ++Line) {
-    if (!Before.OpenLines[Line]) continue;
-    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-      if (!Before.OpenLetters[Letter] || !Before.Fits[Line][Letter]) continue;
-      if (Survives(Before, Line, Letter)) continue;
-      State.Fits[Line][Letter] = false;
-      Any = true;
-    }
-  }
-  return Any;
-}
-
 }  // namespace
 
 TFits FitsOf(const TPuzzle& Puzzle, const TWordCheck& IsValidWord) {
@@ -136,9 +108,7 @@ std::optional<int> ReasoningRounds(const TFits& Fits) {
   State.OpenLetters.set();
   int Rounds = 0;
   while (State.OpenLines.any()) {
-    const TStep Step = PlaceForced(State);
-    if (Step == TStep::Contradiction) return std::nullopt;
-    if (Step == TStep::NothingForced && !RuleOutDeadEnds(State)) return std::nullopt;
+    if (PlaceForced(State) != TStep::Placed) return std::nullopt;
     ++Rounds;
   }
   return Rounds;

@@ -21,7 +21,7 @@ class EGenerateError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What a level asks of a puzzle, besides one solution that reasoning finds without a guess.
+// What a level asks of a puzzle, besides its one solution.
 struct TLevelBand {
   int MaxWordSize;  // the rarest size of a solution word; a word of no size always counts
   int MinDeadEnds;  // words that fit but are not in the solution (see DeadEnds)

@@ -20,11 +20,11 @@ int AmbiguousBeginnings(const TFits& Fits);
 // The words that fit but are not in a solution: every fit less ten. Each is a dead end to find out.
 int DeadEnds(const TFits& Fits);
 
-// The rounds a player needs who, in each round, places every letter that is forced (the only
-// letter left that fits a beginning, or the only beginning left that a letter fits) and, in a
-// round where nothing is forced, rules out each fit that would leave a beginning or a letter
-// without a partner once its forced consequences are followed. nullopt when that reasoning gets
-// stuck, so that the puzzle asks for a blind guess, or has no solution.
+// The rounds a player needs who, in each round, places every letter that is forced: the only
+// letter left that fits a beginning, or the only beginning left that a letter fits. A puzzle of one
+// solution always has a forced letter (else an alternating cycle of fits would give a second
+// solution), so this finishes it; nullopt when nothing is forced, for a puzzle of no solution or of
+// several.
 std::optional<int> ReasoningRounds(const TFits& Fits);
 
 }  // namespace U_Zarnel
