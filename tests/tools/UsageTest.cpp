@@ -104,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
             "MinTwice", {"list", "DIC", "--min", "2", "--min", "3"}, "option '--min' given twice"},
         TUsageCase{"ForceWithValue",
                    {"convert", "DIC", "out.dic", "--force=yes"},
-                   "option '--force' takes no value"}),
+                   "option '--force' takes no value"},
+        TUsageCase{
+            "CommandHelpWithValue", {"generate", "--help=x"}, "option '--help' takes no value"},
+        TUsageCase{"HelpWithValue", {"--help=x"}, "option '--help' takes no value"},
+        TUsageCase{"VersionWithValue", {"--version=1"}, "option '--version' takes no value"}),
     [](const testing::TestParamInfo<TUsageCase>& Case) { return Case.param.Name; });
 
 }  // namespace

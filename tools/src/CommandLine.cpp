@@ -37,7 +37,8 @@ class TParser {
   void ParseLong(const std::string& Arg) {
     const auto Equals = Arg.find('=');
     const std::string Name = Arg.substr(2, Equals == std::string::npos ? Equals : Equals - 2);
-    if (Name == "help" && Equals == std::string::npos) {
+    if (Name == "help") {
+      if (Equals != std::string::npos) throw EUsageError("option '--help' takes no value");
       Result.HelpAsked = true;
       return;
     }
