@@ -19,6 +19,14 @@ TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
   }
 }
 
+// What a plain-text list loses, said where a user reads before joining lists.
+TEST(ZarnelDicHelp, HelpSaysWhereAPlainTextLineAndTheTextEnd) {
+  const TToolRun Run = RunZarnelDic({"--help"});
+  for (const char* Rule : {"A line ends at LF or CR LF", "a lone CR is dropped", "0x1A (Ctrl-Z)",
+                           "at the start of a line ends the text"})
+    EXPECT_NE(Run.Out.find(Rule), std::string::npos) << Rule;
+}
+
 TEST(ZarnelDicHelp, HelpAfterACommandShowsThatCommandOnly) {
   const TToolRun Run = RunZarnelDic({"list", "--help"});
   EXPECT_EQ(Run.Status, 0);
