@@ -116,7 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
         TUsageCase{
             "CommandHelpWithValue", {"generate", "--help=x"}, "option '--help' takes no value"},
         TUsageCase{"HelpWithValue", {"--help=x"}, "option '--help' takes no value"},
-        TUsageCase{"VersionWithValue", {"--version=1"}, "option '--version' takes no value"}),
+        TUsageCase{"VersionWithValue", {"--version=1"}, "option '--version' takes no value"},
+        TUsageCase{"ShortHelpWithValue", {"generate", "-h=x"}, "option '-h' takes no value"},
+        TUsageCase{"ShortForceWithValue",
+                   {"convert", "-f=yes", "DIC", "out.dic"},
+                   "option '-f' takes no value"}),
     [](const testing::TestParamInfo<TUsageCase>& Case) { return Case.param.Name; });
 
 }  // namespace
