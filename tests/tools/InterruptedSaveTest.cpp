@@ -180,7 +180,7 @@ TEST_F(InterruptedSaveTest, KillingTheToolWhileItWritesLeavesTheOldFileWhole) {
   EXPECT_GT(keptOld, 0);
   // The new file had no name until it was complete, so no killed save left one behind.
   for (const std::string& name : Folder.Entries())
-    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    EXPECT_EQ(name.find("tmp-"), std::string::npos) << name;
 }
 
 TEST_F(InterruptedSaveTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {

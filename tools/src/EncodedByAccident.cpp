@@ -11,6 +11,9 @@ namespace ZarnelDic {
 namespace {
 
 constexpr std::string_view SeeCheck = "see zarnel-dic check";
+// How many lines at the top of the file are looked at: enough for a text to break the entries'
+// rules, few enough to cost nothing on a sound list of millions.
+constexpr std::size_t LinesLookedAt = 8;
 
 std::string_view FirstBytes(const UDict::TWordList& Entries) {
   for (std::size_t i = 0; i < std::min(Entries.Count(), LinesLookedAt); ++i)

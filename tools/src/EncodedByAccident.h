@@ -10,10 +10,6 @@
 
 namespace ZarnelDic {
 
-// How many lines at the top of the file are looked at: enough for a text to break the entries'
-// rules, few enough to cost nothing on a sound list of millions.
-inline constexpr std::size_t LinesLookedAt = 8;
-
 // For a list just loaded in the encoded form whose first byte begins a text (0xC0 or above) and
 // whose first lines break the entries' rules: "FILE: read as the encoded form because its first
 // byte is 0xNN; " and what the file looks like, with what to do. None otherwise.
