@@ -26,7 +26,7 @@ if [ -z "$full_dic" ]; then
 fi
 
 rm -rf "$site"
-emcmake cmake -S "$root" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+emcmake cmake -S "$root" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZARNEL_WEB_SITE_DIR="$site" >/dev/null
 cmake --build "$build/wasm"
 
