@@ -499,16 +499,23 @@ class OfflineAndLoadTest(unittest.TestCase):
             timing.driver.execute_cdp_cmd('Network.enable', {})
             timing.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
             timing.driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
-            times = {'index.html': [], 'baseline.html': []}
-            for _ in range(LOAD_ROUNDS):
-                for page in times:
-                    timing.open(SITE.url(page + '#printed'))
-                    times[page].append(timing.run(
-                        'return performance.getEntriesByName("zarnel-playable")[0].startTime'))
-            page, baseline = (statistics.median(times[p]) for p in times)
-            print('Navigation to a playable board: %.0f ms (median of %d); baseline page fetching '
-                  'the same bytes: %.0f ms; ratio %.2f' % (page, LOAD_ROUNDS, baseline,
-                                                           page / baseline))
+            # On this machine's loopback, then on a link of 10 Mbit/s with 40 ms round trips.
+            for name, link in (('loopback', None), ('10 Mbit/s, 40 ms', (10e6 / 8, 40))):
+                if link:
+                    timing.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+                        'offline': False, 'latency': link[1], 'downloadThroughput': link[0],
+                        'uploadThroughput': link[0]})
+                times = {'index.html': [], 'index.html#printed': [], 'baseline.html': []}
+                for _ in range(LOAD_ROUNDS):
+                    for page in times:
+                        timing.open(SITE.url(page))
+                        times[page].append(timing.run(
+                            'return performance.getEntriesByName("zarnel-playable")[0].startTime'))
+                today, printed, baseline = (statistics.median(times[p]) for p in times)
+                print('%s: navigation to a playable board %.0f ms for today\'s puzzle, %.0f ms for '
+                      'the printed one (medians of %d); a page fetching the same bytes %.0f ms; '
+                      'ratios %.2f and %.2f' % (name, today, printed, LOAD_ROUNDS, baseline,
+                                                today / baseline, printed / baseline))
         finally:
             timing.quit()
 
