@@ -155,6 +155,17 @@ class Browser:
     def keys(self, *keys):
         webdriver.ActionChains(self.driver).send_keys(*keys).perform()
 
+    def tap(self, element):
+        """A finger's touch on the middle of the element, as a phone's screen sends it."""
+        self.run('arguments[0].scrollIntoView({block: "center"})', element)
+        box = self.run('const r = arguments[0].getBoundingClientRect();'
+                       'return [r.left + r.width / 2, r.top + r.height / 2];', element)
+        point = [{'x': box[0], 'y': box[1]}]
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart',
+                                                                 'touchPoints': point})
+        self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchEnd',
+                                                                 'touchPoints': []})
+
     def back_tab(self):
         webdriver.ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
             .key_up(Keys.SHIFT).perform()
@@ -265,6 +276,21 @@ class PlayTest(unittest.TestCase):
             self.assertEqual((words[line], selected), (PRINTED_SOLUTION[line][:3] + '_', line))
             self.assertIn('<==', BROWSER.option('words', line).text)
         self.assertEqual(shown, letters)
+
+    def test_plays_by_touch_on_a_phone_sized_screen(self):
+        BROWSER.emulate(360, 640, 'light')
+        BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                       {'enabled': True, 'maxTouchPoints': 1})
+        try:
+            BROWSER.open(SITE.url('#printed'))
+            letters = BROWSER.board()[1]
+            for line in (3, 0):
+                for list_id, index in (('words', line),
+                                       ('letters', letters.index(PRINTED_SOLUTION[line][3]))):
+                    BROWSER.tap(BROWSER.option(list_id, index))
+                self.assertEqual(BROWSER.board()[0][line], PRINTED_SOLUTION[line])
+        finally:
+            BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
     def test_share_names_the_puzzle_on_screen(self):
         for fragment in ('seed=42', 'date=2027-01-01', 'printed'):
