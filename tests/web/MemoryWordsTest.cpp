@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/ScriptedUi.h"
 #include "zarnel/platform/WholeFile.h"
@@ -74,6 +75,33 @@ TEST_F(MemoryWordsTest, AnswersAsTheFileForCaseLengthAndOddWords) {
   }
   EXPECT_TRUE(Check("AHEM"));
   EXPECT_FALSE(Check("AHEX"));
+}
+
+// Small lists whose lines break the usual shape: the file's loader and the bytes' agree on each.
+TEST_F(MemoryWordsTest, AnswersAsTheFileForListsOfOddLines) {
+  PlatformTests::TTempFolder Folder;
+  // The entries as the encoded form writes them: a plain list loaded and saved.
+  PlatformTests::WriteBytes(Folder / "words.txt", "cat\ncats\ndog\ndogs\neel\n");
+  UDict::TDic Made(false);
+  Made.LoadDic(Folder / "words.txt");
+  ASSERT_TRUE(Made.SaveDic(Folder / "made.dic"));
+  const std::string Saved = Platform::ReadWholeFile(Folder / "made.dic", {});
+  const std::vector<std::string> Variants = {
+      Saved,
+      Saved.substr(0, Saved.size() - 2),  // no line end after the last entry
+      Replaced(Saved, "\r\n", "\n\n"),    // an empty line after every entry
+      Replaced(Saved, "\r\n", "\r\r\n"),  // a lone CR before every line end
+      Saved + "\r\n\r\n",                 // empty lines at the end
+  };
+  for (std::size_t Variant = 0; Variant < Variants.size(); ++Variant) {
+    PlatformTests::WriteBytes(Folder / "variant.dic", Variants[Variant]);
+    UDict::TDic FromFile(false);
+    FromFile.LoadDic(Folder / "variant.dic");
+    const U_Zarnel::TWordCheck Check = WordCheckFromBytes(Variants[Variant]);
+    for (const char* Word : {"cat", "cats", "dog", "dogs", "eel", "ca", "do", "eels", "a"}) {
+      EXPECT_EQ(Check(Word), FromFile.IsValidWord(Word)) << "variant " << Variant << ": " << Word;
+    }
+  }
 }
 
 TEST_F(MemoryWordsTest, RefusesBytesThatAreNoEncodedList) {
