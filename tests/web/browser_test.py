@@ -168,6 +168,23 @@ class PlayTest(unittest.TestCase):
         finally:
             BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
 
+    def test_refusal_sounds_unless_muted_and_the_choice_stays(self):
+        counting = ('window.tones = 0; const start = OscillatorNode.prototype.start;'
+                    'OscillatorNode.prototype.start = function (...a) { window.tones++;'
+                    ' return start.apply(this, a); };')
+        refused_row = next(row for row, letter in enumerate(BROWSER.board()[1])
+                           if 'AHE' + letter not in WORDS)
+        BROWSER.run(counting)
+        for muted, tones in ((False, 1), (True, 0)):
+            with self.subTest(muted=muted):
+                BROWSER.option('letters', refused_row).click()
+                self.assertEqual(BROWSER.run('return window.tones'), tones)
+                BROWSER.driver.find_element(By.ID, 'mute').click()
+                BROWSER.open(SITE.url('#printed'))
+                BROWSER.run(counting)
+                self.assertEqual(BROWSER.driver.find_element(By.ID, 'mute')
+                                 .get_attribute('aria-pressed'), str(not muted).lower())
+
     def test_share_names_the_puzzle_on_screen(self):
         for fragment in ('seed=42', 'date=2027-01-01', 'printed'):
             BROWSER.open(SITE.url('#' + fragment))
@@ -244,6 +261,15 @@ class PuzzlesTest(unittest.TestCase):
                     WebDriverWait(BROWSER.driver, 5).until(lambda driver: BROWSER.status())
                     self.assertEqual(BROWSER.status(), expected)
                     self.assertEqual(BROWSER.board(), before)
+            # Dropped onto the page, the same file gives the same message.
+            BROWSER.run('''
+                const drop = new DragEvent('drop', {dataTransfer: new DataTransfer(), bubbles: true});
+                drop.dataTransfer.items.add(new File([arguments[0]], 'short.puzzle'));
+                document.getElementById('status').textContent = '';
+                document.body.dispatchEvent(drop);''', broken['short.puzzle'])
+            WebDriverWait(BROWSER.driver, 5).until(lambda driver: BROWSER.status())
+            _, err, _ = tool('puzzle', OPTIONS.full_dic, 'short.puzzle', cwd=folder)
+            self.assertEqual(BROWSER.status(), err.strip().removeprefix('zarnel-dic: '))
             with open(os.path.join(folder, 'good.puzzle'), 'w', newline='') as file:
                 file.write(good.replace('Title=Mine', 'Title=Mine to play'))
             BROWSER.driver.find_element(By.ID, 'file').send_keys(os.path.join(folder, 'good.puzzle'))
