@@ -89,6 +89,21 @@ TEST(PuzzleDateTest, DaysCountedAcrossMonthsYearsAndLeapDays) {
   }
 }
 
+std::vector<std::string> WordsOf(const TCommonWords& Common) {
+  std::vector<std::string> Words;
+  for (const TCommonWord& Word : Common) Words.push_back(Word.Word);
+  return Words;
+}
+
+// Numerals of every place's forms stay out; words of the same letters that no numeral spells
+// stay.
+TEST(CommonWordsTest, RomanNumeralsStayOutAndWordsOfTheirLettersStay) {
+  EXPECT_EQ(
+      WordsOf(CommonWordsOfList("mcmx\ncdxl\nxcix\nmmcd\ndcli\nmmxi\nlxvi\ncmiv\nmill\ndill\nlilt\n"
+                                "vivi\nmimi\ncivc\nxviv\nlimb\n")),
+      (std::vector<std::string>{"MILL", "DILL", "LILT", "VIVI", "MIMI", "CIVC", "XVIV", "LIMB"}));
+}
+
 TEST(CommonWordsTest, OnlyLinesOfFourSmallLettersCountWithTheirSizes) {
   const TCommonWords Words = CommonWordsOfList(
       "able\nAdam\nit's\nabout\nbake 20\r\nax\ncafe \n\xC3\xA9t\xC3\xA9\n"

@@ -1,7 +1,5 @@
 // generate: puzzle files the puzzle command proves, the same bytes for the same lists and seed;
 // puzzle with a puzzle file.
-#include <filesystem>
-
 #include "ToolFixture.h"
 
 namespace ToolTests {
@@ -10,7 +8,7 @@ namespace {
 class GenerateTest : public ToolTest {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(ZARNEL_FULL_DIC)) GTEST_SKIP() << "Full.Dic is missing";
+    if (!GenerateHasItsLists()) GTEST_SKIP() << "Full.Dic is missing";
   }
 };
 

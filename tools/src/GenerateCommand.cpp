@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
+#include "SameFile.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/DatePuzzles.h"
@@ -59,6 +60,9 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   const std::string DicName = WordListOperand(Arguments.Operands);
   if (List == StandardStream && DicName == StandardStream)
     throw EUsageError("DIC and LIST cannot both be standard input");
+  // A puzzle file saved over a word list it was made from would leave no list to make it again.
+  RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
+                        {DicName, List.value_or(DicName)});
   const std::optional<U_Zarnel::TLevel> Level = LevelOption(Arguments.Value("level"));
   const std::uint64_t Seed = SeedValue ? SeedOption(*SeedValue) : 0;
   const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
@@ -110,7 +114,8 @@ const TCommand GenerateCommand = {
     "      and no word is an answer on more than three days of a year. That of --seed\n"
     "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
     "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
-    "      a FILE of - standard output.\n"
+    "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
+    "      be written by its mode, is refused before anything is written.\n"
     "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
     "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
     "      seed's is medium. A dead end is a word that fits but is not in the\n"

@@ -1,4 +1,5 @@
-// The game's command line, zarnel [PUZZLE | --today [--level LEVEL]]: which puzzle to play.
+// The game's command line, zarnel [PUZZLE | --today [--level LEVEL]] or only its help or
+// version: which puzzle to play.
 #pragma once
 
 #include <iosfwd>
@@ -22,13 +23,26 @@ struct TGameStart {
   std::optional<TLevel> Level = std::nullopt;
 };
 
+// What the command line asks for: a game, or an answer that starts no window.
+struct TGameCommand {
+  enum class TAction {
+    Play,         // Start says which puzzle
+    ShowHelp,     // -h, --help
+    ShowVersion,  // -V, --version
+  };
+  TAction Action = TAction::Play;
+  TGameStart Start;
+};
+
 inline constexpr std::string_view GameUsage =
     "Usage: zarnel [PUZZLE | --today [--level LEVEL] | -h|--help | -V|--version]";
 
-// What the arguments (after the program's name) ask for. "--" ends the options; --level takes
-// its value as the next argument or after "=". An unknown option, a level other than easy, medium
-// or hard, --level without --today, or more than one puzzle, prints the fault and GameUsage on Err
-// and gives nullopt.
-std::optional<TGameStart> ParseGameArguments(int argc, const char* const* argv, std::ostream& Err);
+// What the arguments (after the program's name) ask for. "--" ends the options. The help and the
+// version stand alone, and no option but --level takes a value, as the next argument or after
+// "=". An unknown option, an option with a value, the help or the version with any other
+// argument, a level other than easy, medium or hard, --level without --today, or more than one
+// puzzle prints what is wrong and GameUsage on Err and gives nullopt.
+std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv,
+                                               std::ostream& Err);
 
 }  // namespace U_Zarnel
