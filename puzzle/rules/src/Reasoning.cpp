@@ -19,23 +19,16 @@ struct TState {
 
 enum class TStep { Placed, NothingForced, Contradiction };
 
-int LettersOfLine(const TState& State, std::size_t Line, std::size_t& Last) {
+// The open partners of Index, the letters of a line (OfLine) or the lines of a letter: how many,
+// and the last of them in Last.
+int OpenPartners(const TState& State, bool OfLine, std::size_t Index, std::size_t& Last) {
+  const std::bitset<Size>& Open = OfLine ? State.OpenLetters : State.OpenLines;
   int Count = 0;
-  for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-    if (State.OpenLetters[Letter] && State.Fits[Line][Letter]) {
+  for (std::size_t Other = 0; Other < Size; ++Other) {
+    const bool Fits = OfLine ? State.Fits[Index][Other] : State.Fits[Other][Index];
+    if (Open[Other] && Fits) {
       ++Count;
-      Last = Letter;
-    }
-  }
-  return Count;
-}
-
-int LinesOfLetter(const TState& State, std::size_t Letter, std::size_t& Last) {
-  int Count = 0;
-  for (std::size_t Line = 0; Line < Size; ++Line) {
-    if (State.OpenLines[Line] && State.Fits[Line][Letter]) {
-      ++Count;
-      Last = Line;
+      Last = Other;
     }
   }
   return Count;
@@ -58,13 +51,13 @@ TStep PlaceForced(TState& State) {
   for (std::size_t Line = 0; Line < Size; ++Line) {
     if (!State.OpenLines[Line]) continue;
     std::size_t Letter = 0;
-    const int Count = LettersOfLine(State, Line, Letter);
+    const int Count = OpenPartners(State, true, Line, Letter);
     if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return TStep::Contradiction;
   }
   for (std::size_t Letter = 0; Letter < Size; ++Letter) {
     if (!State.OpenLetters[Letter]) continue;
     std::size_t Line = 0;
-    const int Count = LinesOfLetter(State, Letter, Line);
+    const int Count = OpenPartners(State, false, Letter, Line);
     if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return TStep::Contradiction;
   }
   if (!Any) return TStep::NothingForced;
