@@ -173,7 +173,10 @@ void TReplacingFile::Discard() {
 }
 
 void TReplacingFile::Fail() {
+  // Discarding must not put its own errno in place of the failure's.
+  const int failure = errno;
   Discard();
+  errno = failure;
   ThrowWriteError(FileName);
 }
 
