@@ -46,7 +46,8 @@ TLookupIndex::TSeek TLookupIndex::Seek(const TWordList& List, std::size_t Slot,
   const char* at = text + from.Offset;
   if (Word != nullptr) Word->assign(from.BeforeWord());
   // The word before the entry at `at` is below Sought and agrees with it in its first `shared`
-  // letters; `size` is its length. The restart's word is a beginning of a word below Sought.
+  // letters; `size` is its length. The restart's word is a beginning of the restarting entry's
+  // word, which is below Sought, so it is below it too.
   std::size_t size = from.BeforeLength;
   std::size_t shared = AgreeingLetters(from.BeforeWord(), Sought);
   for (; at != letterEnd; at = AfterBreak(LineEnd(at, textEnd))) {
@@ -60,10 +61,10 @@ TLookupIndex::TSeek TLookupIndex::Seek(const TWordList& List, std::size_t Slot,
     }
     size = kept + tail.size();
     const auto offset = static_cast<std::size_t>(at - text);
-    // Keeping fewer letters than the word before shares with Sought, the word differs from Sought
-    // where that one agreed, and comes after it, as words ascend.
-    if (kept < shared) return {offset, false};
-    if (kept > shared) continue;  // differs from Sought where the word before did: below
+    // A word that keeps more letters of the word before than that one shares with Sought differs
+    // from Sought where that one did, and is below it too. Otherwise its first `kept` letters are
+    // Sought's, and the rest decides.
+    if (kept > shared) continue;
     const std::string_view rest = Sought.substr(kept);
     const std::size_t agree = AgreeingLetters(tail, rest);
     if (agree == tail.size() && agree == rest.size()) return {offset, true};

@@ -167,7 +167,7 @@ class ZARNEL_API TWordStore {
   /// The form of a saved file.
   enum class TForm {
     Encoded,    ///< One prefix-compressed entry a line, keeping the attributes.
-    PlainText,  ///< One word a line, LF-ended; the attributes are not kept.
+    PlainText,  ///< One word a line; the attributes are not kept.
   };
 
   /// An empty store.
@@ -231,7 +231,8 @@ class ZARNEL_API TWordStore {
   /// otherwise.
   /// @throws EWordStoreError NotWritable or OutOfMemory; the file is then as it was.
   void Save(const std::string& FileName) const;
-  /// Saves the store in the given form. An existing file is replaced only once the new one is
+  /// Saves the store in the given form, with lines ended by CR LF as the game's saves end them.
+  /// An existing file is replaced only once the new one is
   /// complete (a symbolic link is followed and stays a link, the file keeps its permissions); an
   /// existing target that is no regular file, such as a FIFO, is written into.
   /// @throws EWordStoreError NotWritable or OutOfMemory; a replaced file is then as it was.
