@@ -24,6 +24,8 @@
 // plain scan. The index knows its list by the list's stamp and by LetterIndex.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +49,7 @@ struct TScanPosition {
   bool& AttrC;
 };
 
-class TLookupIndex {
+class ZARNEL_API TLookupIndex {
  public:
   // Entries per checkpoint: a lookup decodes about half as many from the checkpoint it starts at.
   static constexpr std::size_t CheckpointInterval = 16;
