@@ -9,3 +9,4 @@ cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 scripts/thread-tests.sh
+scripts/python-tests.sh
