@@ -45,9 +45,9 @@ void Raise(const EWordStoreError& Error) {
   PyObject* type = bad ? BadEntryError : FileError;
   // An OSError made with an errno and a text gives both as errno and strerror.
   py::object exception =
-      Error.SystemError() ? py::reinterpret_borrow<py::object>(type)(Error.SystemError().value(),
-                                                                      Error.what())
-                          : py::reinterpret_borrow<py::object>(type)(Error.what());
+      Error.SystemError()
+          ? py::reinterpret_borrow<py::object>(type)(Error.SystemError().value(), Error.what())
+          : py::reinterpret_borrow<py::object>(type)(Error.what());
   exception.attr("kind") = KindName(Error.Kind());
   if (!Error.FileName().empty()) exception.attr("filename") = Error.FileName();
   PyErr_SetObject(type, exception.ptr());
@@ -66,6 +66,17 @@ bool Contains(const TWordStore& Store, py::handle Word) {
   const char* bytes = PyUnicode_AsUTF8AndSize(Word.ptr(), &size);
   if (bytes == nullptr) throw py::error_already_set();
   return Store.Contains(std::string_view(bytes, static_cast<std::size_t>(size)));
+}
+
+// The type's own `in` slot, called by Python without pybind11's dispatch of arguments, which
+// costs more than the lookup.
+int ContainsSlot(PyObject* Self, PyObject* Word) {
+  try {
+    return Contains(py::handle(Self).cast<const TWordStore&>(), Word) ? 1 : 0;
+  } catch (py::error_already_set& Error) {
+    Error.restore();
+    return -1;
+  }
 }
 
 py::iterator Iterate(const Zarnel::TWordRange& Range) {
@@ -102,10 +113,11 @@ PYBIND11_MODULE(zarnel, Module) {
     }
   });
 
-  py::class_<TWordStore>(Module, "WordStore",
-                         "An immutable store of distinct words of the letters a to z, each with "
-                         "three attributes. Any number of threads may use one at once.")
-      .def(py::init<>(), "An empty store.")
+  py::class_<TWordStore> store(
+      Module, "WordStore",
+      "An immutable store of distinct words of the letters a to z, each with "
+      "three attributes. Any number of threads may use one at once.");
+  store.def(py::init<>(), "An empty store.")
       .def_static("load", &TWordStore::Load, py::arg("path"),
                   py::call_guard<py::gil_scoped_release>(),
                   "Loads a word list file, plain text or encoded (told by its first byte); '-' "
@@ -132,26 +144,29 @@ PYBIND11_MODULE(zarnel, Module) {
       .def("__contains__", &Contains, py::arg("word"),
            "Whether the store holds the word, ASCII case ignored.")
       .def("__len__", &TWordStore::Size, "How many words the store holds.")
-      .def("__iter__", [](const TWordStore& Store) { return Iterate(Store.All()); },
-           py::keep_alive<0, 1>(), "All words, in ascending order.")
+      .def(
+          "__iter__", [](const TWordStore& Store) { return Iterate(Store.All()); },
+          py::keep_alive<0, 1>(), "All words, in ascending order.")
       .def("find", &Find, py::arg("word"),
            "The word's three attributes as a tuple (a, b, c), or None when the store does not "
            "hold it; ASCII case ignored.")
-      .def("with_prefix",
-           [](const TWordStore& Store, std::string_view Prefix) {
-             return Iterate(Store.WithPrefix(Prefix));
-           },
-           py::arg("prefix"), py::keep_alive<0, 1>(),
-           "The words that begin with prefix (ASCII case ignored), in ascending order.")
-      .def("words",
-           [](const TWordStore& Store, char First, char Last, std::size_t MinLength,
-              std::size_t MaxLength) {
-             return Iterate(Store.Words(First, Last, MinLength, MaxLength));
-           },
-           py::arg("first"), py::arg("last"), py::arg("min_len"), py::arg("max_len"),
-           py::keep_alive<0, 1>(),
-           "The words whose first letter lies from first to last and whose length from min_len "
-           "to max_len, in ascending order.")
+      .def(
+          "with_prefix",
+          [](const TWordStore& Store, std::string_view Prefix) {
+            return Iterate(Store.WithPrefix(Prefix));
+          },
+          py::arg("prefix"), py::keep_alive<0, 1>(),
+          "The words that begin with prefix (ASCII case ignored), in ascending order.")
+      .def(
+          "words",
+          [](const TWordStore& Store, char First, char Last, std::size_t MinLength,
+             std::size_t MaxLength) {
+            return Iterate(Store.Words(First, Last, MinLength, MaxLength));
+          },
+          py::arg("first"), py::arg("last"), py::arg("min_len"), py::arg("max_len"),
+          py::keep_alive<0, 1>(),
+          "The words whose first letter lies from first to last and whose length from min_len "
+          "to max_len, in ascending order.")
       .def_property_readonly("longest_length", &TWordStore::LongestLength,
                              "The length of the longest word; 0 for an empty store.")
       .def(
@@ -159,8 +174,8 @@ PYBIND11_MODULE(zarnel, Module) {
           [](const TWordStore& Store, const std::string& Path, std::optional<bool> PlainText) {
             const py::gil_scoped_release released;
             if (PlainText)
-              Store.Save(Path, *PlainText ? TWordStore::TForm::PlainText
-                                          : TWordStore::TForm::Encoded);
+              Store.Save(Path,
+                         *PlainText ? TWordStore::TForm::PlainText : TWordStore::TForm::Encoded);
             else
               Store.Save(Path);
           },
@@ -168,4 +183,5 @@ PYBIND11_MODULE(zarnel, Module) {
           "Saves the store, replacing a file only once the new one is complete: as plain text "
           "when plain_text is true, or, left out, when the name ends in '.txt'; encoded "
           "otherwise. Raises WordStoreFileError.");
+  reinterpret_cast<PyTypeObject*>(store.ptr())->tp_as_sequence->sq_contains = &ContainsSlot;
 }

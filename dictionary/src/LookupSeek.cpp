@@ -50,8 +50,13 @@ TLookupIndex::TSeek TLookupIndex::Seek(const TWordList& List, std::size_t Slot,
   // word, which is below Sought, so it is below it too.
   std::size_t size = from.BeforeLength;
   std::size_t shared = AgreeingLetters(from.BeforeWord(), Sought);
-  for (; at != letterEnd; at = AfterBreak(LineEnd(at, textEnd))) {
+  // The entries are read one after another, each found from the one before; asking for the rest
+  // of the block now lets memory deliver its parts at once.
+  for (const std::size_t ahead : {std::size_t{64}, std::size_t{128}})
+    if (from.Offset + ahead < List.TextBytes()) __builtin_prefetch(at + ahead);
+  for (const char* next = at; at != letterEnd; at = next) {
     const char* const lineEnd = LineEnd(at, textEnd);
+    next = AfterBreak(lineEnd);
     const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
     const std::size_t kept = std::min(EntryPrefixCount(entry), size);
     const std::string_view tail = entry.substr(1);
