@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Letters.h"
+#include "LineEnds.h"
 #include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
@@ -50,9 +51,12 @@ void PrepareEveryLetter(const TWordList& List, const TLetterIndex& Letters, TLoo
 std::optional<TBrokenRule> FirstBrokenRule(const TWordList& List, const TLetterIndex& Letters,
                                            TLookupIndex& Index) {
   std::size_t beforeLength = 0;
-  for (TEntryReader reader(List, 0); reader.Position() < List.Count();) {
-    const std::size_t index = reader.Position();
-    const std::string_view entry = reader.Next();
+  const char* at = List.Data();
+  const char* const end = List.Data() + List.TextBytes();
+  for (std::size_t index = 0; index < List.Count(); ++index) {
+    const char* const lineEnd = LineEnd(at, end);
+    const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
+    at = AfterBreak(lineEnd);
     if (std::optional<std::string> what = BrokenEntryRule(entry, beforeLength))
       return TBrokenRule{index, std::move(*what)};
     beforeLength = EntryPrefixCount(entry) + entry.size() - 1;

@@ -7,6 +7,7 @@
 
 #include "Checkpoints.h"
 #include "Letters.h"
+#include "LineEnds.h"
 #include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
@@ -63,15 +64,21 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
   if (Checkpoints.empty()) Checkpoints.assign(BlocksUpTo(static_cast<std::int64_t>(Entries)), {});
   const char letter = static_cast<char>('a' + Slot);
   std::string word;  // decoded entry by entry from the empty word, as the plain scan does
-  TEntryReader reader(List, static_cast<std::size_t>(start));
+  // Read here rather than through a TEntryReader, whose steps the compiler cannot see into: this
+  // pass reads every entry of the letter.
+  const char* const text = List.Data();
+  const char* const textEnd = text + List.TextBytes();
+  const char* at = text + List.OffsetOf(static_cast<std::size_t>(start));
   // While the words of the block begun at this letter's checkpoint all have its key, an entry
   // that decodes against the key alone may stand in for a checkpoint that does not restart.
   bool seekingInner = false;
   std::array<char, 8> keyLetters{};
   std::string_view keyWord;
   for (std::int32_t i = start; i < limit; ++i) {
-    const std::size_t offset = reader.ByteOffset();
-    const std::string_view entry = reader.Next();
+    const auto offset = static_cast<std::size_t>(at - text);
+    const char* const lineEnd = LineEnd(at, textEnd);
+    const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
+    at = AfterBreak(lineEnd);
     if (entry.empty()) return;
     const std::size_t prefixCount = EntryPrefixCount(entry);
     const std::size_t before = word.size();

@@ -44,6 +44,12 @@ for linking in static shared; do
     lib/cmake/Zarnel/ZarnelConfig.cmake lib/pkgconfig/zarnel-dictionary.pc; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $linking install lacks $file" >&2; exit 1; }
   done
+  # Only what the public headers need is installed, and that is all they need: each one compiles
+  # on its own against the prefix.
+  while IFS= read -r header; do
+    printf '#include "%s"\n' "$header" >"$work/header.cpp"
+    quiet "${CXX:-c++}" -std=c++20 -fsyntax-only -I"$prefix/include" "$work/header.cpp"
+  done < <(cd "$prefix/include" && find . -name '*.h' | sed 's|^\./||')
   if [ $linking = shared ]; then
     [ -L "$prefix/lib/libzarnel-dictionary.so" ] || { echo "FAIL: no shared library" >&2; exit 1; }
   fi
