@@ -12,7 +12,7 @@ case "${1:-run}" in
     python3-dev) ;;
   deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file) ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
-    libmarisa-dev marisa) ;;
+    libmarisa-dev marisa pybind11-dev python3-pybind11 python3-dev) ;;
   *) echo "usage: $0 run|test|bench|deb" >&2; exit 2 ;;
 esac
 
