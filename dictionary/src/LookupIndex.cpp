@@ -23,6 +23,16 @@ bool DecodesAgainst(std::string_view Before, std::string_view Entry, std::string
          Word.substr(kept) == Entry.substr(1);
 }
 
+// Whether Tail orders below Before, as their bytes compare unsigned: the first bytes nearly always
+// decide, so comparing here costs less than a call to compare them.
+bool Below(std::string_view Tail, std::string_view Before) {
+  const std::size_t common = std::min(Tail.size(), Before.size());
+  for (std::size_t i = 0; i < common; ++i)
+    if (Tail[i] != Before[i])
+      return static_cast<unsigned char>(Tail[i]) < static_cast<unsigned char>(Before[i]);
+  return Tail.size() < Before.size();
+}
+
 }  // namespace
 
 void TLookupIndex::Clear() {
@@ -85,7 +95,7 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
     const std::size_t kept = std::min(prefixCount, before);
     const std::string_view tail = entry.substr(1);
     // The new word and the one before share their first Kept letters; the rest decides the order.
-    if (tail < std::string_view(word).substr(kept)) return;
+    if (Below(tail, std::string_view(word).substr(kept))) return;
     word.resize(kept);
     word.append(tail);
     if (word.empty() || word.front() != letter) return;
