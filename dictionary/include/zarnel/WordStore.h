@@ -38,6 +38,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "zarnel/Export.h"
@@ -157,8 +158,9 @@ class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
   TWordIterator First;
 };
 
-/// An immutable word store: a sorted list of distinct words of the letters `a` to `z`, each with
-/// three attributes, kept as prefix-compressed entries with an index for looking words up.
+/// An immutable word store: a list of words of the letters `a` to `z` in ascending order (each
+/// once, unless an encoded file repeats one), each with three attributes, kept as
+/// prefix-compressed entries with an index for looking words up.
 ///
 /// Made only by the static functions below, which read no settings, show no message and need no
 /// user interface. Copies share their entries. See the file's documentation for threads.
