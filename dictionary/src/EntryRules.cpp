@@ -4,6 +4,7 @@
 
 #include "Letters.h"
 #include "LineEnds.h"
+#include "WordOrder.h"
 #include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
@@ -23,47 +24,28 @@ std::optional<std::string> BrokenEntryRule(std::string_view Entry, std::size_t B
   return std::nullopt;
 }
 
-// The first entry whose word is below the one before: found only once a letter's checkpoints
-// refused its entries, by decoding the whole list.
-TBrokenRule FirstOutOfOrder(const TWordList& List) {
-  std::string before;
-  std::string word;
-  bool a = false;
-  bool b = false;
-  bool c = false;
-  for (TEntryReader reader(List, 0); reader.Position() < List.Count();) {
-    const std::size_t index = reader.Position();
-    DecodeEntry(before, reader.Next(), word, a, b, c);
-    if (word < before) return {index, "its word is below the word before"};
-    before.swap(word);
-  }
-  // A letter refused for a word that begins with another letter breaks the order somewhere; the
-  // loop finds it. Should it not, the list's first entry is named.
-  return {0, "its words are out of order"};
-}
-
 }  // namespace
 
-void PrepareEveryLetter(const TWordList& List, const TLetterIndex& Letters, TLookupIndex& Index) {
-  for (char letter = 'a'; letter <= 'z'; ++letter) Index.Prepare(List, Letters, letter);
-}
-
-std::optional<TBrokenRule> FirstBrokenRule(const TWordList& List, const TLetterIndex& Letters,
-                                           TLookupIndex& Index) {
-  std::size_t beforeLength = 0;
+std::optional<TBrokenRule> FirstBrokenRule(const TWordList& List) {
+  // The order is checked in the same pass, on the words decoded as it goes; an entry out of order
+  // is named only once every entry keeps the rules of its own bytes.
+  std::string word;
+  std::optional<std::size_t> firstBelow;
   const char* at = List.Data();
   const char* const end = List.Data() + List.TextBytes();
   for (std::size_t index = 0; index < List.Count(); ++index) {
     const char* const lineEnd = LineEnd(at, end);
     const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
     at = AfterBreak(lineEnd);
-    if (std::optional<std::string> what = BrokenEntryRule(entry, beforeLength))
+    if (std::optional<std::string> what = BrokenEntryRule(entry, word.size()))
       return TBrokenRule{index, std::move(*what)};
-    beforeLength = EntryPrefixCount(entry) + entry.size() - 1;
+    const std::size_t kept = EntryPrefixCount(entry);
+    const std::string_view tail = entry.substr(1);
+    if (!firstBelow && Below(tail, std::string_view(word).substr(kept))) firstBelow = index;
+    word.resize(kept);
+    word.append(tail);
   }
-  PrepareEveryLetter(List, Letters, Index);
-  for (char letter = 'a'; letter <= 'z'; ++letter)
-    if (!Index.Covers(List, Letters, letter)) return FirstOutOfOrder(List);
+  if (firstBelow) return TBrokenRule{*firstBelow, "its word is below the word before"};
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Checkpoints.h"
 #include "Letters.h"
 #include "LineScan.h"
 #include "ListText.h"
@@ -88,6 +89,8 @@ void TIndexBuilder::Finish(const TWordList& List, TLetterIndex& Letters, std::in
   Index.EntryBytes = EntryBytes;
   Index.Longest = Longest;
   Index.BeginningLetters = Entries >= TLookupIndex::ThreeLetterEntries ? 3 : 2;
+  // Made whole now, so that building a letter's part later changes no other letter's.
+  Index.Checkpoints.resize(Checkpoints::BlocksUpTo(static_cast<std::int64_t>(Entries)));
 }
 
 // Flattened: the pass costs a call for every entry otherwise, as the scan grew too large to take
