@@ -33,25 +33,22 @@ bool IsAsciiLetter(char Byte) {
   return static_cast<unsigned char>((Byte | 0x20) - 'a') < 26;
 }
 
-UDict::TIndexedList EntriesOf(Platform::TByteBuffer Bytes, bool Encoded) {
-  if (Encoded) return UDict::IndexLines(std::move(Bytes));
-  std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(Bytes);
-  UDict::SortWordStarts(starts, Bytes.View());
-  return UDict::EncodeSortedWords(std::move(Bytes), starts);
-}
-
 std::shared_ptr<Detail::TStoreData> IndexedStore(const std::string& FileName,
                                                  Platform::TByteBuffer Bytes) {
-  const bool encoded = UDict::IsEncodedDicText(Bytes.View());
-  UDict::TIndexedList read = EntriesOf(std::move(Bytes), encoded);
-  // A plain-text list's entries are made to keep the rules; a file's are checked whole here, so
-  // that a letter's index, built at its first lookup, never finds a fault.
-  if (encoded) {
-    if (const auto broken = UDict::FirstBrokenRule(read.List))
-      throw EWordStoreError(TKind::BadEntry, FileName,
-                            "Bad entry " + std::to_string(broken->Entry + 1) + " in " +
-                                ListName(FileName) + ": " + broken->What);
+  if (!UDict::IsEncodedDicText(Bytes.View())) {
+    // A plain-text list's entries are made to keep the rules.
+    std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(Bytes);
+    UDict::SortWordStarts(starts, Bytes.View());
+    return std::make_shared<Detail::TStoreData>(UDict::EncodeSortedWords(std::move(Bytes), starts));
   }
+  // A file's entries are all checked as they are read, so that a letter's index, built at its
+  // first lookup, never finds a fault.
+  UDict::TEntryRules rules;
+  UDict::TIndexedList read = UDict::IndexCheckedLines(std::move(Bytes), rules);
+  if (const auto broken = rules.FirstBroken())
+    throw EWordStoreError(TKind::BadEntry, FileName,
+                          "Bad entry " + std::to_string(broken->Entry + 1) + " in " +
+                              ListName(FileName) + ": " + broken->What);
   return std::make_shared<Detail::TStoreData>(std::move(read));
 }
 
