@@ -88,18 +88,19 @@ TEST(WordStoreThreads, LettersFirstAskedFromManyThreadsAtOnceAnswerAsOneThreadsD
   for (char letter = 'a'; letter <= 'z'; ++letter)
     expected.push_back(AnswersOf(alone, letter, words));
 
-  // Those of this one first by eight threads at once, each going round the letters from its own,
-  // so that two threads build a letter together and others build its neighbours meanwhile.
+  // Those of this one first by eight threads at once: all begin with 'a', then each goes round
+  // the letters by a step of its own, so that they build one letter together and then others
+  // next to each other.
   const TWordStore shared = TWordStore::FromText(text);
-  constexpr std::size_t Threads = 8;
-  std::latch start(Threads);
+  const std::vector<std::size_t> steps = {1, 3, 5, 7, 9, 11, 15, 17};
+  std::latch start(static_cast<std::ptrdiff_t>(steps.size()));
   std::atomic<std::size_t> wrong{0};
   std::vector<std::thread> threads;
-  for (std::size_t t = 0; t < Threads; ++t) {
-    threads.emplace_back([&, t] {
+  for (const std::size_t step : steps) {
+    threads.emplace_back([&, step] {
       start.arrive_and_wait();
       for (std::size_t n = 0; n < 26; ++n) {
-        const std::size_t slot = (n + t * 13 / 4) % 26;
+        const std::size_t slot = n * step % 26;
         if (!(AnswersOf(shared, static_cast<char>('a' + slot), words) == expected[slot])) ++wrong;
       }
     });
