@@ -1,23 +1,75 @@
 # The Debian package of the game and the tool: `cpack -G DEB` in a build configured for the prefix
 # /usr (scripts/make-deb.sh does it all and checks the result with lintian). It holds what
 # `cmake --install` installs with ZARNEL_INSTALL off: the game, the tool, Full.Dic, the manual pages,
-# the completion, the desktop entry, icon and metainfo, and the copyright and changelog that Debian's
-# policy asks of every package.
+# the completions, the desktop entry, icons and metainfo, and the copyright and changelog that
+# Debian's policy asks of every package.
 set(ZARNEL_MAINTAINER "Kestrov Puzzle Works <zarnel@example.org>" CACHE STRING
   "Maintainer of the Debian package: a name and a mail address")
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zarnel)
 
-# The copyright: the project's licence, then the notice of the word list that Full.Dic is made of,
-# which its licence asks to ship with every copy.
+# The copyright in Debian's machine-readable form: the project's files under the licence of
+# LICENSE, which is the Expat licence, and Full.Dic under the notice of the word list it is made
+# of, which that list's licence asks to ship with every copy. Both holders are taken from the
+# notices themselves.
+# zarnel_license_text(TEXT VARIABLE): TEXT as the lines of a field's text, each line after the
+# first indented by one space and an empty one standing as " .".
+function(zarnel_license_text text variable)
+  string(REGEX REPLACE "[ \t]+\n" "\n" text "${text}")
+  string(STRIP "${text}" text)
+  string(REPLACE "\n" "\n " text "${text}")
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
-set(copyright "Zarnel\n\n${licence}")
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${licence}")
+set(holder ${CMAKE_MATCH_1})
+string(FIND "${licence}" "Permission is hereby granted" permission)
+string(SUBSTRING "${licence}" ${permission} -1 permission)
+zarnel_license_text("${permission}" expat)
+set(copyright "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Zarnel
+Upstream-Contact: ${ZARNEL_MAINTAINER}
+Source: ${ZARNEL_MAKER_URL}
+
+Files: *
+Copyright: ${holder}
+License: Expat
+")
 if(EXISTS ${ZARNEL_WORD_LIST_COPYRIGHT})
-  file(READ ${ZARNEL_WORD_LIST_COPYRIGHT} word_list_copyright)
-  string(APPEND copyright "\n\nFull.Dic is made from the word list ${ZARNEL_WORD_LIST}, whose notice "
-    "follows.\n\n${word_list_copyright}")
+  cmake_path(SET program_dir NORMALIZE "${CMAKE_INSTALL_PREFIX}/${ZARNEL_INSTALL_PROGRAM_DIR}")
+  file(READ ${ZARNEL_WORD_LIST_COPYRIGHT} word_list_notice)
+  # The notice's own line of the form "  Copyright YEARS by HOLDER".
+  string(REGEX MATCH "\n[ \t]+Copyright ([0-9][0-9-]*) by ([^\n]*)" word_list_holder
+    "${word_list_notice}")
+  set(word_list_holder "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  zarnel_license_text("${word_list_notice}" word_list_notice)
+  string(APPEND copyright "
+Files: Full.Dic
+Copyright: ${word_list_holder}, and the holders named in its notice
+License: word-list
+Comment: Full.Dic, in ${program_dir}, is made by the build from
+ ${ZARNEL_WORD_LIST} of Debian's wamerican-large package,
+ whose notice is the licence below.
+")
+endif()
+string(APPEND copyright "
+License: Expat
+ ${expat}
+")
+if(EXISTS ${ZARNEL_WORD_LIST_COPYRIGHT})
+  string(APPEND copyright "
+License: word-list
+ ${word_list_notice}
+")
 endif()
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright "${copyright}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright DESTINATION ${doc_dir})
+
+# The lintian tags that the package's layout means to have, each with its reason.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zarnel)
 
 set(changelog ${CMAKE_CURRENT_BINARY_DIR}/debian/changelog)
 add_custom_command(OUTPUT ${changelog}.gz
@@ -35,7 +87,9 @@ set(CPACK_PACKAGE_NAME zarnel)
 set(CPACK_PACKAGE_VENDOR "Kestrov Puzzle Works")
 set(CPACK_PACKAGE_CONTACT ${ZARNEL_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips its packages' programs, which CPack's own stripping does not do whole.
+set(CPACK_ZARNEL_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/DebianStrip.cmake)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -4,12 +4,13 @@
 set -euo pipefail
 
 common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fonts-liberation
-  wamerican-large wamerican scdoc)
+  wamerican-large wamerican scdoc librsvg2-bin)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils) ;;
-  deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file) ;;
+    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils
+    dpkg-dev fakeroot lintian file binutils) ;;
+  deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file binutils) ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev) ;;
   *) echo "usage: $0 run|test|bench|deb" >&2; exit 2 ;;
 esac
