@@ -233,8 +233,9 @@ void PlatformQtLogicTest::designIsDrawnSmallerWhereAskedOrTooLarge() {
   const Platform::TDesignScale asDrawn(drawnDpi / ratio, ratio, arial, 20, 23);
   QCOMPARE(scale.FormTextHeight(), asDrawn.FormTextHeight());
   QCOMPARE(scale.Rect(754, 208, 167, 281), asDrawn.Rect(754, 208, 167, 281));
-  QCOMPARE(scale.Font(arial, 23, true).pointSizeF(),
-           Platform::MulDiv(23, drawnDpi, 120) * 72.0 / screenDpi);
+  // In whole logical pixels, never more than the scaled height.
+  const double logicalPixels = scale.Font(arial, 23, true).pointSizeF() * screenDpi / ratio / 72;
+  QCOMPARE(logicalPixels, std::floor(23.0 * drawnDpi / 120 / ratio + 1e-9));
 }
 
 void PlatformQtLogicTest::textBecomesOneBytePerCharacter_data() {

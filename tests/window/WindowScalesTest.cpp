@@ -6,6 +6,8 @@
 // into one more line than the scaled design has room for.
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <algorithm>
 #include <string>
 
@@ -47,6 +49,7 @@ class WindowScalesTest : public QObject {
   void cleanup();
   void controlsKeepClearOfEachOther();
   void everyLetterCellIsSeenWhole();
+  void everyWordLineAndTheLinkLineAreSeenWhole();
   void windowFitsTheScreenInProportion();
   void theDesignScreenShowsTheDesignAsDrawn();
   void aSmallerSizeAskedForIsDrawnWhole();
@@ -100,6 +103,17 @@ void WindowScalesTest::everyLetterCellIsSeenWhole() {
     // Not shrunk below the design's cell, scaled, by more than the pixel rounding takes.
     QVERIFY(cell.height() >= Form->Scale.Length(32) - 2);
   }
+}
+
+void WindowScalesTest::everyWordLineAndTheLinkLineAreSeenWhole() {
+  QTextCursor lastWord(Form->Words->document()->findBlockByNumber(9));
+  lastWord.movePosition(QTextCursor::EndOfBlock);
+  const QRect lastLine = Form->Words->cursorRect(lastWord);
+  QVERIFY2(lastLine.bottom() < Form->Words->viewport()->height(),
+           qPrintable(QStringLiteral("the last word line ends at %1 of %2")
+                          .arg(lastLine.bottom())
+                          .arg(Form->Words->viewport()->height())));
+  QVERIFY(QFontMetrics(Form->StaticText1->font()).height() <= Form->StaticText1->height());
 }
 
 void WindowScalesTest::windowFitsTheScreenInProportion() {

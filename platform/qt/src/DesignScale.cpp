@@ -54,7 +54,8 @@ TDesignScale::TDesignScale(double LogicalPixelsPerInch, double DevicePixelRatio,
 void TDesignScale::DrawAt(int Dpi) {
   DrawnDpi = Dpi;
   QFont deviceFont(FormFontFamily);
-  deviceFont.setPixelSize(CharacterHeight(FormFontHeight));
+  deviceFont.setPixelSize(
+      static_cast<int>(std::lround(LogicalPixelHeight(FormFontHeight) * DevicePixelRatio)));
   ScaledFormTextHeight = TextHeight(deviceFont);
 }
 
@@ -63,16 +64,22 @@ bool TDesignScale::Fits(const TDesignFit& Fit) const {
   return outer.width() <= Fit.Available.width() && outer.height() <= Fit.Available.height();
 }
 
-int TDesignScale::CharacterHeight(int DesignCharacterHeight) const {
-  return MulDiv(DesignCharacterHeight, DrawnDpi, DesignPixelsPerInch);
+// Qt draws a font at whole logical pixels only, rounding what it is given. Where that is more
+// than the scaled height (27.6 pixels for the word list at 144 pixels per inch, 18.4 logical ones
+// at a ratio of 2), the text needs more room than the lengths, scaled by the form's text height,
+// give it, and the word list's last line is cut. The height is rounded down instead.
+int TDesignScale::LogicalPixelHeight(int DesignCharacterHeight) const {
+  const std::int64_t scaled = static_cast<std::int64_t>(DesignCharacterHeight) * DrawnDpi;
+  const double logical = double(scaled) / DesignPixelsPerInch / DevicePixelRatio;
+  return std::max(1, static_cast<int>(std::floor(logical + 1e-9)));
 }
 
-// In points at the screen's own resolution, because a height in device pixels is rarely a whole
-// number of Qt's logical pixels.
+// In points at the screen's own resolution.
 QFont TDesignScale::Font(const QString& Family, int DesignCharacterHeight, bool Bold,
                          bool Underline) const {
   QFont font(Family);
-  font.setPointSizeF(CharacterHeight(DesignCharacterHeight) * 72.0 / ScreenDpi);
+  font.setPointSizeF(LogicalPixelHeight(DesignCharacterHeight) * DevicePixelRatio * 72.0 /
+                     ScreenDpi);
   font.setBold(Bold);
   font.setUnderline(Underline);
   return font;

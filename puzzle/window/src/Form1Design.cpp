@@ -1,11 +1,15 @@
 // The window's design, made at 120 pixels per inch with a form text height of 23 and scaled to
 // the screen. Font sizes are character heights.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <utility>
@@ -117,6 +121,26 @@ void FitInstructions(QLabel* Label, int Gap, const QWidget* Left,
   Label->setGeometry(RightEdge(design) - width, top, width, height);
 }
 
+// Qt lays a text's lines out at whole pixels, each line as high as its font's line spacing
+// rounded up; at small sizes that takes more than the design's share (ten lines of 14 pixels need
+// 170 where the word list has 163). The list then grows downwards, as far as it must for its ten
+// word lines, keeping gap to the panel's bottom edge; where they fit, nothing moves.
+void FitWordLines(Platform::TMemo* Memo, int Lines, int Gap, int PanelHeight) {
+  const QTextDocument* document = Memo->document();
+  double needed = 2 * document->documentMargin();
+  for (QTextBlock line = document->begin(); line.isValid() && line.blockNumber() < Lines;
+       line = line.next()) {
+    needed += document->documentLayout()->blockBoundingRect(line).height();
+  }
+  const int room = Memo->contentsRect().height();
+  if (needed <= room) return;
+  QRect grown = Memo->geometry();
+  const int lowest = PanelHeight - Gap;
+  grown.setHeight(std::min(grown.height() + static_cast<int>(std::ceil(needed)) - room,
+                           std::max(grown.height(), lowest - grown.y())));
+  Memo->setGeometry(grown);
+}
+
 }  // namespace
 
 // The design at the screen's resolution, or smaller where the user asked for less than Qt's size
@@ -166,6 +190,7 @@ TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)), Scale(DesignScale())
   const auto StartWords = StartLines(Puzzle);
   Words->SetLines({StartWords.begin(), StartWords.end()});
   Words->OnClick = [this](QObject* Sender) { WordsClick(Sender); };
+  FitWordLines(Words, WordLineCount, scale.Length(SmallestDesignGap), Panel1->height());
   Panel1->SetAnchors(Words, Platform::TPanel::akLeft | Platform::TPanel::akTop |
                                 Platform::TPanel::akRight | Platform::TPanel::akBottom);
 

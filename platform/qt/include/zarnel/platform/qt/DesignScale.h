@@ -61,7 +61,8 @@ class TDesignScale {
   int FormTextHeight() const { return ScaledFormTextHeight; }
 
  private:
-  int CharacterHeight(int DesignCharacterHeight) const;
+  // A font's scaled character height, in Qt's logical pixels.
+  int LogicalPixelHeight(int DesignCharacterHeight) const;
   // Draws the design at Dpi from now on.
   void DrawAt(int Dpi);
   bool Fits(const TDesignFit& Fit) const;
