@@ -8,6 +8,7 @@
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/ReplacingFile.h"
 #include "zarnel/platform/Strings.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/Ui.h"
@@ -63,6 +64,8 @@ Platform::TModalResult TDic::ConfirmSave() {
 }
 
 bool TDic::SaveDic(const std::string& FileName) {
+  // A file that may not be written is refused before the question, whose yes could not help.
+  Platform::CheckWritePermission(FileName);
   if (Platform::FileExists(FileName) &&
       Platform::MessageDlgConfirm("Overwrite " + FileName + "?",
                                   Platform::TConfirmButtons::YesNo) !=

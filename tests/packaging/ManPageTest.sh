@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # A manual page renders with man -l without a warning, has the sections a reader looks for, and,
-# for a program given, names every command and option that the program's --help names.
-#   ManPageTest.sh PAGE.gz [PROGRAM]
+# for a program given, names every command and option that the program's --help names, and
+# holds every phrase given after it.
+#   ManPageTest.sh PAGE.gz [PROGRAM [PHRASE...]]
 set -euo pipefail
 page=$1
 program=${2:-}
+phrases=("${@:3}")
 failures=0
 fail() {
   echo "FAIL: $page: $*" >&2
@@ -35,6 +37,11 @@ if [ -n "$program" ]; then
     grep -q -- "$option" <<<"$rendered" || fail "option $option is not described"
   done
 fi
+# Phrases are looked for in the page's text with its lines joined.
+joined=$(tr -s ' \n' ' ' <<<"$rendered")
+for phrase in "${phrases[@]}"; do
+  grep -qF -- "$phrase" <<<"$joined" || fail "does not say \"$phrase\""
+done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$page: rendered, complete"

@@ -1,19 +1,14 @@
 // generate: puzzle files the puzzle command proves, the same bytes for the same lists and seed;
 // puzzle with a puzzle file.
-#include <filesystem>
-
 #include "ToolFixture.h"
 
 namespace ToolTests {
 namespace {
 
-constexpr const char* CommonList = "/usr/share/dict/american-english";
-
 class GenerateTest : public ToolTest {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(ZARNEL_FULL_DIC) || !std::filesystem::exists(CommonList))
-      GTEST_SKIP() << "Full.Dic or " << CommonList << " is missing";
+    if (!GenerateHasItsLists()) GTEST_SKIP() << "Full.Dic or " << CommonList << " is missing";
   }
 };
 

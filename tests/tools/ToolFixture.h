@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 #include "ToolRun.h"
@@ -23,6 +26,20 @@ class ToolTest : public testing::Test {
 
   PlatformTests::TTempFolder Folder;
 };
+
+// The common list that generate reads by default: with the built Full.Dic, what its runs need.
+inline constexpr const char* CommonList = "/usr/share/dict/american-english";
+inline bool GenerateHasItsLists() {
+  return std::filesystem::exists(ZARNEL_FULL_DIC) && std::filesystem::exists(CommonList);
+}
+
+// Args, each that is a key of Names (a placeholder such as "OUT") replaced by its name.
+inline std::vector<std::string> Substituted(const std::vector<std::string>& Args,
+                                            const std::map<std::string, std::string>& Names) {
+  std::vector<std::string> Result;
+  for (const std::string& Arg : Args) Result.push_back(Names.contains(Arg) ? Names.at(Arg) : Arg);
+  return Result;
+}
 
 // A usage error: status 2, nothing on the output, one prefixed line that names the problem.
 inline void ExpectUsageError(const TToolRun& Run, const std::string& Problem) {

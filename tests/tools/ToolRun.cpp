@@ -45,7 +45,8 @@ class TCaptureFile {
 };
 
 // The input pipe's reading end, or -1 for /dev/null.
-TToolRun Run(const std::vector<std::string>& Args, const std::string& OutputFile, int Input) {
+TToolRun Run(const std::vector<std::string>& Args, const TRunSetup& Setup, int Input) {
+  const std::string& OutputFile = Setup.OutputFile;
   TCaptureFile out;
   TCaptureFile err;
   std::vector<std::string> argv = {ZARNEL_DIC_PROGRAM};
@@ -62,7 +63,9 @@ TToolRun Run(const std::vector<std::string>& Args, const std::string& OutputFile
     posix_spawn_file_actions_adddup2(&actions, Input, STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
                                    OutputFile.empty() ? out.Name().c_str() : OutputFile.c_str(),
-                                   O_WRONLY | O_TRUNC, 0);
+                                   O_WRONLY | (Setup.AppendOutput ? O_APPEND : O_TRUNC), 0);
+  if (Setup.ThirdDescriptor >= 0)
+    posix_spawn_file_actions_adddup2(&actions, Setup.ThirdDescriptor, 3);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.Name().c_str(), O_WRONLY | O_TRUNC,
                                    0);
   // The test ignores SIGPIPE for its pipe's writer; the tool gets it as a shell would give it.
@@ -96,7 +99,11 @@ TToolRun Run(const std::vector<std::string>& Args, const std::string& OutputFile
 }  // namespace
 
 TToolRun RunZarnelDic(const std::vector<std::string>& Args, const std::string& OutputFile) {
-  return Run(Args, OutputFile, -1);
+  return Run(Args, {.OutputFile = OutputFile}, -1);
+}
+
+TToolRun RunZarnelDicWith(const std::vector<std::string>& Args, const TRunSetup& Setup) {
+  return Run(Args, Setup, -1);
 }
 
 TToolRun RunZarnelDicOnPipe(const std::vector<std::string>& Args, const std::string& Input,
@@ -117,7 +124,7 @@ TToolRun RunZarnelDicOnPipe(const std::vector<std::string>& Args, const std::str
     }
     close(writing);
   });
-  TToolRun run = Run(Args, OutputFile, ends[0]);
+  TToolRun run = Run(Args, {.OutputFile = OutputFile}, ends[0]);
   writer.join();
   return run;
 }

@@ -19,6 +19,14 @@ TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
   }
 }
 
+// What a plain-text list loses, said where a user reads before joining lists.
+TEST(ZarnelDicHelp, HelpSaysWhereAPlainTextLineAndTheTextEnd) {
+  const TToolRun Run = RunZarnelDic({"--help"});
+  for (const char* Rule : {"A line ends at LF or CR LF", "a lone CR is dropped", "0x1A (Ctrl-Z)",
+                           "at the start of a line ends the text"})
+    EXPECT_NE(Run.Out.find(Rule), std::string::npos) << Rule;
+}
+
 TEST(ZarnelDicHelp, HelpAfterACommandShowsThatCommandOnly) {
   const TToolRun Run = RunZarnelDic({"list", "--help"});
   EXPECT_EQ(Run.Status, 0);
@@ -104,7 +112,15 @@ INSTANTIATE_TEST_SUITE_P(
             "MinTwice", {"list", "DIC", "--min", "2", "--min", "3"}, "option '--min' given twice"},
         TUsageCase{"ForceWithValue",
                    {"convert", "DIC", "out.dic", "--force=yes"},
-                   "option '--force' takes no value"}),
+                   "option '--force' takes no value"},
+        TUsageCase{
+            "CommandHelpWithValue", {"generate", "--help=x"}, "option '--help' takes no value"},
+        TUsageCase{"HelpWithValue", {"--help=x"}, "option '--help' takes no value"},
+        TUsageCase{"VersionWithValue", {"--version=1"}, "option '--version' takes no value"},
+        TUsageCase{"ShortHelpWithValue", {"generate", "-h=x"}, "option '-h' takes no value"},
+        TUsageCase{"ShortForceWithValue",
+                   {"convert", "-f=yes", "DIC", "out.dic"},
+                   "option '-f' takes no value"}),
     [](const testing::TestParamInfo<TUsageCase>& Case) { return Case.param.Name; });
 
 }  // namespace

@@ -37,7 +37,8 @@ class TParser {
   void ParseLong(const std::string& Arg) {
     const auto Equals = Arg.find('=');
     const std::string Name = Arg.substr(2, Equals == std::string::npos ? Equals : Equals - 2);
-    if (Name == "help" && Equals == std::string::npos) {
+    if (Name == "help") {
+      if (Equals != std::string::npos) throw EUsageError("option '--help' takes no value");
       Result.HelpAsked = true;
       return;
     }
@@ -55,15 +56,19 @@ class TParser {
   void ParseShortGroup(const std::string& Arg) {
     for (std::size_t i = 1; i < Arg.size(); ++i) {
       const char Letter = Arg[i];
+      const std::string Written{'-', Letter};
+      // "-f=yes" is a flag given a value, not "-f" and an unknown "-=".
+      const bool ValueFollows = i + 1 < Arg.size() && Arg[i + 1] == '=';
       if (Letter == 'h') {
+        if (ValueFollows) throw EUsageError("option '-h' takes no value");
         Result.HelpAsked = true;
         continue;
       }
       const TOptionRule* Option =
           FindOption(Options, [&](const TOptionRule& Rule) { return Rule.Short == Letter; });
-      const std::string Written{'-', Letter};
       if (Option == nullptr) throw EUsageError("unknown option '" + Written + "'");
       if (!Option->TakesValue) {
+        if (ValueFollows) throw EUsageError("option '" + Written + "' takes no value");
         Record(*Option, std::nullopt, Written);
         continue;
       }

@@ -1,5 +1,6 @@
 #include "EntryCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "zarnel/dictionary/Entry.h"
@@ -88,9 +89,10 @@ class TFaultFinder {
 
 }  // namespace
 
-std::vector<TFault> FindFaults(const UDict::TWordList& Entries) {
+std::vector<TFault> FindFaults(const UDict::TWordList& Entries, std::size_t MaxLines) {
   TFaultFinder Finder;
-  for (UDict::TEntryReader Reader(Entries, 0); Reader.Position() < Entries.Count();) {
+  const std::size_t Lines = std::min(Entries.Count(), MaxLines);
+  for (UDict::TEntryReader Reader(Entries, 0); Reader.Position() < Lines;) {
     const std::size_t Index = Reader.Position();
     Finder.Check(Index, Reader.Next());
   }

@@ -18,7 +18,8 @@ struct TFault {
 
 // Every broken rule, in line order; a line may break several. Entries are decoded as the store
 // decodes them: an entry that decodes to no word (an empty line, say) is passed over, and the
-// next entry continues from no word at all.
-std::vector<TFault> FindFaults(const UDict::TWordList& Entries);
+// next entry continues from no word at all. Only the first MaxLines lines are looked at.
+std::vector<TFault> FindFaults(const UDict::TWordList& Entries,
+                               std::size_t MaxLines = static_cast<std::size_t>(-1));
 
 }  // namespace ZarnelDic

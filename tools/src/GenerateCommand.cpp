@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
+#include "SameFile.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/DicPuzzles.h"
@@ -46,6 +47,8 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   const std::string DicName = WordListOperand(Arguments.Operands);
   if (List == StandardStream && DicName == StandardStream)
     throw EUsageError("DIC and LIST cannot both be standard input");
+  // A puzzle file saved over a word list it was made from would leave no list to make it again.
+  RefuseOutputOverInput(Output.value_or(std::string(StandardStream)), {DicName, List});
   std::uint64_t Seed = 0;
   std::string Title;
   if (SeedValue) {
@@ -92,7 +95,8 @@ const TCommand GenerateCommand = {
     "      YYYY-MM-DD (default today), is titled \"Puzzle of 23 December 2026\", that\n"
     "      of --seed \"Puzzle N\". The same lists and the same seed or date give\n"
     "      the same file on every machine. A LIST or DIC of - is standard input, a\n"
-    "      FILE of - standard output.\n"
+    "      FILE of - standard output. A FILE that is DIC or LIST, or that may not be\n"
+    "      written by its mode, is refused before anything is written.\n"
     "      A puzzle is harder the more words fit that are not in the solution:\n"
     "      beginnings that take several letters, and letters that fit several\n"
     "      beginnings, each a dead end to rule out. The line \"; difficulty N\"\n"

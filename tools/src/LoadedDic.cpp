@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "EncodedByAccident.h"
 #include "zarnel/platform/FileNames.h"
+#include "zarnel/platform/Ui.h"
 
 namespace ZarnelDic {
 
@@ -22,6 +24,7 @@ std::string WordListOperand(const std::vector<std::string>& Operands) {
 void LoadWordList(UDict::TDic& Dic, const std::string& Operand) {
   Dic.LoadDic(Operand == StandardStream ? "/dev/stdin" : Operand);
   if (!Dic.Loaded) throw EReported();
+  if (const auto Warning = EncodedByAccidentWarning(Dic)) Platform::ShowMessage(*Warning);
 }
 
 TFileForm FileFormOf(const UDict::TDic& Dic) {

@@ -21,7 +21,8 @@ inline constexpr std::string_view StandardStream = "-";
 
 // Loads the file that Operand names ("-" for standard input) into Dic with LoadDic, in whichever
 // form the file is, reading it once; a pipe or device is read as a stream. When no file was
-// loaded the loader has said why, and EReported is thrown.
+// loaded the loader has said why, and EReported is thrown. A text read as the encoded form by its
+// first byte is said so, once, on the error stream.
 void LoadWordList(UDict::TDic& Dic, const std::string& Operand);
 
 // The word list used where a command's DIC is left out: the Full.Dic installed with the game, or,

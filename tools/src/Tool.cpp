@@ -58,6 +58,10 @@ TExitStatus Dispatch(std::span<const std::string> Args, Platform::TConsoleUi& Co
     PrintVersion(Out);
     return ExitSuccess;
   }
+  for (const char* Option : {"--help=", "--version="})
+    if (First.starts_with(Option))
+      throw EUsageError("option '" + First.substr(0, First.find('=')) + "' takes no value " +
+                        HelpHint({}));
   const TCommand* Command = FindCommand(First);
   if (Command == nullptr) {
     const char* What = First.starts_with('-') ? "unknown option '" : "unknown command '";

@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
+#include <cstring>
 #include <utility>
 
+#include "Links.h"
+#include "OwnDescriptors.h"
 #include "Temporaries.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/FileNames.h"
@@ -18,8 +20,6 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t FlushSize = 1 << 16;
-// As many links as the system itself follows in one path.
-constexpr int MaxLinks = 40;
 
 // A write past the file-size limit then fails with EFBIG, which is reported like a full disk,
 // instead of ending the process with SIGXFSZ. A handler the program chose stays.
@@ -39,14 +39,11 @@ bool WrittenInto(const std::string& FileName) {
 // The file that a chain of symbolic links from fileName ends in, whether it exists or not.
 std::string ReplacedPath(const std::string& FileName) {
   std::string path = FileName;
-  for (int links = 0; links <= MaxLinks; ++links) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char target[PATH_MAX];
-    const auto length = readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) ThrowWriteError(FileName);
-    const std::string next(target, static_cast<std::size_t>(length));
-    path = next.starts_with('/') ? next : ExtractFilePath(path) + next;
+  for (int links = 0; links <= Detail::MaxLinks; ++links) {
+    auto next = Detail::LinkTarget(path);
+    if (!next) return path;
+    if (next->empty()) ThrowWriteError(FileName);
+    path = std::move(*next);
   }
   ThrowWriteError(FileName);
 }
@@ -77,10 +74,36 @@ bool NoUnnamedFiles(int ErrorNumber) {
   return ErrorNumber == EOPNOTSUPP || ErrorNumber == EISDIR || ErrorNumber == EINVAL;
 }
 
+// A descriptor of the process that it may write to.
+bool WritableDescriptor(int Descriptor) {
+  const int flags = fcntl(Descriptor, F_GETFL);
+  return flags >= 0 && (flags & O_ACCMODE) != O_RDONLY;
+}
+
 }  // namespace
+
+void CheckWritePermission(const std::string& FileName) {
+  // A descriptor's permissions were checked when it was opened.
+  if (Detail::OwnDescriptorNamedBy(FileName) >= 0) return;
+  // With the process's effective ids and capabilities, as an open for writing would be checked;
+  // a missing file, or one whose folder cannot be reached, is left to the save to report.
+  if (faccessat(AT_FDCWD, FileName.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return;
+  struct stat info {};
+  if (stat(FileName.c_str(), &info) != 0) return;
+  throw EFileError("Unable to write to " + FileName + ": " + std::strerror(EACCES));
+}
 
 TReplacingFile::TReplacingFile(std::string Name) : FileName(std::move(Name)) {
   ReportFileSizeLimitAsAnError();
+  if (const int own = Detail::OwnDescriptorNamedBy(FileName); own >= 0) {
+    if (!WritableDescriptor(own)) ThrowWriteError(FileName);
+    Replaces = false;
+    OwnsDescriptor = false;
+    TargetPath = FileName;
+    Descriptor = own;
+    return;
+  }
+  CheckWritePermission(FileName);
   if (WrittenInto(FileName)) {
     Replaces = false;
     TargetPath = FileName;
@@ -112,9 +135,10 @@ void TReplacingFile::OpenReplacement() {
   if (Descriptor < 0 && !NoUnnamedFiles(errno)) ThrowWriteError(FileName);
   for (int attempt = 0; Descriptor < 0; ++attempt) {
     auto candidate = Detail::TemporaryName(TargetPath);
+    const Detail::TEndingSignalsHeld held;
     Descriptor = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (Descriptor >= 0)
-      TemporaryPath = std::move(candidate);
+      KeepTemporaryPath(std::move(candidate));
     else if (errno != EEXIST || attempt == 100)
       ThrowWriteError(FileName);
   }
@@ -136,8 +160,12 @@ void TReplacingFile::Commit() {
   if (fsync(Descriptor) != 0) Fail();
   if (TemporaryPath.empty()) NameTemporary();
   if (close(std::exchange(Descriptor, -1)) != 0) Fail();
-  if (rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0) Fail();
-  TemporaryPath.clear();
+  {
+    const Detail::TEndingSignalsHeld held;
+    if (rename(TemporaryPath.c_str(), TargetPath.c_str()) != 0) Fail();
+    Detail::ForgetTemporary(TemporaryPath);
+    TemporaryPath.clear();
+  }
   SyncFolder(TargetPath);
 }
 
@@ -157,8 +185,9 @@ void TReplacingFile::NameTemporary() {
   const std::string unnamed = "/proc/self/fd/" + std::to_string(Descriptor);
   for (int attempt = 0;; ++attempt) {
     auto candidate = Detail::TemporaryName(TargetPath);
+    const Detail::TEndingSignalsHeld held;
     if (linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-      TemporaryPath = std::move(candidate);
+      KeepTemporaryPath(std::move(candidate));
       return;
     }
     if (errno != EEXIST || attempt == 100) Fail();
@@ -168,8 +197,16 @@ void TReplacingFile::NameTemporary() {
 void TReplacingFile::Discard() {
   if (Descriptor >= 0 && OwnsDescriptor) close(Descriptor);
   Descriptor = -1;
-  if (!TemporaryPath.empty()) unlink(TemporaryPath.c_str());
+  if (!TemporaryPath.empty()) {
+    unlink(TemporaryPath.c_str());
+    Detail::ForgetTemporary(TemporaryPath);
+  }
   TemporaryPath.clear();
+}
+
+void TReplacingFile::KeepTemporaryPath(std::string Path) {
+  TemporaryPath = std::move(Path);
+  Detail::RecordTemporary(TemporaryPath);
 }
 
 void TReplacingFile::Fail() {

@@ -4,22 +4,30 @@
 // A regular file (or a missing one) is replaced: the new contents go to an unnamed file in the
 // same folder (O_TMPFILE), which is given a name only when complete and renamed over the target,
 // so a kill leaves nothing behind. Where the file system has no unnamed files, a temporary
-// ".NAME.tmp-PID-N" takes their place; such temporaries of processes that no longer run are
+// ".NAME.zarnel-tmp-PID-N" takes their place: SIGTERM, SIGINT or SIGHUP during the save removes it
+// before the signal ends the process as usual, and those left by processes killed outright are
 // removed when the next save into their folder starts. A replaced file keeps its permissions and,
-// where the process may give them, its owner and group.
+// where the process may give them, its owner and group. A file that the process may not write,
+// by its mode, is not replaced, as a shell's redirection would not write it.
 //
 // A symbolic link is followed to the file it names, which is replaced there; the link stays a
 // link. A link that loops, or that leads into a missing folder, is an error.
 //
 // An existing target that is no regular file (a FIFO, a device, a terminal) is written into, as a
 // shell's redirection would: no atomic replace is possible there, so a failure may leave part of
-// the new contents in it.
+// the new contents in it. So is one of the process's own descriptors named as /dev/stdout,
+// /dev/fd/N or /proc/self/fd/N, where it stands and in its own mode (appending when it appends).
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace Platform {
+
+// Throws EFileError "Unable to write to " + FileName + ": Permission denied" when FileName, or the
+// file its links lead to, exists and this process may not write it: the check that a
+// TReplacingFile makes first, for a caller that asks a question before it saves.
+void CheckWritePermission(const std::string& FileName);
 
 class TReplacingFile {
  public:
@@ -44,6 +52,8 @@ class TReplacingFile {
   void NameTemporary();
   // Closes the new file, if open, and removes its temporary name, if it has one.
   void Discard();
+  // The temporary name the new file now has, recorded for removal by an ending signal.
+  void KeepTemporaryPath(std::string Path);
   // Discards the new file and throws EFileError.
   [[noreturn]] void Fail();
 
