@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "DicFilesFixture.h"
-#include "HeldToPermissions.h"
+#include "ThreadHeldToPermissions.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/IniFile.h"
 

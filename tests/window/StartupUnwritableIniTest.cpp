@@ -8,7 +8,7 @@
 #include <QTest>
 #include <optional>
 
-#include "HeldToPermissions.h"
+#include "ThreadHeldToPermissions.h"
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
 #include "StartProgram.h"
