@@ -30,8 +30,9 @@ std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostr
         << "and the printed puzzle is played. An unknown option gives exit status 2.\n"
         << "\n"
         << "The word list is Full.Dic in the program's folder, or the one that Dic.ini there\n"
-        << "names. Exit status: 0 when the window was closed; 1 without a desktop; 2 for\n"
-        << "bad usage.\n";
+        << "names; where that folder cannot be written, a list picked by hand is remembered\n"
+        << "in $XDG_CONFIG_HOME/zarnel/Dic.ini (~/.config/zarnel/Dic.ini), read first.\n"
+        << "Exit status: 0 when the window was closed; 1 without a desktop; 2 for bad usage.\n";
     return 0;
   }
   return std::nullopt;
