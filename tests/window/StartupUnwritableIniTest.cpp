@@ -8,10 +8,10 @@
 #include <QTest>
 #include <optional>
 
-#include "ThreadHeldToPermissions.h"
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
 #include "StartProgram.h"
+#include "ThreadHeldToPermissions.h"
 #include "WindowTestMain.h"
 #include "zarnel/dictionary/SharedDics.h"
 #include "zarnel/dictionary/UDict.h"
