@@ -19,6 +19,12 @@ std::string FileText(const std::string& Title, const std::string& Words,
 
 const std::string GoodWords = "AHE BEE CHU DOR GAV KIT MIN REA SIG TEA";
 
+std::string Repeated(const std::string& Text, int Count) {
+  std::string Result;
+  for (int i = 0; i < Count; ++i) Result += Text;
+  return Result;
+}
+
 TEST(PuzzleFileTest, ReadsTheThreeKeys) {
   const TPuzzle Puzzle =
       ParsePuzzleText(FileText("Puzzle of 23 December 2026", GoodWords, "DEFGHKLMNX"), FileName);
@@ -64,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
                            "cembre",
                            GoodWords, "DEFGHKLMNX"),
                   "Puzzle of 1 d\xC3\xA9"
-                  "cembre"}),
+                  "cembre"},
+        TGoodFile{"Utf8TitleOfMaximalLengthInCharacters",
+                  FileText(Repeated("\xC3\xA9", 119) + "\xE2\x82\xAC", GoodWords, "DEFGHKLMNX"),
+                  Repeated("\xC3\xA9", 119) + "\xE2\x82\xAC"},
+        TGoodFile{"WesternTitle", FileText("P\xF9zzle \x80 5", GoodWords, "DEFGHKLMNX"),
+                  "P\xC3\xB9zzle \xE2\x82\xAC 5"},
+        // One byte that is no UTF-8 makes the whole file Western, its title too.
+        TGoodFile{"WesternComment",
+                  "; caf\xE9\r\n" + FileText("P\xC3\xB9zzle", GoodWords, "DEFGHKLMNX"),
+                  "P\xC3\x83\xC2\xB9zzle"},
+        TGoodFile{"Utf8WithByteOrderMark",
+                  "\xEF\xBB\xBF" + FileText("P\xC3\xB9zzle", GoodWords, "DEFGHKLMNX"),
+                  "P\xC3\xB9zzle"},
+        TGoodFile{"CarriageReturnLineEnds",
+                  "[Puzzle]\rTitle=A\rWords=" + GoodWords + "\rLetters=DEFGHKLMNX\r", "A"}),
     TCaseName());
 
 struct TBrokenFile {
@@ -104,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "Title: holds byte 0x0D, not one line of text"},
         TBrokenFile{"TitleTooLong", FileText(std::string(121, 'x'), GoodWords, L),
                     "Title: is longer than 120 characters"},
+        TBrokenFile{"Utf8TitleTooLong", FileText(Repeated("\xC3\xA9", 121), GoodWords, L),
+                    "Title: is longer than 120 characters"},
+        TBrokenFile{"TitleWithANextLine",
+                    FileText("A\xC2\x85"
+                             "B",
+                             GoodWords, L),
+                    "Title: holds character U+0085, not one line of text"},
+        TBrokenFile{"TitleWithALineSeparator",
+                    FileText("A\xE2\x80\xA8"
+                             "B",
+                             GoodWords, L),
+                    "Title: holds character U+2028, not one line of text"},
+        TBrokenFile{"WesternTitleWithAnUnassignedByte",
+                    FileText("A\x81"
+                             "B",
+                             GoodWords, L),
+                    "Title: holds character U+0081, not one line of text"},
+        TBrokenFile{"AccentedLetter", FileText("A", GoodWords, "DEFGHKLMN\xC3\x89"),
+                    "Letters: character U+00C9 is not a capital letter"},
         TBrokenFile{"NineBeginnings", FileText("A", "AHE BEE CHU DOR GAV KIT MIN REA SIG", L),
                     "Words: has 9 beginnings, not ten"},
         TBrokenFile{"ElevenBeginnings", FileText("A", GoodWords + " TEN", L),

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <filesystem>
 
 #include "FormDriver.h"
@@ -49,6 +50,8 @@ class WindowPuzzleTest : public QObject {
  private slots:
   void init();
   void generatedPuzzlePlayedToItsFinalMessage();
+  void titleShownAsWritten_data();
+  void titleShownAsWritten();
   void brokenFileGivesAnErrorBoxThenThePrintedPuzzle_data();
   void brokenFileGivesAnErrorBoxThenThePrintedPuzzle();
   void todaysPuzzleFromTheProgramsFullDic();
@@ -131,6 +134,33 @@ void WindowPuzzleTest::generatedPuzzlePlayedToItsFinalMessage() {
   QCOMPARE(Play.Line(3), Puzzle.Beginnings[3] + "_<==");
   QCOMPARE(Play.Cell(static_cast<int>(Puzzle.Letters.find(Letter))), std::string(1, Letter));
   QCOMPARE(Answerer.Unexpected(), 0);
+}
+
+void WindowPuzzleTest::titleShownAsWritten_data() {
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::addColumn<QString>("title");
+  const QByteArray Keys = "Words=AHE BEE CHU DOR GAV KIT MIN REA SIG TEA\r\nLetters=DEFGHKLMNX\r\n";
+  QTest::newRow("UTF-8") << "[Puzzle]\r\nTitle=P\xC3\xB9zzle \xE2\x82\xAC \xCE\xA9\r\n" + Keys
+                         << QStringLiteral("P\u00F9zzle \u20AC \u03A9");
+  QTest::newRow("Western") << "[Puzzle]\r\nTitle=P\xF9zzle \x80\r\n" + Keys
+                           << QStringLiteral("P\u00F9zzle \u20AC");
+  QTest::newRow("CR line ends")
+      << QByteArray(
+             "[Puzzle]\rTitle=Puzzle 5\rWords=AHE BEE CHU DOR GAV KIT MIN REA SIG "
+             "TEA\rLetters=DEFGHKLMNX\r")
+      << QStringLiteral("Puzzle 5");
+}
+
+void WindowPuzzleTest::titleShownAsWritten() {
+  QFETCH(QByteArray, bytes);
+  QFETCH(QString, title);
+  const std::string FileName = WriteFile("titled.puzzle", bytes.toStdString());
+  TModalAnswerer Answerer;
+  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay(FileStart(FileName));
+  QCOMPARE(Answerer.Shown().size(), 0u);
+  const U_Zarnel::TForm1& Form = *Application.CreateForm<U_Zarnel::TForm1>(Puzzle);
+  QCOMPARE(Form.Memo1->document()->findBlockByNumber(6).text(), title);
+  QCOMPARE(Form.Memo1->LineCount(), 9);
 }
 
 void WindowPuzzleTest::brokenFileGivesAnErrorBoxThenThePrintedPuzzle_data() {

@@ -24,11 +24,20 @@ struct TIniLine {
   std::string_view Content;  // without line end and byte-order mark
 };
 
+// Lines end with LF or CR LF. A file without any LF, as old editors of one system write, has its
+// lines end with CR alone; elsewhere a lone CR is part of its line.
+char LineEndOf(std::string_view Text) {
+  return Text.find('\n') == std::string_view::npos && Text.find('\r') != std::string_view::npos
+             ? '\r'
+             : '\n';
+}
+
 std::vector<TIniLine> SplitLines(std::string_view Text) {
+  const char lineEnd = LineEndOf(Text);
   std::vector<TIniLine> lines;
   while (!Text.empty()) {
-    const auto lineFeed = Text.find('\n');
-    const auto raw = Text.substr(0, lineFeed == std::string_view::npos ? lineFeed : lineFeed + 1);
+    const auto end = Text.find(lineEnd);
+    const auto raw = Text.substr(0, end == std::string_view::npos ? end : end + 1);
     auto content = raw;
     if (!content.empty() && content.back() == '\n') content.remove_suffix(1);
     if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
@@ -165,7 +174,15 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::
     file.Write(LineEnd);
   }
   WriteKeyLine(file, place.Key ? place.KeyAsWritten : Key, Value);
-  for (std::size_t i = resumeAt; i < lines.size(); ++i) file.Write(lines[i].Raw);
+  // Lines ended by CR alone would join the rest once the file holds an LF.
+  const bool crOnly = LineEndOf(text) == '\r';
+  for (std::size_t i = resumeAt; i < lines.size(); ++i) {
+    if (crOnly) {
+      WriteTerminated(file, lines[i].Raw);
+    } else {
+      file.Write(lines[i].Raw);
+    }
+  }
   file.Commit();
 }
 

@@ -50,10 +50,22 @@ std::optional<std::string> XDisplayProblem() {
   const std::string name = Environment("DISPLAY");
   if (name.empty()) return std::string("cannot open an X display: DISPLAY is unset");
   xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
-  const bool failed = xcb_connection_has_error(connection) != 0;
+  if (xcb_connection_has_error(connection) != 0) {
+    xcb_disconnect(connection);
+    return "cannot open display " + name;
+  }
+  // Qt ends the process when the server lacks the screen that the name asks for.
+  const int screens = xcb_setup_roots_length(xcb_get_setup(connection));
   xcb_disconnect(connection);
-  if (!failed) return std::nullopt;
-  return "cannot open display " + name;
+  char* host = nullptr;
+  int number = 0, screen = 0;
+  const bool parsed = xcb_parse_display(name.c_str(), &host, &number, &screen) != 0;
+  std::free(host);
+  if (!parsed || screen < screens) return std::nullopt;
+  return "display " + name + " has no screen " + std::to_string(screen) + " (" +
+         (screens == 1 ? std::string("its one screen is 0")
+                       : "its screens are 0 to " + std::to_string(screens - 1)) +
+         ")";
 }
 
 std::optional<std::string> WaylandDisplayProblem() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "zarnel/platform/IniFile.h"
+#include "zarnel/platform/TextEncoding.h"
 #include "zarnel/platform/WholeFile.h"
 
 namespace U_Zarnel {
@@ -17,13 +18,29 @@ bool IsCapital(char Character) {
   return Character >= 'A' && Character <= 'Z';
 }
 
-// A byte as a message can show it.
-std::string Shown(char Character) {
-  const auto Byte = static_cast<unsigned char>(Character);
-  if (Byte > ' ' && Byte < 0x7F) return std::string("'") + Character + "'";
-  char Hex[16];
-  std::snprintf(Hex, sizeof Hex, "byte 0x%02X", Byte);
+// A character as a message can show it.
+std::string Shown(char32_t Character) {
+  if (Character > ' ' && Character < 0x7F)
+    return std::string("'") + static_cast<char>(Character) + "'";
+  char Hex[32];
+  if (Character < 0x80) {
+    std::snprintf(Hex, sizeof Hex, "byte 0x%02X", static_cast<unsigned>(Character));
+  } else {
+    std::snprintf(Hex, sizeof Hex, "character U+%04X", static_cast<unsigned>(Character));
+  }
   return Hex;
+}
+
+// The controls of both halves, and the two characters that the window would take for a line
+// break.
+bool BreaksTheLine(char32_t Character) {
+  return Character < ' ' || (Character >= 0x7F && Character <= 0x9F) || Character == 0x2028 ||
+         Character == 0x2029;
+}
+
+// The whole file in UTF-8: a file that is no well-formed UTF-8 was written in the Western set.
+std::string Utf8Text(std::string_view Text) {
+  return Platform::IsUtf8(Text) ? std::string(Text) : Platform::Utf8FromWestern(Text);
 }
 
 class TFileCheck {
@@ -63,12 +80,11 @@ std::string CheckedTitle(const TFileCheck& Check) {
   const std::string Key = "Title";
   std::string Title = Check.Value(Key);
   if (Title.empty()) Check.Fail(Key, "is empty");
-  const auto Control = std::find_if(Title.begin(), Title.end(), [](char Character) {
-    return static_cast<unsigned char>(Character) < ' ' || Character == '\x7F';
-  });
-  if (Control != Title.end())
+  const std::u32string Characters = Platform::Utf8Characters(Title);
+  const auto Control = std::find_if(Characters.begin(), Characters.end(), BreaksTheLine);
+  if (Control != Characters.end())
     Check.Fail(Key, "holds " + Shown(*Control) + ", not one line of text");
-  if (Title.size() > MaxTitleLength) {
+  if (Characters.size() > MaxTitleLength) {
     Check.Fail(Key, "is longer than " + std::to_string(MaxTitleLength) + " characters");
   }
   return Title;
@@ -104,7 +120,10 @@ std::string CheckedLetters(const TFileCheck& Check) {
   const std::string Key = "Letters";
   const std::string Letters = Check.Value(Key);
   const auto Other = std::find_if_not(Letters.begin(), Letters.end(), IsCapital);
-  if (Other != Letters.end()) Check.Fail(Key, Shown(*Other) + " is not a capital letter");
+  if (Other != Letters.end()) {
+    const auto Rest = std::string_view(Letters).substr(Other - Letters.begin());
+    Check.Fail(Key, Shown(Platform::Utf8Characters(Rest).front()) + " is not a capital letter");
+  }
   if (Letters.size() != WordLineCount) {
     Check.Fail(Key, "has " + std::to_string(Letters.size()) + " letters, not ten");
   }
@@ -124,7 +143,8 @@ TPuzzle ReadPuzzleFile(const std::string& FileName) {
 }
 
 TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName) {
-  const TFileCheck Check(Text, FileName);
+  const std::string Utf8 = Utf8Text(Text);
+  const TFileCheck Check(Utf8, FileName);
   TPuzzle Puzzle;
   Puzzle.Title = CheckedTitle(Check);
   Puzzle.Beginnings = CheckedBeginnings(Check);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QScreen>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -37,18 +38,20 @@ const QColor PaleCream = DesignColour(15400959);  // red 255, green 255, blue 23
 const QColor LinkBlue = DesignColour(0xFF0000);
 const QColor DesignText = Qt::black;  // clWindowText on the desktops the colours were chosen on
 
-// The line after the paragraph names the puzzle.
-std::vector<std::string> DescriptionLines(const std::string& Title) {
-  return {
-      "Many of the three-letter partial words at the right can",
-      "be completed by several different letters to form a",
-      "common four-letter English word. Each letter of the grid",
-      "is to be used exactly once to complete all the words,",
-      "and there is only one solution.",
-      "",
-      Title,
-      "",
+// The line after the paragraph names the puzzle, in its own UTF-8 text: the description is read
+// by nobody but the player, so it need not keep to the single-byte set of the word lines.
+QString DescriptionText(const std::string& Title) {
+  const QStringList Lines = {
+      QStringLiteral("Many of the three-letter partial words at the right can"),
+      QStringLiteral("be completed by several different letters to form a"),
+      QStringLiteral("common four-letter English word. Each letter of the grid"),
+      QStringLiteral("is to be used exactly once to complete all the words,"),
+      QStringLiteral("and there is only one solution."),
+      QString(),
+      QString::fromUtf8(Title.data(), static_cast<qsizetype>(Title.size())),
+      QString(),
   };
+  return Lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
 const char* const Instructions =
@@ -198,7 +201,7 @@ TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)), Scale(DesignScale())
   SetUpMemo(Memo1, scale.Rect(32, 16, 601, 193), QPlainTextEdit::WidgetWidth);
   Memo1->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   SetDesignColours(Memo1, PaleCream);
-  Memo1->SetLines(DescriptionLines(Puzzle.Title));
+  Memo1->setPlainText(DescriptionText(Puzzle.Title));
 
   Label3 = new Platform::TLabel(Panel1);
   Label3->setGeometry(scale.Rect(680, 32, 313, 144));

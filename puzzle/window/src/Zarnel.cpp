@@ -1,14 +1,20 @@
 #include "zarnel/window/Zarnel.h"
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "zarnel/platform/qt/Application.h"
+#include "zarnel/platform/qt/StartLimits.h"
 #include "zarnel/window/PuzzleToPlay.h"
 
 namespace U_Zarnel {
 
 int RunZarnel(int argc, char** argv, const TGameStart& Start, const TBeforeRun& BeforeRun) {
-  if (const auto reason = Platform::MissingDisplayReason()) {
+  // The limits first: looking for a display takes descriptors and memory too.
+  std::optional<std::string> reason = Platform::StartLimitsProblem();
+  if (!reason) reason = Platform::MissingDisplayReason();
+  if (reason) {
     std::fprintf(stderr, "%s: %s\n", Platform::ApplicationTitle().toLocal8Bit().constData(),
                  reason->c_str());
     return 1;

@@ -6,8 +6,10 @@
 #include "zarnel/window/Zarnel.h"
 
 int main(int argc, char** argv) {
-  if (const auto Status = U_Zarnel::AnswerInfoOption(argc, argv, std::cout)) return *Status;
-  const auto Start = U_Zarnel::ParseGameArguments(argc, argv, std::cerr);
-  if (!Start) return 2;
-  return U_Zarnel::RunZarnel(argc, argv, *Start);
+  const auto Command = U_Zarnel::ParseGameArguments(argc, argv, std::cerr);
+  if (!Command) return 2;
+  if (Command->Action != U_Zarnel::TGameCommand::TAction::Play) {
+    return U_Zarnel::AnswerInfoOption(Command->Action, std::cout, std::cerr);
+  }
+  return U_Zarnel::RunZarnel(argc, argv, Command->Start);
 }

@@ -1,8 +1,10 @@
 // A settings file of sections ("[Name]") and key=value lines, read and edited line by line.
 //
-// Sections and keys match without regard to ASCII case; keys and values keep their inner spaces
-// and backslashes, while spaces and tabs around a key, around '=' and at the end of a line are not
-// part of them. A value runs from the first '=' to the end of its line. Lines starting with ';' or
+// Lines end with LF or CR LF; in a file without any LF they end with CR alone, and elsewhere a
+// lone CR is part of its line. Sections and keys match without regard to ASCII case; keys and
+// values keep their inner spaces and backslashes, while spaces and tabs around a key, around '='
+// and at the end of a line are not part of them. A value runs from the first '=' to the end of its
+// line. Lines starting with ';' or
 // '#' are comments. When a section appears twice, the first one counts, for reading and for
 // writing; likewise a key that appears twice in it.
 //
@@ -38,7 +40,8 @@ class TIniFile {
 
   // Sets the key to value as one "key=value" line ended by CR LF: the key's line is replaced, or
   // the key is added after the last key of its section, or the section is added at the end of the
-  // file. Every other byte of the file stays as it was, a byte-order mark included. The file is
+  // file. Every other byte of the file stays as it was, a byte-order mark included, but for a
+  // file whose lines end with CR alone: they all end with CR LF afterwards. The file is
   // replaced only once its new contents are complete; a failure throws EFileError with the text
   // "Unable to write to " + FileName().
   void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);

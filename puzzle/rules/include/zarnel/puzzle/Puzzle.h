@@ -10,6 +10,7 @@
 namespace U_Zarnel {
 
 struct TPuzzle {
+  // UTF-8 text, shown as it is; the beginnings and letters are plain ASCII.
   std::string Title;
   // Three capitals each, distinct, in alphabetical order.
   std::array<std::string, WordLineCount> Beginnings;

@@ -4,8 +4,13 @@
 //   Words=AHE BEE CHU DOR GAV KIT MIN REA SIG TEA
 //   Letters=DEFGHKLMNX
 // Words: ten distinct beginnings of three capitals, in alphabetical order, separated by single
-// spaces. Letters: ten distinct capitals in alphabetical order. Title: one line of text, shown in
-// the window's description. The solution is not stored. Comment lines (";") may stand anywhere.
+// spaces. Letters: ten distinct capitals in alphabetical order. Title: one line of text of at most
+// MaxTitleLength characters, shown in the window's description. The solution is not stored.
+// Comment lines (";") may stand anywhere.
+//
+// The file is UTF-8 text; a file that is not well-formed UTF-8 is read in the Western single-byte
+// set (Windows-1252), as older editors write it. Lines may also end with LF alone, or, in a file
+// without any LF, with CR alone.
 #pragma once
 
 #include <stdexcept>
@@ -23,10 +28,11 @@ class EPuzzleFileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Characters (code points), not bytes.
 inline constexpr std::size_t MaxTitleLength = 120;
 
 // Reads the file once (a pipe to its end, at most Platform::MaxSettingsFileBytes) and checks
-// it. A file that cannot be read throws Platform::EFileError.
+// it; the puzzle's title is given in UTF-8. A file that cannot be read throws Platform::EFileError.
 TPuzzle ReadPuzzleFile(const std::string& FileName);
 // The same for the file's text; FileName only names it in messages.
 TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName);

@@ -1,4 +1,5 @@
-// The game's command line, zarnel [PUZZLE | --today]: which puzzle to play.
+// The game's command line, zarnel [PUZZLE | --today] or only its help or version: which puzzle
+// to play.
 #pragma once
 
 #include <iosfwd>
@@ -18,11 +19,25 @@ struct TGameStart {
   std::string FileName;
 };
 
+// What the command line asks for: a game, or an answer that starts no window.
+struct TGameCommand {
+  enum class TAction {
+    Play,         // Start says which puzzle
+    ShowHelp,     // -h, --help
+    ShowVersion,  // -V, --version
+  };
+  TAction Action = TAction::Play;
+  TGameStart Start;
+};
+
 inline constexpr std::string_view GameUsage =
     "Usage: zarnel [PUZZLE | --today | -h|--help | -V|--version]";
 
-// What the arguments (after the program's name) ask for. "--" ends the options. An unknown
-// option, or more than one puzzle, prints the fault and GameUsage on Err and gives nullopt.
-std::optional<TGameStart> ParseGameArguments(int argc, const char* const* argv, std::ostream& Err);
+// What the arguments (after the program's name) ask for. "--" ends the options. The help and the
+// version stand alone, and no option takes a value. An unknown option, an option with a value,
+// the help or the version with any other argument, or more than one puzzle prints what is wrong
+// and GameUsage on Err and gives nullopt.
+std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv,
+                                               std::ostream& Err);
 
 }  // namespace U_Zarnel

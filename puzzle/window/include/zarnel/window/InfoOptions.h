@@ -1,13 +1,15 @@
-// The options that only tell about the game and start no window: its help and its version.
+// The answers that start no window: the game's help and its version.
 #pragma once
 
 #include <iosfwd>
-#include <optional>
+
+#include "zarnel/window/GameOptions.h"
 
 namespace U_Zarnel {
 
-// When the command line is "-h"/"--help" or "-V"/"--version", prints the answer to Out and gives
-// the exit status; otherwise gives nothing and the game starts as usual.
-std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& Out);
+// Prints the help or the version (Action is ShowHelp or ShowVersion) to Out and gives the exit
+// status: 0, or 2 after a line on Err when Out could not take it all, as a full disk or a closed
+// standard output leaves it.
+int AnswerInfoOption(TGameCommand::TAction Action, std::ostream& Out, std::ostream& Err);
 
 }  // namespace U_Zarnel
