@@ -6,20 +6,17 @@ complete -c zarnel-dic -s h -l help -d 'Show the help, or a command\'s, and exit
 complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -s V -l version \
     -d 'Show the version and exit'
 
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a convert \
-    -d 'Convert a word list into the other form'
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a lookup \
-    -d 'Whether words are in a word list'
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a list \
-    -d 'The words of a range of letters and lengths'
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a info \
-    -d 'What a word list holds'
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a check \
-    -d 'Every line of an encoded word list'
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a puzzle \
-    -d 'The solutions of the printed puzzle or a puzzle file'
-complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a generate \
-    -d 'A new puzzle file'
+for described in 'convert:Convert a word list into the other form' \
+        'lookup:Whether words are in a word list' \
+        'list:The words of a range of letters and lengths' \
+        'info:What a word list holds' \
+        'check:Every line of an encoded word list' \
+        'puzzle:The solutions of the printed puzzle or a puzzle file' \
+        'generate:A new puzzle file'
+    set -l command (string split -m 1 : -- $described)
+    complete -c zarnel-dic -n "not __fish_seen_subcommand_from $commands" -a $command[1] \
+        -d $command[2]
+end
 
 # Word lists and puzzle files are files; the words that lookup takes after its list are not.
 complete -c zarnel-dic -n "__fish_seen_subcommand_from convert list info check puzzle generate" -F
