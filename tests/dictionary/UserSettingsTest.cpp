@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "DicFilesFixture.h"
+#include "EnvironmentVariable.h"
 #include "ThreadHeldToPermissions.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/IniFile.h"
@@ -18,6 +19,7 @@ namespace DictionaryTests {
 namespace {
 
 using PlatformTests::THeldToPermissions;
+using TVariable = PlatformTests::TEnvironmentVariable;
 using PlatformTests::TReadOnlyFolder;
 using UDict::TDic;
 
@@ -25,28 +27,6 @@ constexpr const char* SomeList =
     "\x80"
     "ant\r\n\x80"
     "bee\r\n";
-
-// An environment variable set, or unset, for the object's lifetime.
-class TVariable {
- public:
-  TVariable(const char* Name, const std::optional<std::string>& Value) : Name(Name) {
-    if (const char* found = std::getenv(Name)) Saved = found;
-    Set(Value);
-  }
-  ~TVariable() { Set(Saved); }
-  TVariable(const TVariable&) = delete;
-  TVariable& operator=(const TVariable&) = delete;
-
- private:
-  void Set(const std::optional<std::string>& Value) const {
-    if (Value)
-      setenv(Name, Value->c_str(), 1);
-    else
-      unsetenv(Name);
-  }
-  const char* Name;
-  std::optional<std::string> Saved;
-};
 
 std::optional<std::string> LargeDicSetting(const std::string& IniName) {
   if (!Platform::FileExists(IniName)) return std::nullopt;
