@@ -2,9 +2,10 @@
 # feature of Debian 12): checked buffer functions, stack protector, format checks, position
 # independent executables, and relocations read-only and bound at start. A debug build (-O0 has
 # no checked functions) and a sanitised build are left as they are; so is a project that takes
-# this one in with add_subdirectory, which chooses its own flags.
+# this one in with add_subdirectory, which chooses its own flags, and the web edition, whose
+# WebAssembly has none of these.
 option(ZARNEL_HARDEN "Harden release builds as Debian's packages are" ${PROJECT_IS_TOP_LEVEL})
-if(NOT ZARNEL_HARDEN OR ZARNEL_SANITIZE)
+if(NOT ZARNEL_HARDEN OR ZARNEL_SANITIZE OR EMSCRIPTEN)
   return()
 endif()
 

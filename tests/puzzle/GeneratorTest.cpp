@@ -63,6 +63,14 @@ TEST(CommonWordsTest, OnlyLinesOfFourSmallLettersCount) {
             (std::vector<std::string>{"ABLE", "BAKE", "MILD", "LYNX", "ZOOM"}));
 }
 
+// Numerals of every place's forms stay out; words of the same letters that no numeral spells stay.
+TEST(CommonWordsTest, RomanNumeralsStayOutAndWordsOfTheirLettersStay) {
+  EXPECT_EQ(
+      CommonWordsOfList("mcmx\ncdxl\nxcix\nmmcd\ndcli\nmmxi\nlxvi\ncmiv\nmill\ndill\nlilt\n"
+                        "vivi\nmimi\ncivc\nxviv\nlimb\n"),
+      (std::vector<std::string>{"MILL", "DILL", "LILT", "VIVI", "MIMI", "CIVC", "XVIV", "LIMB"}));
+}
+
 // The printed puzzle's words and DORK: a puzzle with one solution, but only three beginnings that
 // take two letters, and no other puzzle of ten beginnings in them.
 TEST(GeneratorTest, RefusesWhenTheWordsAllowNoPuzzleHardEnough) {

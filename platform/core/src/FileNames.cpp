@@ -27,10 +27,16 @@ std::string ExtractFileExt(std::string_view FileName) {
 }
 
 std::string ProgramFileName() {
+#ifdef __EMSCRIPTEN__
+  // A page has no program file: its folder is the root of an empty file system, where neither a
+  // settings file nor a word list is ever found.
+  return "/zarnel";
+#else
   std::error_code error;
   auto path = std::filesystem::canonical("/proc/self/exe", error);
   if (error) throw std::runtime_error("Cannot tell the program's file name: " + error.message());
   return path.string();
+#endif
 }
 
 }  // namespace Platform

@@ -43,11 +43,18 @@ std::string UserConfigFolder() {
 }
 
 int FolderWriteError(const std::string& Folder) {
+#ifdef __EMSCRIPTEN__
+  // A page's file system is its own, with no users to keep out; and the web edition's C library
+  // fails inside its faccessat before it answers.
+  static_cast<void>(Folder);
+  return 0;
+#else
   // The effective user and capabilities decide, as they do for the write itself; plain access()
   // would answer for the real user.
   return faccessat(AT_FDCWD, Folder.empty() ? "." : Folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0
              ? 0
              : errno;
+#endif
 }
 
 int MakeFolders(const std::string& Folder) {

@@ -1,7 +1,7 @@
 #include "zarnel/puzzle/DicPuzzles.h"
 
 #include <algorithm>
-#include <regex>
+#include <string>
 
 #include "zarnel/platform/FileNames.h"
 #include "zarnel/platform/TextFile.h"
@@ -21,12 +21,35 @@ bool IsSmallWord(std::string_view Line) {
          std::all_of(Line.begin(), Line.end(), [](char C) { return C >= 'a' && C <= 'z'; });
 }
 
+// A Roman numeral written the usual way: thousands, hundreds, tens and ones, each place as in
+// "cm", "cd" or "d" and up to three "c". No place can take a letter that an earlier one left, so
+// reading each place as far as it goes decides it. (A regular expression costs a page's start
+// more than the rest of the list's reading.)
+bool IsRomanNumeral(std::string_view Word) {
+  std::size_t At = 0;
+  const auto Take = [&](std::string_view Part) {
+    if (Word.substr(At, Part.size()) != Part) return false;
+    At += Part.size();
+    return true;
+  };
+  const auto Place = [&](char One, char Five, char Ten) {
+    if (Take(std::string{One, Ten}) || Take(std::string{One, Five})) return;
+    Take(std::string{Five});
+    for (int Count = 0; Count < 3 && Take(std::string{One}); ++Count) {
+    }
+  };
+  for (int Count = 0; Count < 3 && Take("m"); ++Count) {
+  }
+  Place('c', 'd', 'm');
+  Place('x', 'l', 'c');
+  Place('i', 'v', 'x');
+  return At == Word.size();
+}
+
 // The list holds numerals (xiii) and abbreviations (blvd) among its words; no player would guess
 // them.
 bool IsNumeralOrAbbreviation(std::string_view Word) {
-  static const std::regex RomanNumeral("m{0,3}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
-  return Word.find_first_of("aeiouy") == std::string_view::npos ||
-         std::regex_match(Word.begin(), Word.end(), RomanNumeral);
+  return Word.find_first_of("aeiouy") == std::string_view::npos || IsRomanNumeral(Word);
 }
 
 }  // namespace

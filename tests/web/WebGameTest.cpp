@@ -1,0 +1,125 @@
+// The page's game session: puzzles opened by date, seed, file or none, and play as the desktop's.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../puzzle/TestWords.h"
+#include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DicPuzzles.h"
+#include "zarnel/web/MemoryWords.h"
+#include "zarnel/web/WebGame.h"
+
+namespace ZarnelWeb {
+namespace {
+
+using U_Zarnel::Testing::CheckAgainst;
+using U_Zarnel::Testing::UniqueSolutionWords;
+
+std::vector<std::string> Board(const TWebGame& Game) {
+  std::vector<std::string> Shown;
+  for (int i = 0; i < 10; ++i) {
+    Shown.push_back(Game.Word(i) + (Game.Marked(i) ? "<" : "") + "|" + Game.Letter(i));
+  }
+  return Shown;
+}
+
+class WebGameTest : public ::testing::Test {
+ protected:
+  TWebGame Game{CheckAgainst(UniqueSolutionWords()), {}};
+};
+
+TEST_F(WebGameTest, PlaysThePrintedPuzzleToItsMessageAndTakesLettersBack) {
+  EXPECT_EQ(Game.Link(), "printed");
+  EXPECT_EQ(Game.PuzzleDate(), "");
+  EXPECT_EQ(Game.Word(3), "DOR_");
+  EXPECT_FALSE(Game.Marked(0));
+  // Line 0 counts as selected before any is chosen; E does not make AHEE.
+  const TOutcome Refused = Game.PlaceLetter(1);
+  EXPECT_TRUE(Refused.Refused);
+  EXPECT_EQ(Game.Letter(1), "E");
+  const std::string Solution = "MFGKEHXDNL";  // AHEM BEEF CHUG DORK GAVE KITH MINX READ SIGN TEAL
+  const std::string Letters = "DEFGHKLMNX";
+  TOutcome Last;
+  for (int Line = 0; Line < 10; ++Line) {
+    EXPECT_FALSE(Game.SelectLine(Line).Refused);
+    EXPECT_TRUE(Game.Marked(Line));
+    EXPECT_EQ(Game.SelectedLine(), Line);
+    Last = Game.PlaceLetter(static_cast<int>(Letters.find(Solution[Line])));
+    EXPECT_FALSE(Last.Refused) << Line;
+    EXPECT_EQ(Game.Word(Line).back(), Solution[Line]);
+  }
+  EXPECT_TRUE(Game.Solved());
+  EXPECT_EQ(Last.Message, "You did it!\rCongratulations!!");
+  // K goes back to its own cell, 5, and DOR_ is open and selected again.
+  EXPECT_EQ(Game.SelectLine(3).Message, "");
+  EXPECT_EQ(Game.Word(3), "DOR_");
+  EXPECT_TRUE(Game.Marked(3));
+  EXPECT_EQ(Game.Letter(5), "K");
+  EXPECT_FALSE(Game.Solved());
+}
+
+TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
+  Game.SelectLine(2);
+  const std::vector<std::string> Before = Board(Game);
+  const std::vector<std::pair<std::string, std::string>> Faults = {
+      {Game.OpenDate("2026-02-30"), "a date is written YYYY-MM-DD"},
+      {Game.OpenDate(""), "a date is written YYYY-MM-DD"},
+      {Game.OpenSeed(""), "a seed is a whole number"},
+      {Game.OpenSeed("-1"), "a seed is a whole number"},
+      {Game.OpenSeed("12a"), "a seed is a whole number"},
+      {Game.OpenSeed("18446744073709551616"), "a seed is a whole number"},
+      // The common list is empty: the generator's own reason.
+      {Game.OpenSeed("7"), "a puzzle needs ten of each"},
+      {Game.OpenToday(), "a puzzle needs ten of each"},
+      {Game.OpenFile("[Puzzle]\r\nTitle=T\r\nWords=AHE\r\nLetters=DEFGHKLMNX\r\n", "a.puzzle"),
+       "Puzzle file a.puzzle, key Words: has 1 beginnings, not ten"},
+  };
+  for (const auto& [Message, Reason] : Faults) {
+    EXPECT_NE(Message.find(Reason), std::string::npos) << Message;
+  }
+  EXPECT_EQ(Board(Game), Before);
+  EXPECT_EQ(Game.SelectedLine(), 2);
+  EXPECT_EQ(Game.Link(), "printed");
+}
+
+// On the program's own lists, as the page has them.
+TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
+  TWebGame Game(
+      WordCheckFromBytes(Platform::ReadWholeFile(ZARNEL_FULL_DIC, {})),
+      U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(U_Zarnel::DefaultCommonList(), {})));
+  const std::string File =
+      "[Puzzle]\r\nTitle=From a file\r\nWords=ARE BAN CAT DOG EAR FIN GUM HAT INK JOT\r\n"
+      "Letters=ADEKLNSTYZ\r\n";
+  struct TCase {
+    std::function<std::string()> Open;
+    std::string Link, Date, Title;
+  };
+  const std::vector<TCase> Cases = {
+      {[&] { return Game.OpenDate("2027-01-01"); }, "date=2027-01-01", "2027-01-01",
+       "Puzzle of 1 January 2027"},
+      {[&] { return Game.OpenSeed("007"); }, "seed=7", "", "Puzzle 7"},
+      {[&] { return Game.OpenFile(File, "f.puzzle"); }, "", "", "From a file"},
+      {[&] { return (Game.OpenPrinted(), std::string()); }, "printed", "",
+       U_Zarnel::PrintedPuzzle().Title},
+  };
+  for (const TCase& Case : Cases) {
+    // Play left on the board before must not follow the new puzzle.
+    Game.SelectLine(4);
+    for (int Row = 0; Row < 10; ++Row) Game.PlaceLetter(Row);
+    EXPECT_EQ(Case.Open(), "") << Case.Title;
+    EXPECT_EQ(Game.Link(), Case.Link);
+    EXPECT_EQ(Game.PuzzleDate(), Case.Date);
+    EXPECT_EQ(Game.Title(), Case.Title);
+    EXPECT_EQ(Game.SelectedLine(), 0);
+    for (int i = 0; i < 10; ++i) {
+      EXPECT_EQ(Game.Word(i).back(), '_') << Case.Title << " line " << i;
+      EXPECT_FALSE(Game.Marked(i));
+      EXPECT_EQ(Game.Letter(i).size(), 1u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ZarnelWeb

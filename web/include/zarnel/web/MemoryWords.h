@@ -1,0 +1,22 @@
+// The game's word list from bytes held in memory, as a page receives it: no file is read.
+#pragma once
+
+#include <stdexcept>
+#include <string_view>
+
+#include "zarnel/puzzle/WordCheck.h"
+
+namespace ZarnelWeb {
+
+// Bytes that are no word list of the encoded form; the text says why.
+class EWordListBytesError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The game's rule over the encoded word list in Bytes (as zarnel-dic convert writes it, Full.Dic):
+// the same answers as IsValidWord of a store that loaded a file of these bytes. The check owns its
+// store. Throws EWordListBytesError for bytes in plain text or empty.
+U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes);
+
+}  // namespace ZarnelWeb

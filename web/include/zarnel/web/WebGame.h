@@ -1,0 +1,79 @@
+// One player's game in the page: the puzzle on screen, its board and the selected line, driven by
+// the page's clicks and keys. Every rule is the desktop game's own; the page only draws what this
+// gives and forwards what the player does.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "zarnel/puzzle/MemoryBoard.h"
+#include "zarnel/puzzle/Puzzle.h"
+#include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/WordCheck.h"
+
+namespace ZarnelWeb {
+
+// What an action gave the player: the beep of a refused letter and the text of a message box
+// ("\r" breaks its lines), empty when there was none.
+struct TOutcome {
+  bool Refused = false;
+  std::string Message;
+};
+
+// YYYY-MM-DD, as links and zarnel-dic generate --date write a date.
+std::string IsoDate(const U_Zarnel::TDate& Date);
+
+class TWebGame {
+ public:
+  // Starts on the printed puzzle. IsValidWord is the game's word list; CommonWords the solution
+  // words of new puzzles (see GeneratePuzzle).
+  TWebGame(U_Zarnel::TWordCheck IsValidWord, std::vector<std::string> CommonWords);
+
+  // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
+  // keeps the puzzle on screen. The empty text means it was opened.
+  std::string OpenToday();
+  // Date as YYYY-MM-DD.
+  std::string OpenDate(const std::string& Date);
+  // A whole number from 0 to 2^64 - 1, as zarnel-dic generate --seed takes it.
+  std::string OpenSeed(const std::string& Seed);
+  void OpenPrinted();
+  // The text of a puzzle file; FileName names it in the message, as the desktop's error box does.
+  std::string OpenFile(const std::string& Text, const std::string& FileName);
+
+  // The link's fragment that opens the same puzzle: "date=2026-12-26", "seed=42", "printed", or
+  // empty for a file's puzzle, which no link can name.
+  std::string Link() const;
+  // The date of a date's puzzle as YYYY-MM-DD, empty for the others.
+  std::string PuzzleDate() const;
+  const std::string& Title() const { return Puzzle.Title; }
+
+  TOutcome SelectLine(std::int32_t Line);
+  TOutcome PlaceLetter(std::int32_t Row);
+
+  // The four characters of word line Line (0 to 9), "DOR_" or "DORK".
+  std::string Word(std::int32_t Line) const;
+  // Whether the line carries the selection marker.
+  bool Marked(std::int32_t Line) const;
+  // The letter of cell Row, or empty once it stands in a word.
+  std::string Letter(std::int32_t Row) const;
+  std::int32_t SelectedLine() const { return Selected; }
+  bool Solved() const;
+
+ private:
+  void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
+            std::optional<U_Zarnel::TDate> OpenedDate);
+  std::string OpenGenerated(std::uint64_t Seed, std::string Title, std::string OpenedLink,
+                            std::optional<U_Zarnel::TDate> OpenedDate);
+
+  U_Zarnel::TWordCheck IsValidWord;
+  std::vector<std::string> CommonWords;
+  U_Zarnel::TPuzzle Puzzle;
+  U_Zarnel::TMemoryBoard Board;
+  std::int32_t Selected = 0;
+  std::string PuzzleLink;
+  std::optional<U_Zarnel::TDate> Date;
+};
+
+}  // namespace ZarnelWeb

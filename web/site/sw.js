@@ -1,0 +1,28 @@
+// Keeps the site and its word lists for play without a network. The build writes the list of
+// files and a version that changes with them; a new version replaces the old cache.
+'use strict';
+
+const Version = '@VERSION@';
+const Files = [@FILES@];
+const CacheName = `zarnel-${Version}`;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names.filter((name) => name !== CacheName).map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+// The cache first, the network for anything it does not hold; the page itself by its folder's
+// address, whatever the fragment or query.
+self.addEventListener('fetch', (event) => {
+  const request = event.request;
+  if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
+  const key = request.mode === 'navigate' ? './' : request;
+  event.respondWith(caches.open(CacheName)
+    .then((cache) => cache.match(key, { ignoreSearch: true }))
+    .then((kept) => kept || fetch(request)));
+});

@@ -1,0 +1,132 @@
+#include "zarnel/web/WebGame.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <utility>
+
+#include "zarnel/puzzle/Feedback.h"
+#include "zarnel/puzzle/Generator.h"
+#include "zarnel/puzzle/PuzzleFile.h"
+#include "zarnel/puzzle/Rules.h"
+
+namespace ZarnelWeb {
+
+namespace {
+
+// The rules' two signals, kept for the page instead of a modal box and a system beep.
+class TOutcomeFeedback : public U_Zarnel::TPuzzleFeedback {
+ public:
+  void ShowMessage(const std::string& Text) override { Outcome.Message = Text; }
+  void Beep() override { Outcome.Refused = true; }
+
+  TOutcome Outcome;
+};
+
+}  // namespace
+
+std::string IsoDate(const U_Zarnel::TDate& Date) {
+  char Text[16];
+  std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Date.Year, Date.Month, Date.Day);
+  return Text;
+}
+
+TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, std::vector<std::string> CommonWords)
+    : IsValidWord(std::move(IsValidWord)), CommonWords(std::move(CommonWords)) {
+  OpenPrinted();
+}
+
+void TWebGame::Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
+                    std::optional<U_Zarnel::TDate> OpenedDate) {
+  Puzzle = std::move(Opened);
+  Board = U_Zarnel::TMemoryBoard(Puzzle);
+  Selected = 0;
+  PuzzleLink = std::move(OpenedLink);
+  Date = OpenedDate;
+}
+
+std::string TWebGame::OpenGenerated(std::uint64_t Seed, std::string Title, std::string OpenedLink,
+                                    std::optional<U_Zarnel::TDate> OpenedDate) {
+  try {
+    Open(U_Zarnel::GeneratePuzzle(CommonWords, IsValidWord, Seed, std::move(Title)).Puzzle,
+         std::move(OpenedLink), OpenedDate);
+    return {};
+  } catch (const U_Zarnel::EGenerateError& Error) {
+    return Error.what();
+  }
+}
+
+std::string TWebGame::OpenToday() {
+  return OpenDate(IsoDate(U_Zarnel::Today()));
+}
+
+std::string TWebGame::OpenDate(const std::string& Text) {
+  const std::optional<U_Zarnel::TDate> Parsed = U_Zarnel::ParseDate(Text);
+  if (!Parsed) return "No puzzle for \"" + Text + "\": a date is written YYYY-MM-DD";
+  return OpenGenerated(U_Zarnel::DateSeed(*Parsed), U_Zarnel::DateTitle(*Parsed),
+                       "date=" + IsoDate(*Parsed), Parsed);
+}
+
+std::string TWebGame::OpenSeed(const std::string& Text) {
+  std::uint64_t Seed = 0;
+  const char* End = Text.data() + Text.size();
+  const auto [Stop, Error] = std::from_chars(Text.data(), End, Seed);
+  if (Text.empty() || Error != std::errc() || Stop != End) {
+    return "No puzzle for seed \"" + Text +
+           "\": a seed is a whole number from 0 to 18446744073709551615";
+  }
+  return OpenGenerated(Seed, U_Zarnel::SeedTitle(Seed), "seed=" + std::to_string(Seed),
+                       std::nullopt);
+}
+
+void TWebGame::OpenPrinted() {
+  Open(U_Zarnel::PrintedPuzzle(), "printed", std::nullopt);
+}
+
+std::string TWebGame::OpenFile(const std::string& Text, const std::string& FileName) {
+  try {
+    Open(U_Zarnel::ParsePuzzleText(Text, FileName), {}, std::nullopt);
+    return {};
+  } catch (const U_Zarnel::EPuzzleFileError& Error) {
+    return Error.what();
+  }
+}
+
+std::string TWebGame::Link() const {
+  return PuzzleLink;
+}
+
+std::string TWebGame::PuzzleDate() const {
+  return Date ? IsoDate(*Date) : std::string();
+}
+
+TOutcome TWebGame::SelectLine(std::int32_t Line) {
+  TOutcomeFeedback Feedback;
+  U_Zarnel::SelectWordLine(Board, Selected, Line, Feedback, Puzzle.Letters);
+  return Feedback.Outcome;
+}
+
+TOutcome TWebGame::PlaceLetter(std::int32_t Row) {
+  TOutcomeFeedback Feedback;
+  U_Zarnel::PlaceLetter(Board, Selected, Row, IsValidWord, Feedback);
+  return Feedback.Outcome;
+}
+
+std::string TWebGame::Word(std::int32_t Line) const {
+  return Board.ReadLine(Line).substr(0, 4);
+}
+
+bool TWebGame::Marked(std::int32_t Line) const {
+  return Board.ReadLine(Line).size() > 4;
+}
+
+std::string TWebGame::Letter(std::int32_t Row) const {
+  const std::string Cell = Board.ReadCell(Row);
+  return Cell == " " ? std::string() : Cell;
+}
+
+bool TWebGame::Solved() const {
+  return U_Zarnel::AllWordsComplete(Board);
+}
+
+}  // namespace ZarnelWeb
