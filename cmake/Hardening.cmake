@@ -5,7 +5,7 @@
 # this one in with add_subdirectory, which chooses its own flags, and the web edition, whose
 # WebAssembly has none of these.
 option(ZARNEL_HARDEN "Harden release builds as Debian's packages are" ${PROJECT_IS_TOP_LEVEL})
-if(NOT ZARNEL_HARDEN OR ZARNEL_SANITIZE OR EMSCRIPTEN)
+if(NOT ZARNEL_HARDEN OR ZARNEL_SANITIZE OR ZARNEL_SANITIZE_THREAD OR EMSCRIPTEN)
   return()
 endif()
 

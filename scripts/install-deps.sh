@@ -15,11 +15,12 @@ deb=(dpkg-dev fakeroot lintian file binutils)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils "${deb[@]}"
-    "${web[@]}") ;;
+    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen pybind11-dev
+    python3-pybind11 python3-dev "${deb[@]}" "${web[@]}") ;;
   web) packages=("${common[@]}" "${web[@]}") ;;
   deb) packages=("${common[@]}" "${deb[@]}") ;;
-  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev) ;;
+  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
+    libmarisa-dev marisa pybind11-dev python3-pybind11 python3-dev) ;;
   *) echo "usage: $0 run|test|bench|deb|web" >&2; exit 2 ;;
 esac
 
