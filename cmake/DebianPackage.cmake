@@ -8,9 +8,10 @@ set(ZARNEL_MAINTAINER "Kestrov Puzzle Works <zarnel@example.org>" CACHE STRING
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zarnel)
 
 # The copyright in Debian's machine-readable form: the project's files under the licence of
-# LICENSE, which is the Expat licence, and Full.Dic under the notice of the word list it is made
-# of, which that list's licence asks to ship with every copy. Both holders are taken from the
-# notices themselves.
+# LICENSE, which is the Expat licence; Full.Dic under the notice of the word list it is made of,
+# and the common words built into the programs under the notice of the lists they are taken from,
+# which those lists' licences ask to ship with every copy. The holders are taken from the notices
+# themselves.
 # zarnel_license_text(TEXT VARIABLE): TEXT as the lines of a field's text, each line after the
 # first indented by one space and an empty one standing as " .".
 function(zarnel_license_text text variable)
@@ -22,48 +23,54 @@ function(zarnel_license_text text variable)
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
+# zarnel_notice(NOTICE FILES LICENSE COMMENT): a Files paragraph for FILES, whose holder is taken
+# from the notice file NOTICE (its line "  Copyright YEARS by HOLDER"), under the licence named
+# LICENSE, appended to `files`; and that licence's paragraph, the notice itself, to `licences`.
+function(zarnel_notice notice file_names license comment)
+  if(NOT EXISTS ${notice})
+    return()
+  endif()
+  file(READ ${notice} text)
+  string(REGEX MATCH "\n[ \t]+Copyright ([0-9][0-9-]*) by ([^\n]*)" holder "${text}")
+  set(holder "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+  zarnel_license_text("${text}" text)
+  set(files "${files}
+Files: ${file_names}
+Copyright: ${holder}, and the holders named in its notice
+License: ${license}
+Comment: ${comment}
+" PARENT_SCOPE)
+  set(licences "${licences}
+License: ${license}
+ ${text}
+" PARENT_SCOPE)
+endfunction()
+
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" holder "${licence}")
 set(holder ${CMAKE_MATCH_1})
 string(FIND "${licence}" "Permission is hereby granted" permission)
 string(SUBSTRING "${licence}" ${permission} -1 permission)
 zarnel_license_text("${permission}" expat)
-set(copyright "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: Zarnel
-Upstream-Contact: ${ZARNEL_MAINTAINER}
-Source: ${ZARNEL_MAKER_URL}
-
+set(files "
 Files: *
 Copyright: ${holder}
 License: Expat
 ")
-if(EXISTS ${ZARNEL_WORD_LIST_COPYRIGHT})
-  cmake_path(SET program_dir NORMALIZE "${CMAKE_INSTALL_PREFIX}/${ZARNEL_INSTALL_PROGRAM_DIR}")
-  file(READ ${ZARNEL_WORD_LIST_COPYRIGHT} word_list_notice)
-  # The notice's own line of the form "  Copyright YEARS by HOLDER".
-  string(REGEX MATCH "\n[ \t]+Copyright ([0-9][0-9-]*) by ([^\n]*)" word_list_holder
-    "${word_list_notice}")
-  set(word_list_holder "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
-  zarnel_license_text("${word_list_notice}" word_list_notice)
-  string(APPEND copyright "
-Files: Full.Dic
-Copyright: ${word_list_holder}, and the holders named in its notice
-License: word-list
-Comment: Full.Dic, in ${program_dir}, is made by the build from
- ${ZARNEL_WORD_LIST} of Debian's wamerican-large package,
- whose notice is the licence below.
-")
-endif()
-string(APPEND copyright "
+set(licences "
 License: Expat
  ${expat}
 ")
-if(EXISTS ${ZARNEL_WORD_LIST_COPYRIGHT})
-  string(APPEND copyright "
-License: word-list
- ${word_list_notice}
-")
-endif()
+cmake_path(SET program_dir NORMALIZE "${CMAKE_INSTALL_PREFIX}/${ZARNEL_INSTALL_PROGRAM_DIR}")
+zarnel_notice(${ZARNEL_WORD_LIST_COPYRIGHT} Full.Dic word-list
+  "Full.Dic, in ${program_dir}, is made by the build from\n ${ZARNEL_WORD_LIST} of Debian's wamerican-large package,\n whose notice is the licence below.")
+zarnel_notice(${ZARNEL_COMMON_LISTS_COPYRIGHT} BuiltInLists.cpp common-words
+  "The common words of new puzzles, built into zarnel and zarnel-dic, are\n taken by the build from the word lists of Debian's scowl package, whose\n notice is the licence below.")
+set(copyright "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Zarnel
+Upstream-Contact: ${ZARNEL_MAINTAINER}
+Source: ${ZARNEL_MAKER_URL}
+${files}${licences}")
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright "${copyright}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/debian/copyright DESTINATION ${doc_dir})
 

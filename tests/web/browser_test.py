@@ -383,7 +383,7 @@ class OfflineAndLoadTest(unittest.TestCase):
             WebDriverWait(fresh.driver, 30).until(lambda driver: driver.execute_async_script(
                 'const done = arguments[arguments.length - 1];'
                 'caches.keys().then((k) => k.length ? caches.open(k[0]) : null)'
-                '.then((c) => c ? c.keys() : []).then((r) => done(r.length >= 10));'))
+                '.then((c) => c ? c.keys() : []).then((r) => done(r.length >= 9));'))
             sent = SITE.take_count()
             total = sum(sent.values())
             print('First visit: %d bytes transferred (%.1f KB) in %d responses; largest: %s' % (

@@ -15,12 +15,12 @@
   const title = document.getElementById('title');
   const muteButton = document.getElementById('mute');
 
-  // Both word lists are fetched while the module compiles.
+  // The word list is fetched while the module compiles; the common words are built into it.
   const bytesOf = (name) => fetch(name).then((response) => {
     if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
     return response.arrayBuffer();
   }).then((buffer) => new Uint8Array(buffer));
-  const loading = Promise.all([ZarnelModule(), bytesOf('Full.Dic'), bytesOf('Common.txt')]);
+  const loading = Promise.all([ZarnelModule(), bytesOf('Full.Dic')]);
 
   let game = null;
   let zarnel = null;
@@ -259,9 +259,9 @@
   makeOptions(wordsList, 'w');
   makeOptions(lettersList, 'l');
   muteButton.setAttribute('aria-pressed', String(localStorage.getItem(MuteKey) === '1'));
-  loading.then(([module, dic, common]) => {
+  loading.then(([module, dic]) => {
     zarnel = module;
-    game = new module.Game(dic, common);
+    game = new module.Game(dic);
     listen();
     openFromLink();
     if (game.fault()) say(game.fault());

@@ -26,8 +26,9 @@ U_Zarnel::TWordCheck LoadedOrEmpty(const std::string& DicBytes, std::string& Fau
 
 class TPageGame : public TWebGame {
  public:
-  TPageGame(const std::string& DicBytes, const std::string& CommonText)
-      : TWebGame(LoadedOrEmpty(DicBytes, LoadFault), U_Zarnel::CommonWordsOfList(CommonText)) {}
+  // The common words are the generator's built-in ones, as the desktop's.
+  explicit TPageGame(const std::string& DicBytes)
+      : TWebGame(LoadedOrEmpty(DicBytes, LoadFault), U_Zarnel::BuiltInCommonWords()) {}
 
   const std::string& Fault() const { return LoadFault; }
 
@@ -64,9 +65,8 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("letter", &TWebGame::Letter)
       .function("selectedLine", &TWebGame::SelectedLine)
       .function("solved", &TWebGame::Solved);
-  class_<TPageGame, base<TWebGame>>("Game")
-      .constructor<const std::string&, const std::string&>()
-      .function("fault", &TPageGame::Fault);
+  class_<TPageGame, base<TWebGame>>("Game").constructor<const std::string&>().function(
+      "fault", &TPageGame::Fault);
 }
 
 }  // namespace ZarnelWeb
