@@ -335,6 +335,35 @@ class LooksTest(unittest.TestCase):
                 serious = [v for v in violations if v[1] in ('serious', 'critical')]
                 self.assertEqual(serious, [])
 
+    def test_manifest_icons_are_pictures_of_their_sizes(self):
+        BROWSER.emulate(1280, 900, 'light')
+        BROWSER.open(SITE.url('#printed'))
+        # Each icon as the browser decodes it: its size, and whether its corner is opaque (a
+        # maskable icon fills its square; the others keep the rounded shape's transparent corner).
+        icons = BROWSER.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            fetch('manifest.webmanifest').then((r) => r.json()).then((manifest) =>
+              Promise.all(manifest.icons.map(async (icon) => {
+                const image = new Image();
+                image.src = icon.src;
+                await image.decode();
+                const canvas = document.createElement('canvas');
+                canvas.width = canvas.height = 512;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0, 512, 512);
+                return [icon.src, icon.type, icon.sizes, icon.purpose,
+                        `${image.naturalWidth}x${image.naturalHeight}`,
+                        context.getImageData(1, 1, 1, 1).data[3]];
+              }))).then(done, (error) => done(String(error)));''')
+        self.assertIsInstance(icons, list, icons)
+        pngs = {(sizes, purpose) for _, kind, sizes, purpose, _, _ in icons if kind == 'image/png'}
+        self.assertLessEqual({('192x192', 'any'), ('512x512', 'any'), ('512x512', 'maskable')}, pngs)
+        for src, kind, sizes, purpose, natural, corner in icons:
+            with self.subTest(icon=src):
+                if kind == 'image/png':
+                    self.assertEqual(natural, sizes)
+                self.assertEqual(corner, 255 if purpose == 'maskable' else 0)
+
     def test_accessible_names_and_roles(self):
         BROWSER.emulate(1280, 900, 'light')
         BROWSER.open(SITE.url('#printed'))
