@@ -15,12 +15,18 @@
   const title = document.getElementById('title');
   const muteButton = document.getElementById('mute');
 
-  // Both word lists are fetched while the module compiles.
-  const bytesOf = (name) => fetch(name).then((response) => {
-    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    return response.arrayBuffer();
-  }).then((buffer) => new Uint8Array(buffer));
-  const loading = Promise.all([ZarnelModule(), bytesOf('Full.Dic'), bytesOf('Common.txt')]);
+  // The module compiled by the page's first script is instantiated here, with the loader's imports.
+  const start = window.zarnelStart;
+  const instantiateWasm = (imports, receive) => {
+    start.module.then((module) => WebAssembly.instantiate(module, imports)
+      .then((instance) => receive(instance, module)))
+      .catch((error) => say(`Zarnel could not start: ${error.message}`));
+    return {};
+  };
+  const loading = Promise.all([ZarnelModule({ instantiateWasm }).then((module) => {
+    performance.mark('zarnel-module');
+    return module;
+  }), start.dic, start.common]);
 
   let game = null;
   let zarnel = null;
@@ -262,6 +268,7 @@
   loading.then(([module, dic, common]) => {
     zarnel = module;
     game = new module.Game(dic, common);
+    performance.mark('zarnel-words');
     listen();
     openFromLink();
     if (game.fault()) say(game.fault());

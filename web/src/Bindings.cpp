@@ -1,6 +1,8 @@
 // The session as the page's script sees it: one object made from the two word lists' bytes.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -24,10 +26,21 @@ U_Zarnel::TWordCheck LoadedOrEmpty(const std::string& DicBytes, std::string& Fau
   }
 }
 
+// The bytes of the page's Uint8Array in one copy: embind's own conversion to a string moves them
+// one by one through the script, which costs the page's start more than reading the word list.
+std::string BytesOf(const emscripten::val& Array) {
+  std::string Bytes(Array["length"].as<std::size_t>(), '\0');
+  emscripten::val(
+      emscripten::typed_memory_view(Bytes.size(), reinterpret_cast<unsigned char*>(Bytes.data())))
+      .call<void>("set", Array);
+  return Bytes;
+}
+
 class TPageGame : public TWebGame {
  public:
-  TPageGame(const std::string& DicBytes, const std::string& CommonText)
-      : TWebGame(LoadedOrEmpty(DicBytes, LoadFault), U_Zarnel::CommonWordsOfList(CommonText)) {}
+  TPageGame(const emscripten::val& DicBytes, const emscripten::val& CommonText)
+      : TWebGame(LoadedOrEmpty(BytesOf(DicBytes), LoadFault),
+                 U_Zarnel::CommonWordsOfList(BytesOf(CommonText))) {}
 
   const std::string& Fault() const { return LoadFault; }
 
@@ -65,7 +78,7 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("selectedLine", &TWebGame::SelectedLine)
       .function("solved", &TWebGame::Solved);
   class_<TPageGame, base<TWebGame>>("Game")
-      .constructor<const std::string&, const std::string&>()
+      .constructor<const emscripten::val&, const emscripten::val&>()
       .function("fault", &TPageGame::Fault);
 }
 

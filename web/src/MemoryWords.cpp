@@ -51,6 +51,24 @@ UDict::TWordList EntriesOf(std::string_view Bytes) {
   return UDict::TWordList(std::move(Text), std::move(Samples), Count);
 }
 
+// A new puzzle asks about the same few thousand words of four capitals again and again: each is
+// looked up once and its answer kept, which halves the page's first puzzle.
+U_Zarnel::TWordCheck RememberingFourLetters(U_Zarnel::TWordCheck IsValidWord) {
+  constexpr std::size_t Letters = 26;
+  // 0 for a word not asked yet, 1 for no, 2 for yes.
+  auto Answers = std::make_shared<std::vector<std::uint8_t>>(Letters * Letters * Letters * Letters);
+  return [IsValidWord = std::move(IsValidWord), Answers](const std::string& Word) {
+    std::size_t Key = 0;
+    for (const char Letter : Word) {
+      if (Letter < 'A' || Letter > 'Z' || Word.size() != 4) return IsValidWord(Word);
+      Key = Key * Letters + static_cast<std::size_t>(Letter - 'A');
+    }
+    std::uint8_t& Answer = (*Answers)[Key];
+    if (Answer == 0) Answer = IsValidWord(Word) ? 2 : 1;
+    return Answer == 2;
+  };
+}
+
 }  // namespace
 
 U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
@@ -66,7 +84,7 @@ U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
   Dic->WordList = EntriesOf(Bytes);
   Dic->BuildIndex();
   Dic->Loaded = true;
-  return [Dic](const std::string& Word) { return Dic->IsValidWord(Word); };
+  return RememberingFourLetters([Dic](const std::string& Word) { return Dic->IsValidWord(Word); });
 }
 
 }  // namespace ZarnelWeb
