@@ -20,6 +20,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import Browser, Site, text_contrasts
+import serve  # noqa: E402  (browser puts web/ on the path)
 
 OPTIONS = None
 LOAD_ROUNDS = 5
@@ -237,6 +238,25 @@ class PuzzlesTest(unittest.TestCase):
         solved = BROWSER.run('return JSON.parse(localStorage.getItem("zarnel.solved"))')
         self.assertEqual(sorted(solved), [yesterday, today.isoformat()])
 
+    def test_a_word_list_that_cannot_be_loaded_is_named_and_leaves_dork(self):
+        broken = Site(OPTIONS.site)
+        try:
+            with open(os.path.join(broken.folder, 'Full.Dic'), 'w') as file:
+                file.write('cat\ndog\n')
+            os.remove(os.path.join(broken.folder, 'Full.Dic.gz'))
+            BROWSER.open(broken.url('#printed'))
+            self.assertEqual(BROWSER.status(),
+                             'The word list received is not in the encoded form (8 bytes)')
+            # As the desktop's game without a word list: DORK alone is taken.
+            for line, row, word in ((0, 3, 'AHE_'), (3, 5, 'DORK')):
+                BROWSER.option('words', line).click()
+                BROWSER.option('letters', row).click()
+                self.assertEqual(BROWSER.board()[0][line], word)
+        finally:
+            broken.stop()
+            shutil.rmtree(broken.folder, ignore_errors=True)
+            serve.Handler.on_body = SITE.count
+
     def test_refused_puzzle_files_show_the_desktops_message(self):
         folder = tempfile.mkdtemp()
         good = '[Puzzle]\r\nTitle=Mine\r\nWords=AHE BEE CHU DOR GAV KIT MIN REA SIG TEA\r\n' \
@@ -435,16 +455,31 @@ class OfflineAndLoadTest(unittest.TestCase):
                         'offline': False, 'latency': link[1], 'downloadThroughput': link[0],
                         'uploadThroughput': link[0]})
                 times = {'index.html': [], 'index.html#printed': [], 'baseline.html': []}
+                # Where today's load goes: the bytes all here, the module usable, the word lists
+                # loaded into it, the puzzle made.
+                steps = {'fetched': [], 'zarnel-module': [], 'zarnel-words': [], 'zarnel-playable': []}
                 for _ in range(LOAD_ROUNDS):
                     for page in times:
                         timing.open(SITE.url(page))
-                        times[page].append(timing.run(
-                            'return performance.getEntriesByName("zarnel-playable")[0].startTime'))
+                        marks = timing.run('''const marks = {};
+                            for (const e of performance.getEntriesByType('mark')) marks[e.name] = e.startTime;
+                            marks.fetched = Math.max(...performance.getEntriesByType('resource')
+                                .filter((e) => /[.](wasm|Dic|txt)$/.test(e.name)).map((e) => e.responseEnd));
+                            return marks;''')
+                        times[page].append(marks['zarnel-playable'])
+                        if page == 'index.html':
+                            for step in steps:
+                                steps[step].append(marks[step])
                 today, printed, baseline = (statistics.median(times[p]) for p in times)
                 print('%s: navigation to a playable board %.0f ms for today\'s puzzle, %.0f ms for '
                       'the printed one (medians of %d); a page fetching the same bytes %.0f ms; '
-                      'ratios %.2f and %.2f' % (name, today, printed, LOAD_ROUNDS, baseline,
-                                                today / baseline, printed / baseline))
+                      'ratios %.2f and %.2f (at most 1.5 asked)' % (
+                          name, today, printed, LOAD_ROUNDS, baseline, today / baseline,
+                          printed / baseline))
+                fetched, module, words, playable = (statistics.median(steps[s]) for s in steps)
+                print('%s, today\'s puzzle: the module and word lists fetched at %.0f ms, the module '
+                      'usable at %.0f, the word lists loaded at %.0f, the puzzle made at %.0f' % (
+                          name, fetched, module, words, playable))
         finally:
             timing.quit()
 

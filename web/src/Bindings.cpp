@@ -36,16 +36,19 @@ std::string BytesOf(const emscripten::val& Array) {
   return Bytes;
 }
 
-class TPageGame : public TWebGame {
+// Why the word list could not be loaded: a base of its own, made before the game, so that what
+// loading the game's word list writes into it is kept.
+struct TLoadFault {
+  std::string Text;
+};
+
+class TPageGame : private TLoadFault, public TWebGame {
  public:
   TPageGame(const emscripten::val& DicBytes, const emscripten::val& CommonText)
-      : TWebGame(LoadedOrEmpty(BytesOf(DicBytes), LoadFault),
+      : TWebGame(LoadedOrEmpty(BytesOf(DicBytes), TLoadFault::Text),
                  U_Zarnel::CommonWordsOfList(BytesOf(CommonText))) {}
 
-  const std::string& Fault() const { return LoadFault; }
-
- private:
-  std::string LoadFault;
+  const std::string& Fault() const { return TLoadFault::Text; }
 };
 
 // Today's date of the local calendar, YYYY-MM-DD: the date whose puzzle the page opens first.
