@@ -23,8 +23,8 @@ sought=kith
 
 "$repo/scripts/install-deps.sh" bench >&2
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=OFF \
-  -DZARNEL_BUILD_BENCH=ON >&2
-targets=(zarnel-dic full_dic dictionary_bench)
+  -DZARNEL_BUILD_BENCH=ON -DZARNEL_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 >&2
+targets=(zarnel-dic full_dic dictionary_bench store_bench store-load zarnel_python)
 # The start-up probe needs the window; a build without it leaves that row unmeasured.
 if cmake --build "$build" --target help | grep -q '^zarnel-startup-probe:'; then
   targets+=(zarnel-startup-probe)
@@ -95,6 +95,10 @@ list_rows() {
   read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-encoded-load" "$tool info $dic" \
     "wc -l $dic" "$count")
   add_row "$label: load encoded form (zarnel-dic info) vs wc -l" "$ours" "$peer" ms 2.5
+  read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-store-load" \
+    "$build/bin/store-load $dic" "wc -l $dic" "$count")
+  add_row "$label: TWordStore::Load of the encoded form (bench/StoreLoad.cpp) vs wc -l" \
+    "$ours" "$peer" ms 2.5
   read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-lookup" \
     "$tool lookup ${lookup_dic:-$dic} $sought" "look $sought $lookup_peer" "$count")
   add_row "$label: one lookup (zarnel-dic lookup) vs look" "$ours" "$peer" ms 1.5
@@ -109,6 +113,27 @@ list_rows() {
   file_mb="$(megabytes "$(counter BM_LoadedEncodedMemory EncodedFileBytes)")"
   add_row "$label: memory of the loaded store, index included, vs encoded file" \
     "$(megabytes "$(counter BM_LoadedEncodedMemory StoreBytes)")" "$file_mb" MB "$memory_target"
+
+  # The word store against a hash set and a succinct trie, the trie linked in the benchmark only.
+  ZARNEL_BENCH_LIST="$list" "$build/bin/store_bench" \
+    --benchmark_out="$results/in-process.json" --benchmark_out_format=json >&2
+  add_row "$label: TWordStore::Contains vs unordered_set::contains" \
+    "$(counter BM_Store_ContainsAgainstPeers StoreNsPerCall)" \
+    "$(counter BM_Store_ContainsAgainstPeers HashSetNsPerCall)" ns 0.8
+  add_row "$label: TWordStore::Contains vs the trie's lookup" \
+    "$(counter BM_Store_ContainsAgainstPeers StoreNsPerCall)" \
+    "$(counter BM_Store_ContainsAgainstPeers TrieNsPerCall)" ns 1
+  add_row "$label: TWordStore::WithPrefix, two letters, per word vs the trie's predictive search" \
+    "$(counter BM_Store_WithPrefixAgainstTrie StoreNsPerWord)" \
+    "$(counter BM_Store_WithPrefixAgainstTrie TrieNsPerWord)" ns 1
+  add_row "$label: memory of a TWordStore vs encoded file" \
+    "$(megabytes "$(counter BM_Store_MemoryPerEncodedByte StoreBytes)")" \
+    "$(megabytes "$(counter BM_Store_MemoryPerEncodedByte EncodedFileBytes)")" MB 1.1
+  local python_in
+  python_in="$(PYTHONPATH="$build/python" /usr/bin/python3 "$repo/bench/python_contains.py" "$list")"
+  add_row "$label: Python's in on zarnel.WordStore vs on a set" \
+    "$(sed -n 's/.*store_ns=\([0-9.]*\).*/\1/p' <<<"$python_in")" \
+    "$(sed -n 's/.*set_ns=\([0-9.]*\).*/\1/p' <<<"$python_in")" ns 1.5
   local peak
   peak="$(peak_kb "$tool" info "$dic" || true)"
   add_row "$label: peak memory of zarnel-dic info FILE.dic above an empty run's vs the file" \

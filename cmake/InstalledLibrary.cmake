@@ -1,8 +1,10 @@
-# zarnel_installed_library(TARGET FILE_NAME): a library that other projects use from an installed
-# prefix. Its file is libFILE_NAME (static, or shared with BUILD_SHARED_LIBS), its headers are its
-# include folder, and, with ZARNEL_INSTALL, the library and its headers are installed and exported
-# into the CMake package.
+# zarnel_installed_library(TARGET FILE_NAME [HEADERS FILE...]): a library that other projects use
+# from an installed prefix. Its file is libFILE_NAME (static, or shared with BUILD_SHARED_LIBS), its
+# headers are its include folder, and, with ZARNEL_INSTALL, the library and its headers are
+# installed and exported into the CMake package: all of them, or only the HEADERS named (paths
+# under include/), where the rest serve the project's own programs alone.
 function(zarnel_installed_library target file_name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" HEADERS)
   set_target_properties(${target} PROPERTIES
     OUTPUT_NAME ${file_name}
     VERSION ${PROJECT_VERSION}
@@ -16,6 +18,14 @@ function(zarnel_installed_library target file_name)
       LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Runtime
         NAMELINK_COMPONENT Development
       RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
-    install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+    if(arg_HEADERS)
+      foreach(header IN LISTS arg_HEADERS)
+        get_filename_component(folder ${header} DIRECTORY)
+        install(FILES include/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${folder}
+          COMPONENT Development)
+      endforeach()
+    else()
+      install(DIRECTORY include/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT Development)
+    endif()
   endif()
 endfunction()

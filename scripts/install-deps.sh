@@ -14,10 +14,12 @@ command -v npm >/dev/null || web+=(npm)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion appstream desktop-file-utils xvfb xauth "${web[@]}") ;;
+    bash-completion appstream desktop-file-utils xvfb xauth doxygen pybind11-dev python3-pybind11
+    python3-dev "${web[@]}") ;;
   web) packages=("${common[@]}" "${web[@]}") ;;
   deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file) ;;
-  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev) ;;
+  bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
+    libmarisa-dev marisa pybind11-dev python3-pybind11 python3-dev) ;;
   *) echo "usage: $0 run|test|bench|deb|web" >&2; exit 2 ;;
 esac
 

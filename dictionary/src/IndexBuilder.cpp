@@ -60,6 +60,12 @@ void TIndexBuilder::Add(std::string_view Entry, std::size_t Offset) {
 }
 
 void TIndexBuilder::Finish(const TWordList& List, TDic& Dic) {
+  Finish(List, Dic.LetterIndex, Dic.MaxWordLength, Dic.LookupIndex);
+  Dic.IndexDirty = false;
+}
+
+void TIndexBuilder::Finish(const TWordList& List, TLetterIndex& Letters, std::int32_t& LongestWord,
+                           TLookupIndex& Index) {
   for (char c = static_cast<char>(LastIndexed + 1); c <= '{'; ++c) {
     LetterIndex[LetterSlot(c)] = static_cast<std::int32_t>(Entries);
     LetterOffsets[LetterSlot(c)] = static_cast<std::uint32_t>(List.TextBytes());
@@ -68,22 +74,20 @@ void TIndexBuilder::Finish(const TWordList& List, TDic& Dic) {
     BeforeLetters += Entries - CountedFrom;
   else
     PerLetter[static_cast<std::size_t>(CountedLetter)] += Entries - CountedFrom;
-  Dic.LetterIndex = LetterIndex;
-  Dic.MaxWordLength = MaxWordLength;
-  Dic.IndexDirty = false;
+  Letters = LetterIndex;
+  LongestWord = MaxWordLength;
 
-  TLookupIndex& index = Dic.LookupIndex;
-  index = TLookupIndex();
-  index.Built = true;
-  index.ListStamp = List.Stamp();
-  index.Letters = LetterIndex;
-  index.Entries = Entries;
-  index.LetterOffsets = LetterOffsets;
-  index.PerLetter = PerLetter;
-  index.BeforeLetters = BeforeLetters;
-  index.EntryBytes = EntryBytes;
-  index.Longest = Longest;
-  index.BeginningLetters = Entries >= TLookupIndex::ThreeLetterEntries ? 3 : 2;
+  Index = TLookupIndex();
+  Index.Built = true;
+  Index.ListStamp = List.Stamp();
+  Index.Letters = LetterIndex;
+  Index.Entries = Entries;
+  Index.LetterOffsets = LetterOffsets;
+  Index.PerLetter = PerLetter;
+  Index.BeforeLetters = BeforeLetters;
+  Index.EntryBytes = EntryBytes;
+  Index.Longest = Longest;
+  Index.BeginningLetters = Entries >= TLookupIndex::ThreeLetterEntries ? 3 : 2;
 }
 
 // Flattened: the pass costs a call for every entry otherwise, as the scan grew too large to take

@@ -30,6 +30,9 @@ class TIndexBuilder {
   }
   // Gives Dic the index of List, whose entries were all added, in order.
   void Finish(const TWordList& List, TDic& Dic);
+  // The same into the parts of the index, for a store that keeps them on its own.
+  void Finish(const TWordList& List, TLetterIndex& Letters, std::int32_t& LongestWord,
+              TLookupIndex& Index);
 
  private:
   const bool KeepSamples;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The dictionary library as another project uses it. It is built and installed into a temporary
-# prefix, static and then shared, and a small consumer is built against each prefix twice, with
+# prefix, static and then shared, and two small consumers (one on TDic, one on the word store
+# alone) are built against each prefix twice, with
 # find_package and with pkg-config, and run. The shared build turns the tests off by BUILD_TESTING
 # alone, and must then need no GoogleTest. A third build takes the sources in with add_subdirectory
 # and must need neither Qt nor GoogleTest.
@@ -38,10 +39,17 @@ for linking in static shared; do
     "${options[@]}" -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_TOOLS=OFF -DZARNEL_BUILD_BENCH=OFF
   quiet cmake --build "$work/build-$linking"
   quiet cmake --install "$work/build-$linking"
-  for file in include/zarnel/dictionary/UDict.h include/zarnel/platform/ConsoleUi.h \
+  for file in include/zarnel/WordStore.h include/zarnel/dictionary/UDict.h \
+    include/zarnel/platform/ConsoleUi.h \
     lib/cmake/Zarnel/ZarnelConfig.cmake lib/pkgconfig/zarnel-dictionary.pc; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $linking install lacks $file" >&2; exit 1; }
   done
+  # Only what the public headers need is installed, and that is all they need: each one compiles
+  # on its own against the prefix.
+  while IFS= read -r header; do
+    printf '#include "%s"\n' "$header" >"$work/header.cpp"
+    quiet "${CXX:-c++}" -std=c++20 -fsyntax-only -I"$prefix/include" "$work/header.cpp"
+  done < <(cd "$prefix/include" && find . -name '*.h' | sed 's|^\./||')
   if [ $linking = shared ]; then
     [ -L "$prefix/lib/libzarnel-dictionary.so" ] || { echo "FAIL: no shared library" >&2; exit 1; }
   fi
@@ -50,11 +58,16 @@ for linking in static shared; do
     -DCMAKE_PREFIX_PATH="$prefix"
   quiet cmake --build "$work/consumer-$linking"
   check_run "find_package, $linking" "$work/consumer-$linking/consumer"
+  check_run "find_package, word store, $linking" "$work/consumer-$linking/store-consumer"
 
   # shellcheck disable=SC2046
   quiet "${CXX:-c++}" -std=c++20 "$consumer_dir/Consumer.cpp" -o "$work/pc-consumer-$linking" \
     $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zarnel-dictionary)
   LD_LIBRARY_PATH="$prefix/lib" check_run "pkg-config, $linking" "$work/pc-consumer-$linking"
+  # shellcheck disable=SC2046
+  quiet "${CXX:-c++}" -std=c++20 "$consumer_dir/StoreConsumer.cpp" -o "$work/pc-store-$linking" \
+    $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zarnel-dictionary)
+  LD_LIBRARY_PATH="$prefix/lib" check_run "pkg-config, word store, $linking" "$work/pc-store-$linking"
 done
 
 quiet cmake -S "$consumer_dir" -B "$work/consumer-subdirectory" -G Ninja \
@@ -62,4 +75,5 @@ quiet cmake -S "$consumer_dir" -B "$work/consumer-subdirectory" -G Ninja \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
 quiet cmake --build "$work/consumer-subdirectory"
 check_run "add_subdirectory" "$work/consumer-subdirectory/consumer"
+check_run "add_subdirectory, word store" "$work/consumer-subdirectory/store-consumer"
 rm -rf "$work"

@@ -1,19 +1,23 @@
 #include "zarnel/platform/FileError.h"
 
+#include <cerrno>
 #include <cstring>
 
 namespace Platform {
 
 void ThrowWriteError(const std::string& FileName) {
-  throw EFileError("Unable to write to " + FileName);
+  throw EFileError("Unable to write to " + FileName, TFileFault::Unwritable, errno);
 }
 
 void ThrowOpenError(const std::string& FileName, int ErrorNumber) {
-  throw EFileError("Cannot open file " + FileName + ": " + std::strerror(ErrorNumber));
+  const bool missing = ErrorNumber == ENOENT || ErrorNumber == ENOTDIR;
+  throw EFileError("Cannot open file " + FileName + ": " + std::strerror(ErrorNumber),
+                   missing ? TFileFault::Missing : TFileFault::Unreadable, ErrorNumber);
 }
 
 void ThrowReadError(const std::string& FileName, int ErrorNumber) {
-  throw EFileError("Cannot read file " + FileName + ": " + std::strerror(ErrorNumber));
+  throw EFileError("Cannot read file " + FileName + ": " + std::strerror(ErrorNumber),
+                   TFileFault::Unreadable, ErrorNumber);
 }
 
 }  // namespace Platform

@@ -210,7 +210,10 @@ void TReplacingFile::KeepTemporaryPath(std::string Path) {
 }
 
 void TReplacingFile::Fail() {
+  // Discarding must not put its own errno in place of the failure's.
+  const int failure = errno;
   Discard();
+  errno = failure;
   ThrowWriteError(FileName);
 }
 

@@ -39,15 +39,17 @@ std::string SizeText(std::size_t Bytes) {
 }
 
 [[noreturn]] void ThrowNotRegular(const std::string& FileName, mode_t Mode) {
-  throw EFileError("Cannot read file " + FileName + ": it is " + KindOf(Mode) +
-                   ", not a regular file");
+  throw EFileError(
+      "Cannot read file " + FileName + ": it is " + KindOf(Mode) + ", not a regular file",
+      TFileFault::Unreadable);
 }
 
 [[noreturn]] void ThrowTooLarge(const std::string& FileName, std::size_t Limit, bool Regular) {
   throw EFileError("Cannot read file " + FileName + ": " +
-                   (Regular ? "larger than " + SizeText(Limit) + ", the most read from it"
-                            : "more than " + SizeText(Limit) +
-                                  ", the most read from a file that is not regular"));
+                       (Regular ? "larger than " + SizeText(Limit) + ", the most read from it"
+                                : "more than " + SizeText(Limit) +
+                                      ", the most read from a file that is not regular"),
+                   TFileFault::TooLarge);
 }
 
 bool Missing(int ErrorNumber) {
@@ -154,7 +156,7 @@ bool ReadIfExists(const std::string& FileName, const TReadRules& Rules, TBytes& 
   try {
     return ReadInto(FileName, Rules, Bytes);
   } catch (const std::bad_alloc&) {
-    throw EFileError("Not enough memory to read file " + FileName);
+    throw EFileError("Not enough memory to read file " + FileName, TFileFault::OutOfMemory);
   }
 }
 

@@ -3,16 +3,18 @@
 // at its first use. Either keeps its settings from one question to the next.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include "zarnel/platform/Ui.h"
 
 namespace UDict {
 
-Platform::TOpenDialog& DicFileDialog();
+ZARNEL_API Platform::TOpenDialog& DicFileDialog();
 
 // The settings a dictionary dialog starts with: its title, its filter and default extension.
-void PrepareDicFileDialog(Platform::TOpenDialog& Dialog);
+ZARNEL_API void PrepareDicFileDialog(Platform::TOpenDialog& Dialog);
 
 // Where DicFileDialog takes the dialog from from now on.
-void SetDicFileDialogSource(Platform::TOpenDialog& (*Source)());
+ZARNEL_API void SetDicFileDialogSource(Platform::TOpenDialog& (*Source)());
 
 }  // namespace UDict

@@ -2,6 +2,8 @@
 // output, without the questions of SaveDic.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/TextFile.h"
 
@@ -9,6 +11,6 @@ namespace UDict {
 
 // Writes the list as SaveDic would (as plain text, one word a line, when PlainText is set;
 // encoded otherwise) and closes the writer. Modified is left alone.
-void WriteDicFile(TDic& Dic, Platform::TTextFileWriter& File, bool PlainText);
+ZARNEL_API void WriteDicFile(TDic& Dic, Platform::TTextFileWriter& File, bool PlainText);
 
 }  // namespace UDict

@@ -6,6 +6,8 @@
 // from that count on.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -22,14 +24,14 @@ inline constexpr std::size_t MaxPrefixCount = 15;
 
 // The entry of Word after PrevWord. Words longer than 15 characters that equal PrevWord still
 // carry their tail, so such repeats survive as separate entries.
-std::string EncodeEntry(std::string_view PrevWord, std::string_view Word, bool AttrA, bool AttrB,
-                        bool AttrC);
+ZARNEL_API std::string EncodeEntry(std::string_view PrevWord, std::string_view Word, bool AttrA,
+                                   bool AttrB, bool AttrC);
 
 // The word of Entry after PrevWord: the first prefix-count characters of PrevWord (all of it when
 // shorter) followed by the entry's bytes after the flag byte. Word must not be PrevWord itself.
 // An empty Entry is no entry: Word becomes empty and the attributes are left unchanged.
-void DecodeEntry(std::string_view PrevWord, std::string_view Entry, std::string& Word, bool& AttrA,
-                 bool& AttrB, bool& AttrC);
+ZARNEL_API void DecodeEntry(std::string_view PrevWord, std::string_view Entry, std::string& Word,
+                            bool& AttrA, bool& AttrB, bool& AttrC);
 
 // The prefix count of a non-empty entry.
 inline std::size_t EntryPrefixCount(std::string_view Entry) {

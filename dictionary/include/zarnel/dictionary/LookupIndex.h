@@ -24,6 +24,8 @@
 // plain scan. The index knows its list by the list's stamp and by LetterIndex.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -47,7 +49,7 @@ struct TScanPosition {
   bool& AttrC;
 };
 
-class TLookupIndex {
+class ZARNEL_API TLookupIndex {
  public:
   // Entries per checkpoint: a lookup decodes about half as many from the checkpoint it starts at.
   static constexpr std::size_t CheckpointInterval = 16;
@@ -77,6 +79,19 @@ class TLookupIndex {
   std::string WordAt(const TWordList& List, std::size_t Index) const;
   // The letter whose entries, as LetterIndex has them, hold entry Index.
   char LetterOf(std::size_t Index) const;
+
+  // The word store's lookups, which keep no position and so stop at the first word not below the
+  // sought one. REQUIRES: Covers(List, LetterIndex, Letter) for the list last indexed, whose words
+  // hold only 'a'..'z', and Sought of ASCII letters, beginning with Letter in either case.
+  // The flag byte of Sought's entry, ASCII case ignored, or -1 when Letter's entries hold none.
+  int FindFlag(const TWordList& List, char Letter, std::string_view Sought) const noexcept;
+  // Where the first of Letter's entries whose word is not below Sought begins, the letter's end
+  // when there is none; that word goes into Word. REQUIRES: as FindFlag, Sought lower-case.
+  std::size_t LowerBound(const TWordList& List, char Letter, std::string_view Sought,
+                         std::string& Word) const;
+  // Where the entries of the letter in Slot begin, as LetterIndex has them: 0 for 'a' to 25 for
+  // 'z', and 26 for the end of the list.
+  std::size_t LetterOffset(std::size_t Slot) const { return LetterOffsets[Slot]; }
 
   // Of the list last indexed: entries of each first letter as met (an entry that starts no letter
   // belongs to the one before), and those before the first letter.
@@ -117,8 +132,18 @@ class TLookupIndex {
   // Where a search may start decoding when Checkpoint is the last one surely below the sought
   // word: inside its block when its own entry does not restart but a later one of its key does.
   TRestart RestartForSearch(const TWordList& List, std::size_t Slot, std::int64_t Checkpoint) const;
-  // The last checkpoint of the letter whose word is surely below Sought, or -1.
-  std::int64_t CheckpointBelow(std::size_t Slot, std::string_view Sought) const;
+  // The last checkpoint of the letter whose word is surely below the word of SoughtKey (made by
+  // WordKey) and SoughtLength letters, or -1.
+  std::int64_t CheckpointBelow(std::size_t Slot, std::uint64_t SoughtKey,
+                               std::size_t SoughtLength) const;
+  // Where a seek for Sought, compared with its ASCII case folded, stops: the entry of the first
+  // word not below it, and whether that word equals it. Word, when given, gets that word.
+  struct TSeek {
+    std::size_t Offset;
+    bool Equal;
+  };
+  TSeek Seek(const TWordList& List, std::size_t Slot, std::string_view Sought,
+             std::string* Word) const;
   // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
   static void DecodeThrough(const TWordList& List, const TRestart& From, std::int32_t Until,
                             std::string& Word);

@@ -5,6 +5,8 @@
 // in the file's own buffer and only their offsets are kept.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +20,6 @@ namespace UDict {
 // from the ASCII-lower-cased plain-text lines of Text (lines end at LF or CR LF, a lone CR is
 // dropped, 0x1A ends its line and, first in a line, the text). Text's other bytes are left
 // undefined. Throws std::length_error("word list full") when the words need more than 4 GiB.
-std::vector<std::uint32_t> CutPlainTextWords(Platform::TByteBuffer& Text);
+ZARNEL_API std::vector<std::uint32_t> CutPlainTextWords(Platform::TByteBuffer& Text);
 
 }  // namespace UDict

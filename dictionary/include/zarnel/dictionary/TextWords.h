@@ -1,6 +1,8 @@
 // Words of plain text: runs of the letters 'a' to 'z'; every other byte separates them.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,6 +13,6 @@ namespace UDict {
 // the run; when no letter is left, or Position lies past that ',', the result is empty and
 // Position becomes 0. An empty line or a Position below 1 gives the empty word and leaves Position
 // alone.
-std::string NextTextWord(std::string_view Line, int& Position);
+ZARNEL_API std::string NextTextWord(std::string_view Line, int& Position);
 
 }  // namespace UDict

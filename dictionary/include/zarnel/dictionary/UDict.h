@@ -16,6 +16,8 @@
 // - Entries out of order may end an enumeration early or make a lookup miss a word.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,7 +28,7 @@
 
 namespace UDict {
 
-class TDic {
+class ZARNEL_API TDic {
  public:
   // An empty list with no range yet and the index to be built; DicPath is the program's folder.
   // The three standard word lists are named by section "Files" of DicPath + "Dic.ini" (keys

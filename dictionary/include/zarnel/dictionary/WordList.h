@@ -7,6 +7,8 @@
 // Reading entries one after another (TEntryReader) costs no more than reading the text.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,7 +19,7 @@
 
 namespace UDict {
 
-class TWordList {
+class ZARNEL_API TWordList {
  public:
   static constexpr std::size_t SampleInterval = 32;
 
@@ -60,7 +62,7 @@ class TWordList {
 };
 
 // Entries one after another from a position.
-class TEntryReader {
+class ZARNEL_API TEntryReader {
  public:
   // REQUIRES: Index at most List.Count().
   TEntryReader(const TWordList& List, std::size_t Index)

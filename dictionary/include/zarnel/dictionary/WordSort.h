@@ -5,6 +5,8 @@
 // strings.
 #pragma once
 
+#include "zarnel/Export.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -14,6 +16,6 @@ namespace UDict {
 // Sorts Starts, the offsets in Text of words that each end with a NUL byte within it, into
 // ascending order of their words (a word before every longer word that it begins).
 // REQUIRES: every word holds only 'a'..'z'.
-void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text);
+ZARNEL_API void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text);
 
 }  // namespace UDict

@@ -7,12 +7,33 @@
 
 namespace Platform {
 
-class EFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+// What went wrong, for a caller that reacts to it rather than only showing the text.
+enum class TFileFault {
+  Other,
+  Missing,      // no such file, or a folder on the way is none
+  Unreadable,   // cannot be opened or read: permissions, a folder, a read error
+  TooLarge,     // over the limit of what is read
+  OutOfMemory,  // no memory for its bytes
+  Unwritable,   // cannot be written, created or replaced
 };
 
-// "Unable to write to " + fileName, the text of every failed write, create or replace.
+class EFileError : public std::runtime_error {
+ public:
+  explicit EFileError(const std::string& Message, TFileFault Fault = TFileFault::Other,
+                      int ErrorNumber = 0)
+      : std::runtime_error(Message), FaultKind(Fault), SystemErrorNumber(ErrorNumber) {}
+
+  TFileFault Fault() const noexcept { return FaultKind; }
+  // The system's errno behind the failure, or 0 where none was.
+  int ErrorNumber() const noexcept { return SystemErrorNumber; }
+
+ private:
+  TFileFault FaultKind;
+  int SystemErrorNumber;
+};
+
+// "Unable to write to " + fileName, the text of every failed write, create or replace; the
+// errno of the call that failed is kept.
 [[noreturn]] void ThrowWriteError(const std::string& FileName);
 // "Cannot open file " + fileName + ": " + the system's reason for errorNumber.
 [[noreturn]] void ThrowOpenError(const std::string& FileName, int ErrorNumber);

@@ -1,0 +1,252 @@
+/// @file
+/// @brief `Zarnel::TWordStore`: an immutable, thread-safe word store loaded from a word list.
+///
+/// A word list is a file of either form: plain text (any text; its words are the runs of the
+/// letters `a` to `z`, in either case, which the store keeps lower-cased, sorted and each once) or
+/// the encoded form that `zarnel-dic convert` writes (one prefix-compressed entry a line, with
+/// three attributes per word). The form is told by the first byte of the first line: encoded when
+/// its top bit is set.
+///
+/// ```cpp
+/// #include <iostream>
+/// #include "zarnel/WordStore.h"
+///
+/// int main() try {
+///   const auto store = Zarnel::TWordStore::Load("/usr/share/dict/words");
+///   std::cout << store.Contains("Zebra") << '\n';   // ASCII case is ignored
+///   for (std::string_view word : store.WithPrefix("zeb")) std::cout << word << '\n';
+/// } catch (const Zarnel::EWordStoreError& error) {
+///   std::cerr << error.what() << '\n';               // names the file and the reason
+///   return 1;
+/// }
+/// ```
+///
+/// **Threads:** a store never changes once made. Every `const` member function may be called
+/// from any number of threads at once, on one store, without locking; so may the ranges and
+/// iterators it gives, each used by one thread. Making, copying, assigning and destroying a store
+/// are as for any value type.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "zarnel/Export.h"
+
+/// The word store and what comes with it.
+namespace Zarnel {
+
+/// What lies under the public types, not to be used directly.
+namespace Detail {
+struct TStoreData;
+}  // namespace Detail
+
+/// A failure to make or save a word store.
+///
+/// what() gives a whole sentence naming the file, ready to show to a user.
+class ZARNEL_API EWordStoreError : public std::runtime_error {
+ public:
+  /// What went wrong.
+  enum class TKind {
+    NotFound,     ///< No file of that name (or a folder on its path is none).
+    NotReadable,  ///< It cannot be opened or read: permissions, a folder, a read error.
+    TooLarge,     ///< Over what is read from a file: 4 GiB of entries, 512 MiB of a stream.
+    OutOfMemory,  ///< Memory ran out while it was read or its store made.
+    BadEntry,     ///< An encoded entry breaks the rules, or a given word is no word.
+    NotWritable,  ///< Saving: the file cannot be written, created or replaced.
+  };
+
+  /// @param Kind what went wrong
+  /// @param FileName the file at fault, empty for bytes or words given in memory
+  /// @param Message the whole sentence that what() gives
+  /// @param SystemError the system's error behind it, or none
+  EWordStoreError(TKind Kind, std::string FileName, const std::string& Message,
+                  std::error_code SystemError = {});
+
+  /// What went wrong.
+  TKind Kind() const noexcept { return FaultKind; }
+  /// The file at fault; empty when the store was made from memory.
+  const std::string& FileName() const noexcept { return File; }
+  /// The system's error (`errno`, in std::generic_category()) behind it; empty where there was
+  /// none, as for a bad entry.
+  std::error_code SystemError() const noexcept { return System; }
+
+ private:
+  TKind FaultKind;
+  std::string File;
+  std::error_code System;
+};
+
+/// The three attributes that the encoded form keeps for each word; a plain-text list has none set.
+struct TWordAttributes {
+  bool A = false;  ///< The first attribute (bit 0x40 of the entry's flag byte).
+  bool B = false;  ///< The second attribute (bit 0x20).
+  bool C = false;  ///< The third attribute (bit 0x10).
+  /// Equal when all three are.
+  friend bool operator==(const TWordAttributes&, const TWordAttributes&) = default;
+};
+
+class TWordStore;
+
+/// A forward iterator over words of a store, in ascending order.
+///
+/// The `std::string_view` it gives is valid while the iterator stays where it is: it views the
+/// iterator's own copy of the word. Copy it into a `std::string` to keep it longer.
+class ZARNEL_API TWordIterator {
+ public:
+  using value_type = std::string_view;     ///< What dereferencing gives.
+  using reference = std::string_view;      ///< Dereferencing gives a view, not a reference.
+  using difference_type = std::ptrdiff_t;  ///< For std::ranges.
+  using iterator_concept = std::forward_iterator_tag;  ///< A forward iterator.
+  using iterator_category = std::input_iterator_tag;   ///< Its reference is no true reference.
+
+  /// An iterator that is at the end of an empty range.
+  TWordIterator() = default;
+
+  /// The word here. REQUIRES: not at the end.
+  std::string_view operator*() const noexcept { return Word; }
+  /// Moves to the next word of the range.
+  TWordIterator& operator++();
+  /// Moves to the next word of the range, giving where it was.
+  TWordIterator operator++(int);
+  /// Whether both stand at the same word of the same range.
+  friend bool operator==(const TWordIterator& A, const TWordIterator& B) noexcept {
+    return A.Current == B.Current;
+  }
+
+ private:
+  friend class TWordStore;
+  friend class TWordRange;
+  TWordIterator(const char* Current, const char* Stop, std::string Word, std::size_t MinLength,
+                std::size_t MaxLength);
+  // Decodes entries from Next on until one fits the lengths, or to Stop.
+  void Advance();
+
+  const char* Current = nullptr;  // the entry of Word; Stop at the end
+  const char* Next = nullptr;     // the entry after it
+  const char* Stop = nullptr;
+  std::string Word;
+  std::size_t MinLength = 0;
+  std::size_t MaxLength = 0;
+};
+
+/// Words of a store in ascending order, as a forward range (a range-for loop, `std::ranges`).
+///
+/// It refers to its store's entries: the store must outlive it.
+class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
+ public:
+  /// An empty range.
+  TWordRange() = default;
+  /// The first word.
+  TWordIterator begin() const { return First; }
+  /// Past the last word.
+  TWordIterator end() const noexcept;
+
+ private:
+  friend class TWordStore;
+  explicit TWordRange(TWordIterator First) : First(std::move(First)) {}
+  TWordIterator First;
+};
+
+/// An immutable word store: a list of words of the letters `a` to `z` in ascending order (each
+/// once, unless an encoded file repeats one), each with three attributes, kept as
+/// prefix-compressed entries with an index for looking words up.
+///
+/// Made only by the static functions below, which read no settings, show no message and need no
+/// user interface. Copies share their entries. See the file's documentation for threads.
+class ZARNEL_API TWordStore {
+ public:
+  /// The form of a saved file.
+  enum class TForm {
+    Encoded,    ///< One prefix-compressed entry a line, keeping the attributes.
+    PlainText,  ///< One word a line; the attributes are not kept.
+  };
+
+  /// An empty store.
+  TWordStore();
+
+  /// Loads a word list file of either form, read once and whole.
+  ///
+  /// `-` is standard input. A file that is no regular file (a FIFO, a device, a pipe) is read as
+  /// a stream up to 512 MiB.
+  /// @param FileName the file's name
+  /// @throws EWordStoreError NotFound, NotReadable, TooLarge, OutOfMemory or BadEntry; no store
+  ///   is made then.
+  static TWordStore Load(const std::string& FileName);
+  /// A store of the bytes of a word list file, of either form, as Load reads them.
+  /// @throws EWordStoreError TooLarge, OutOfMemory or BadEntry.
+  static TWordStore FromBytes(std::span<const std::byte> Bytes);
+  /// As FromBytes, from text.
+  /// @throws EWordStoreError TooLarge, OutOfMemory or BadEntry.
+  static TWordStore FromText(std::string_view Text);
+  /// A store of the given words, ASCII lower-cased, sorted and each kept once, with no
+  /// attributes.
+  /// @throws EWordStoreError BadEntry for an empty word or one holding a byte that is no ASCII
+  ///   letter; TooLarge or OutOfMemory.
+  static TWordStore FromWords(std::span<const std::string_view> Words);
+  /// As FromWords(std::span<const std::string_view>), from any range of strings.
+  /// @throws EWordStoreError as that one.
+  template <std::ranges::input_range TWords>
+  requires std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view>
+  static TWordStore FromWords(TWords&& Words) {
+    std::vector<std::string_view> views;
+    for (auto&& word : Words) views.emplace_back(std::string_view(word));
+    return FromWords(std::span<const std::string_view>(views));
+  }
+
+  /// Whether the store holds Word, ASCII case ignored (`"Zebra"` finds `zebra`).
+  bool Contains(std::string_view Word) const noexcept;
+  /// The attributes of Word, ASCII case ignored, or none when the store does not hold it.
+  std::optional<TWordAttributes> Find(std::string_view Word) const noexcept;
+  /// How many words the store holds.
+  std::size_t Size() const noexcept;
+  /// Whether the store holds no word.
+  bool Empty() const noexcept { return Size() == 0; }
+  /// The length of the longest word; 0 for an empty store.
+  std::size_t LongestLength() const noexcept;
+  /// The bytes of memory the store holds, its entries and their index together.
+  std::size_t MemoryUsed() const noexcept;
+
+  /// The words that begin with Prefix (ASCII case ignored), all words for an empty one.
+  TWordRange WithPrefix(std::string_view Prefix) const;
+  /// The words whose first letter lies from First to Last (`a` to `z`, either case) and whose
+  /// length from MinLength to MaxLength; empty when a letter is none or the bounds cross.
+  TWordRange Words(char First, char Last, std::size_t MinLength, std::size_t MaxLength) const;
+  /// All words.
+  TWordRange All() const;
+  /// The first word of All().
+  TWordIterator begin() const;
+  /// Past the last word of All().
+  TWordIterator end() const noexcept;
+
+  /// Saves the store, as plain text when FileName ends in `.txt` (in any case), encoded
+  /// otherwise.
+  /// @throws EWordStoreError NotWritable or OutOfMemory; the file is then as it was.
+  void Save(const std::string& FileName) const;
+  /// Saves the store in the given form, with lines ended by CR LF as the game's saves end them.
+  /// An existing file is replaced only once the new one is
+  /// complete (a symbolic link is followed and stays a link, the file keeps its permissions); an
+  /// existing target that is no regular file, such as a FIFO, is written into.
+  /// @throws EWordStoreError NotWritable or OutOfMemory; a replaced file is then as it was.
+  void Save(const std::string& FileName, TForm Form) const;
+
+ private:
+  explicit TWordStore(std::shared_ptr<const Detail::TStoreData> Data);
+  // The words from the entry at byte First of the entries up to byte Stop, of those lengths.
+  TWordRange Between(std::size_t First, std::size_t Stop, std::size_t MinLength,
+                     std::size_t MaxLength) const;
+
+  std::shared_ptr<const Detail::TStoreData> Data;
+};
+
+}  // namespace Zarnel
