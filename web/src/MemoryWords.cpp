@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "zarnel/WordStore.h"
 #include "zarnel/dictionary/FileForm.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/ByteBuffer.h"
@@ -52,7 +54,7 @@ UDict::TWordList EntriesOf(std::string_view Bytes) {
 }
 
 // A new puzzle asks about the same few thousand words of four capitals again and again: each is
-// looked up once and its answer kept, which halves the page's first puzzle.
+// looked up once and its answer kept, which takes a fifth off the page's first puzzle.
 U_Zarnel::TWordCheck RememberingFourLetters(U_Zarnel::TWordCheck IsValidWord) {
   constexpr std::size_t Letters = 26;
   // 0 for a word not asked yet, 1 for no, 2 for yes.
@@ -69,13 +71,9 @@ U_Zarnel::TWordCheck RememberingFourLetters(U_Zarnel::TWordCheck IsValidWord) {
   };
 }
 
-}  // namespace
-
-U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
-  if (!UDict::IsEncodedDicText(Bytes)) {
-    throw EWordListBytesError("The word list received is not in the encoded form (" +
-                              std::to_string(Bytes.size()) + " bytes)");
-  }
+// The game's own store of the entries, for a list that a word store refuses though the game
+// reads it (empty lines, which the game takes for empty words, or entries out of order).
+U_Zarnel::TWordCheck GameStoreOf(std::string_view Bytes) {
   if (Bytes.size() >= MaxBytes) {
     throw EWordListBytesError("The word list received is too large (" +
                               std::to_string(Bytes.size()) + " bytes)");
@@ -84,7 +82,37 @@ U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
   Dic->WordList = EntriesOf(Bytes);
   Dic->BuildIndex();
   Dic->Loaded = true;
-  return RememberingFourLetters([Dic](const std::string& Word) { return Dic->IsValidWord(Word); });
+  return [Dic](const std::string& Word) { return Dic->IsValidWord(Word); };
+}
+
+// A word store of the bytes, or the game's store where a word store
+// refuses the entries.
+U_Zarnel::TWordCheck StoreOf(std::string_view Bytes) {
+  try {
+    // Copies of a word store share its entries.
+    return [Store = Zarnel::TWordStore::FromBytes(
+                std::as_bytes(std::span(Bytes.data(), Bytes.size())))](const std::string& Word) {
+      return Store.Contains(Word);
+    };
+  } catch (const Zarnel::EWordStoreError& Error) {
+    if (Error.Kind() != Zarnel::EWordStoreError::TKind::BadEntry) throw;
+    return GameStoreOf(Bytes);
+  }
+}
+
+}  // namespace
+
+U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
+  if (!UDict::IsEncodedDicText(Bytes)) {
+    throw EWordListBytesError("The word list received is not in the encoded form (" +
+                              std::to_string(Bytes.size()) + " bytes)");
+  }
+  try {
+    return RememberingFourLetters(StoreOf(Bytes));
+  } catch (const Zarnel::EWordStoreError& Error) {
+    throw EWordListBytesError(std::string("The word list received cannot be used: ") +
+                              Error.what());
+  }
 }
 
 }  // namespace ZarnelWeb
