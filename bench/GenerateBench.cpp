@@ -1,6 +1,8 @@
-// Making one puzzle from the game's Full.Dic and the common list, seed after seed, as
-// zarnel-dic generate and zarnel --today do; the slowest seed is reported beside the mean. The
-// second benchmark adds what a start of the game adds: loading both lists.
+// Making puzzles from the game's Full.Dic and the built-in common list, as zarnel-dic generate and
+// zarnel --today do: one puzzle of each level, seed after seed, with the slowest seed beside the
+// mean; the puzzle of a date, which makes the days of its year before it, for the last day of
+// every year from 2000 to 2100 (the dearest date of each year), with the slowest; and what a start
+// of the game adds: loading Full.Dic.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,11 +10,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/ScriptedUi.h"
-#include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
@@ -21,44 +22,75 @@ namespace {
 
 constexpr const char* FullDic = ZARNEL_FULL_DIC;
 
-bool ListsMissing(benchmark::State& State) {
-  if (std::filesystem::exists(FullDic) && std::filesystem::exists(U_Zarnel::DefaultCommonList()))
-    return false;
-  State.SkipWithError("Full.Dic or the common list is missing");
+bool ListMissing(benchmark::State& State) {
+  if (std::filesystem::exists(FullDic)) return false;
+  State.SkipWithError("Full.Dic is missing");
   return true;
 }
 
+double Milliseconds(std::chrono::steady_clock::time_point Start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start)
+      .count();
+}
+
 void BM_GeneratePuzzle(benchmark::State& State) {
-  if (ListsMissing(State)) return;
+  if (ListMissing(State)) return;
+  const auto Level = static_cast<U_Zarnel::TLevel>(State.range(0));
   Platform::TScopedScriptedUi Ui;
   UDict::TDic Dic(false);
   Dic.LoadDic(FullDic);
-  const auto Common =
-      U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(U_Zarnel::DefaultCommonList(), {}));
-  const U_Zarnel::TWordCheck Check = U_Zarnel::WordCheckOf(Dic);
+  const U_Zarnel::TGeneratorWords Words{.Common = U_Zarnel::BuiltInCommonWords(),
+                                        .IsValidWord = U_Zarnel::WordCheckOf(Dic)};
   std::uint64_t Seed = 0;
   double Slowest = 0;
   for (auto _ : State) {
     const auto Start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(U_Zarnel::GeneratePuzzle(Common, Check, Seed % 1000, "Puzzle"));
-    const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Start;
-    Slowest = std::max(Slowest, Took.count());
+    benchmark::DoNotOptimize(U_Zarnel::GeneratePuzzle(Words, Seed % 1000, Level, "Puzzle"));
+    Slowest = std::max(Slowest, Milliseconds(Start));
     ++Seed;
   }
+  State.SetLabel(std::string(U_Zarnel::LevelName(Level)));
   State.counters["slowest_ms"] = Slowest;
 }
-BENCHMARK(BM_GeneratePuzzle)->Unit(benchmark::kMillisecond)->Iterations(1000);
+BENCHMARK(BM_GeneratePuzzle)
+    ->Arg(static_cast<int>(U_Zarnel::TLevel::Easy))
+    ->Arg(static_cast<int>(U_Zarnel::TLevel::Medium))
+    ->Arg(static_cast<int>(U_Zarnel::TLevel::Hard))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
-void BM_MakeDatePuzzleFromFiles(benchmark::State& State) {
-  if (ListsMissing(State)) return;
+// One iteration is one year's last day, 2000 to 2100 in turn.
+void BM_LastDayOfTheYear(benchmark::State& State) {
+  if (ListMissing(State)) return;
   Platform::TScopedScriptedUi Ui;
-  const U_Zarnel::TDate Date{2026, 12, 23};
+  UDict::TDic Dic(false);
+  Dic.LoadDic(FullDic);
+  const U_Zarnel::TGeneratorWords Words{.Common = U_Zarnel::BuiltInCommonWords(),
+                                        .IsValidWord = U_Zarnel::WordCheckOf(Dic)};
+  int Year = 2000;
+  double Slowest = 0;
+  int SlowestYear = 0;
   for (auto _ : State) {
-    benchmark::DoNotOptimize(
-        U_Zarnel::MakeDatePuzzle(FullDic, U_Zarnel::DefaultCommonList(), Date));
+    const auto Start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(U_Zarnel::GenerateDatePuzzle(Words, {Year, 12, 31}));
+    if (const double Took = Milliseconds(Start); Took > Slowest) {
+      Slowest = Took;
+      SlowestYear = Year;
+    }
+    ++Year;
   }
+  State.counters["slowest_ms"] = Slowest;
+  State.counters["slowest_year"] = SlowestYear;
 }
-BENCHMARK(BM_MakeDatePuzzleFromFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LastDayOfTheYear)->Unit(benchmark::kMillisecond)->Iterations(101);
+
+void BM_MakeDatePuzzleFromFullDic(benchmark::State& State) {
+  if (ListMissing(State)) return;
+  Platform::TScopedScriptedUi Ui;
+  const U_Zarnel::TDate Date{2026, 12, 31};
+  for (auto _ : State) benchmark::DoNotOptimize(U_Zarnel::MakeDatePuzzle(FullDic, Date));
+}
+BENCHMARK(BM_MakeDatePuzzleFromFullDic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

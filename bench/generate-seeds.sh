@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the puzzles of consecutive seeds from the game's Full.Dic and the common list, and checks
 # every guarantee of each (one solution by the solver of zarnel-dic puzzle, solution words of the
-# common list, letters and beginnings distinct and sorted, six ambiguous beginnings) with the
+# common list, letters and beginnings distinct and sorted, the level's bands) at every level with the
 # generator's own test, in a release build of its own.
 #   bench/generate-seeds.sh [COUNT]    seeds 0 to COUNT - 1; default 1000
 set -euo pipefail
@@ -14,4 +14,4 @@ cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_
   -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_BENCH=OFF >&2
 cmake --build "$build" --target puzzle_generator_tests full_dic >&2
 ZARNEL_GENERATE_SEEDS="$count" "$build/bin/puzzle_generator_tests" \
-  --gtest_filter='GeneratedPuzzleTest.ConsecutiveSeedsGiveSoundPuzzles'
+  --gtest_filter='GeneratedPuzzleTest.ConsecutiveSeedsGiveSoundPuzzlesOfEveryLevel'

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web edition into build-web/site/ (or FOLDER/site/): the game compiled to WebAssembly,
-# its page, Full.Dic, the common four-letter words, the manifest, the icons and the service worker,
-# each text file beside a gzipped twin for servers that send those. Copy the site folder to any
-# static host.
+# its page, Full.Dic (the common words are built into the module), the manifest, the icons and the
+# service worker, each text file beside a gzipped twin for servers that send those. Copy the site
+# folder to any static host.
 #   scripts/build-web.sh [FOLDER]
 # ZARNEL_FULL_DIC=FILE takes a Full.Dic already made instead of building zarnel-dic for it.
 set -euo pipefail
@@ -14,7 +14,6 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-6}
 # Debian's modules only here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 word_list=${ZARNEL_WORD_LIST:-/usr/share/dict/american-english-large}
-common_list=${ZARNEL_COMMON_LIST:-/usr/share/dict/american-english}
 
 full_dic=${ZARNEL_FULL_DIC:-}
 if [ -z "$full_dic" ]; then
@@ -43,18 +42,15 @@ rsvg-convert --width 336 --height 336 --page-width 512 --page-height 512 --left 
   --background-color '#FFFFEA' --output "$site/icon-maskable-512.png" "$icon"
 cp "$full_dic" "$site/Full.Dic"
 [ -f "$full_dic.copyright" ] && cp "$full_dic.copyright" "$site/Full.Dic.copyright"
-# Only the lines of four small letters can give a puzzle's words, so the page fetches those alone:
-# the same puzzles as from the whole list, in a fiftieth of its bytes.
-LC_ALL=C grep -x '[a-z][a-z][a-z][a-z]' "$common_list" >"$site/Common.txt"
 
 # The service worker keeps what a visit fetches; its version changes with any of those bytes.
-cached=(./ index.html app.js style.css zarnel-web.js zarnel-web.wasm Full.Dic Common.txt
-  manifest.webmanifest icon.svg)
+cached=(./ index.html app.js style.css zarnel-web.js zarnel-web.wasm Full.Dic manifest.webmanifest
+  icon.svg)
 version=$(cd "$site" && cat "${cached[@]:1}" | sha256sum | cut -c1-16)
 files=$(printf "'%s', " "${cached[@]}")
 sed -i -e "s/@VERSION@/$version/" -e "s|@FILES@|${files%, }|" "$site/sw.js"
 
-for file in "$site"/*.{html,js,css,wasm,webmanifest,svg,txt} "$site/Full.Dic"; do
+for file in "$site"/*.{html,js,css,wasm,webmanifest,svg} "$site/Full.Dic"; do
   gzip -9 -n -k -f "$file"
 done
 echo "Built $site"

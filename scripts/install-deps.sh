@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fonts-liberation
-  wamerican-large wamerican scdoc)
+  wamerican-large wamerican scowl scdoc)
 # The web edition and its browser tests. npm comes with some other builds of node; Debian's is
 # installed only where there is none.
 web=(emscripten chromium chromium-driver python3-selenium librsvg2-bin)

@@ -25,7 +25,7 @@ fail() {
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for package in libqt6widgets6 libqt6svg6 wamerican; do
+for package in libqt6widgets6 libqt6svg6; do
   grep -q "\b$package\b" <<<"$depends" || fail "the package does not depend on $package"
 done
 grep -q -- '-dev\b' <<<"$depends" && fail "the package depends on a -dev package"

@@ -1,25 +1,31 @@
 // The generator's guarantees, checked from outside: on the program's own lists for a sample of
-// seeds and dates (ZARNEL_GENERATE_SEEDS sets how many seeds; bench/generate-seeds.sh runs 1,000),
-// and on small lists for its determinism and its failures.
+// seeds of each level, dates and a year of dates (ZARNEL_GENERATE_SEEDS sets how many seeds;
+// bench/generate-seeds.sh runs 1,000), and on small lists for the words it keeps out and its
+// failures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CaseTable.h"
 #include "TestWords.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/ScriptedUi.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
 #include "zarnel/puzzle/Random.h"
+#include "zarnel/puzzle/Reasoning.h"
 
 namespace U_Zarnel::Testing {
 namespace {
@@ -45,8 +51,8 @@ TEST(RandomTest, BelowStaysBelowItsBoundAndReachesEveryValue) {
 TEST(PuzzleDateTest, ReadsOnlyRealDatesWrittenInFull) {
   const auto Date = ParseDate("2024-02-29");
   ASSERT_TRUE(Date);
-  EXPECT_EQ(DateTitle(*Date), "Puzzle of 29 February 2024");
-  EXPECT_EQ(DateTitle(*ParseDate("2026-12-23")), "Puzzle of 23 December 2026");
+  EXPECT_EQ(DateTitle(*Date, TLevel::Hard), "Puzzle of 29 February 2024, hard");
+  EXPECT_EQ(DateTitle(*ParseDate("2026-12-23"), TLevel::Easy), "Puzzle of 23 December 2026, easy");
   for (const char* Bad :
        {"2023-02-29", "1900-02-29", "2026-13-01", "2026-00-10", "2026-04-31", "2026-4-03",
         "26-04-03", "2026/04/03", "0000-01-01", "2026-04-03 ", "+026-04-03", ""}) {
@@ -54,65 +60,221 @@ TEST(PuzzleDateTest, ReadsOnlyRealDatesWrittenInFull) {
   }
   EXPECT_TRUE(ParseDate("2000-02-29"));
   EXPECT_NE(DateSeed(*ParseDate("2026-12-23")), DateSeed(*ParseDate("2026-12-24")));
-  EXPECT_EQ(SeedTitle(42), "Puzzle 42");
+  EXPECT_EQ(SeedTitle(42, TLevel::Medium), "Puzzle 42, medium");
 }
 
-TEST(CommonWordsTest, OnlyLinesOfFourSmallLettersCount) {
-  EXPECT_EQ(CommonWordsOfList("able\nAdam\nit's\nabout\nbake\r\nax\ncafe \n\xC3\xA9t\xC3\xA9\n"
-                              "xiii\nlxiv\nblvd\nmild\nlynx\nzoom"),
-            (std::vector<std::string>{"ABLE", "BAKE", "MILD", "LYNX", "ZOOM"}));
+TEST(PuzzleDateTest, TheWeekBuildsUpToItsWeekend) {
+  // 21 December 2026 was a Monday.
+  const TLevel Week[] = {TLevel::Easy, TLevel::Easy, TLevel::Medium, TLevel::Medium,
+                         TLevel::Hard, TLevel::Hard, TLevel::Hard};
+  for (int Day = 0; Day < 14; ++Day) {
+    const TDate Date = DateOfDay(DayNumber({2026, 12, 21}) + Day);
+    EXPECT_EQ(LevelOfDate(Date), Week[Day % 7]) << DateName(Date);
+  }
+  EXPECT_EQ(LevelOfDate({2000, 1, 1}), TLevel::Hard);    // a Saturday
+  EXPECT_EQ(LevelOfDate({1969, 12, 29}), TLevel::Easy);  // a Monday before day 0
 }
 
-// Numerals of every place's forms stay out; words of the same letters that no numeral spells stay.
+TEST(PuzzleDateTest, DaysCountedAcrossMonthsYearsAndLeapDays) {
+  struct TCase {
+    TDate Date;
+    std::int64_t Day;
+  };
+  for (const TCase& Case :
+       {TCase{{1970, 1, 1}, 0}, TCase{{1969, 12, 31}, -1}, TCase{{2000, 3, 1}, 11017},
+        TCase{{2024, 2, 29}, 19782}, TCase{{1, 1, 1}, -719162}, TCase{{9999, 12, 31}, 2932896}}) {
+    EXPECT_EQ(DayNumber(Case.Date), Case.Day) << DateName(Case.Date);
+    const TDate Back = DateOfDay(Case.Day);
+    EXPECT_EQ(DateName(Back), DateName(Case.Date));
+  }
+}
+
+std::vector<std::string> WordsOf(const TCommonWords& Common) {
+  std::vector<std::string> Words;
+  for (const TCommonWord& Word : Common) Words.push_back(Word.Word);
+  return Words;
+}
+
+// Numerals of every place's forms stay out; words of the same letters that no numeral spells
+// stay.
 TEST(CommonWordsTest, RomanNumeralsStayOutAndWordsOfTheirLettersStay) {
   EXPECT_EQ(
-      CommonWordsOfList("mcmx\ncdxl\nxcix\nmmcd\ndcli\nmmxi\nlxvi\ncmiv\nmill\ndill\nlilt\n"
-                        "vivi\nmimi\ncivc\nxviv\nlimb\n"),
+      WordsOf(CommonWordsOfList("mcmx\ncdxl\nxcix\nmmcd\ndcli\nmmxi\nlxvi\ncmiv\nmill\ndill\nlilt\n"
+                                "vivi\nmimi\ncivc\nxviv\nlimb\n")),
       (std::vector<std::string>{"MILL", "DILL", "LILT", "VIVI", "MIMI", "CIVC", "XVIV", "LIMB"}));
 }
 
-// The printed puzzle's words and DORK: a puzzle with one solution, but only three beginnings that
-// take two letters, and no other puzzle of ten beginnings in them.
-TEST(GeneratorTest, RefusesWhenTheWordsAllowNoPuzzleHardEnough) {
-  std::set<std::string> Words = UniqueSolutionWords();
-  Words.insert("DORK");
-  const TWordCheck Check = CheckAgainst(Words);
-  EXPECT_THROW(GeneratePuzzle({Words.begin(), Words.end()}, Check, 1, "T"), EGenerateError);
+TEST(CommonWordsTest, OnlyLinesOfFourSmallLettersCountWithTheirSizes) {
+  const TCommonWords Words = CommonWordsOfList(
+      "able\nAdam\nit's\nabout\nbake 20\r\nax\ncafe \n\xC3\xA9t\xC3\xA9\n"
+      "xiii\nlxiv\nblvd\nmild 35\nlynx x\nzoom 10 \nzest 5");
+  std::vector<std::string> Found;
+  std::vector<int> Sizes;
+  for (const TCommonWord& Word : Words) {
+    Found.push_back(Word.Word);
+    Sizes.push_back(Word.Size);
+  }
+  EXPECT_EQ(Found, (std::vector<std::string>{"ABLE", "BAKE", "MILD", "ZEST"}));
+  EXPECT_EQ(Sizes, (std::vector<int>{0, 20, 35, 5}));
 }
 
-TEST(GeneratorTest, RefusesAtOnceWhenTheWordsHaveTooFewBeginnings) {
-  const std::set<std::string> Words = UniqueSolutionWords();  // nine beginnings
+TEST(CommonWordsTest, TheBuiltInListHoldsCommonWordsOfTheirSizesAndNoBlockedWord) {
+  const TCommonWords& Words = BuiltInCommonWords();
+  ASSERT_GT(Words.size(), 1500u);
+  std::map<std::string, int> SizeOf;
+  for (const TCommonWord& Word : Words) SizeOf[Word.Word] = Word.Size;
+  EXPECT_EQ(SizeOf.size(), Words.size()) << "a word is listed twice";
+  for (const auto& [Word, Size] : {std::pair{"ABLE", 10}, {"CATS", 20}, {"ZOOM", 20}})
+    EXPECT_EQ(SizeOf[Word], Size) << Word;
+  for (const auto& [Word, Size] : SizeOf)
+    EXPECT_TRUE(Size == 10 || Size == 20 || Size == 35) << Word;
+  // Names, abbreviations and words of the larger lists stay out.
+  for (const char* Out : {"ADAM", "BLVD", "XIII", "DEPT", "CONJ", "HASN"})
+    EXPECT_FALSE(SizeOf.contains(Out)) << Out;
+}
+
+TEST(BlockedWordsTest, TheBlockListHoldsItsWordsAndNothingElse) {
+  for (const char* Blocked : {"SHIT", "FUCK", "CUNT", "DYKE", "TITS", "PISS"})
+    EXPECT_TRUE(IsBlockedWord(Blocked)) << Blocked;
+  for (const char* Clean : {"DORK", "DIKE", "HUMP", "DAMN", "SHIN", "shit", "SHITS", ""})
+    EXPECT_FALSE(IsBlockedWord(Clean)) << Clean;
+}
+
+// A small world whose only puzzle, for every seed, is the printed one made easy: its ten words
+// and DORK, with the near misses BEEN, KITE, TEAM, REAL and SIGH that give four beginnings of two
+// letters. Each case adds one word, and a puzzle of its beginning instead of another is sound, so
+// that only the rule under test keeps the word out.
+struct TKeptOutCase {
+  const char* Name;
+  std::string Line;       // the common list's added line
+  std::string Beginning;  // the beginning the word would bring
+  TLevel Level;
+  bool Shown;  // whether some seed shows the beginning
+};
+
+class KeptOutTest : public testing::TestWithParam<TKeptOutCase> {};
+
+TEST_P(KeptOutTest, SeedsShowTheWordOnlyWhenTheRulesAllowIt) {
+  const TKeptOutCase& Case = GetParam();
+  std::set<std::string> Check = UniqueSolutionWords();
+  Check.insert({"REAL", "SIGH"});
+  std::string Word = Case.Line.substr(0, 4);
+  for (char& C : Word) C = static_cast<char>(C - 'a' + 'A');
+  Check.insert(Word);
+  const TGeneratorWords Words{
+      .Common = CommonWordsOfList("ahem 10\nbeef 10\nchug 10\ndork 10\ngave 10\nkith 10\n"
+                                  "minx 10\nread 10\nsign 10\nteal 10\n" +
+                                  Case.Line),
+      .IsValidWord = CheckAgainst(Check)};
+  int Shown = 0;
+  for (std::uint64_t Seed = 0; Seed < 40; ++Seed) {
+    const TGeneratedPuzzle Made = GeneratePuzzle(Words, Seed, Case.Level, "T");
+    const auto& Beginnings = Made.Puzzle.Beginnings;
+    Shown += std::find(Beginnings.begin(), Beginnings.end(), Case.Beginning) != Beginnings.end();
+  }
+  if (Case.Shown) {
+    EXPECT_GT(Shown, 0);
+  } else {
+    EXPECT_EQ(Shown, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, KeptOutTest,
+    testing::Values(TKeptOutCase{"CleanWordIsUsed", "dock 10", "DOC", TLevel::Easy, true},
+                    TKeptOutCase{"BlockedWordIsNoAnswer", "dick 10", "DIC", TLevel::Easy, false},
+                    TKeptOutCase{"AbbreviationIsNoAnswer", "blvd 10", "BLV", TLevel::Easy, false},
+                    TKeptOutCase{"RareWordIsNoEasyAnswer", "snug 35", "SNU", TLevel::Easy, false},
+                    TKeptOutCase{"CommonWordIsAnEasyAnswer", "snug 20", "SNU", TLevel::Easy, true},
+                    // DON and the G of CHUG would make a blocked word.
+                    TKeptOutCase{"BeginningOfABlockedWordIsNotShown", "done 10", "DON",
+                                 TLevel::Easy, false}),
+    TCaseName());
+
+TEST(GeneratorTest, RefusesWhenTheWordsAllowNoPuzzleOfTheLevel) {
+  const std::set<std::string> Words = UniqueSolutionWords();
+  TGeneratorWords Given{.Common = {}, .IsValidWord = CheckAgainst(Words)};
+  for (const std::string& Word : Words) Given.Common.push_back({Word, 10});
+  Given.Common.push_back({"DORK", 10});
+  // Three beginnings of two letters and four dead ends: too few for a hard puzzle.
   try {
-    GeneratePuzzle({Words.begin(), Words.end()}, CheckAgainst(Words), 1, "T");
+    GeneratePuzzle(Given, 1, TLevel::Hard, "T");
     ADD_FAILURE() << "made a puzzle";
   } catch (const EGenerateError& Error) {
     EXPECT_STREQ(Error.what(),
-                 "the common words that the list holds have only 9 beginnings and 9 last "
-                 "letters; a puzzle needs ten of each");
+                 "no hard puzzle with one solution found in 80000 tries; the word list accepts "
+                 "13 four-letter words of the built-in common list");
   }
-  EXPECT_THROW(GeneratePuzzle({}, CheckAgainst(Words), 1, "T"), EGenerateError);
 }
+
+struct TFaultCase {
+  const char* Name;
+  std::string Common;  // the common list's text
+  std::string Valid;   // the words the word list holds, in capitals, space-separated
+  std::string Message;
+};
+
+class ListFaultTest : public testing::TestWithParam<TFaultCase> {};
+
+TEST_P(ListFaultTest, NamesTheListAtFaultAndCountsInGoodEnglish) {
+  std::set<std::string> Valid;
+  std::istringstream Stream(GetParam().Valid);
+  for (std::string Word; Stream >> Word;) Valid.insert(Word);
+  const TGeneratorWords Words{.Common = CommonWordsOfList(GetParam().Common),
+                              .IsValidWord = CheckAgainst(Valid),
+                              .CommonListName = "the common list c.txt",
+                              .WordListName = "the word list w.txt"};
+  try {
+    GeneratePuzzle(Words, 1, TLevel::Medium, "T");
+    ADD_FAILURE() << "made a puzzle";
+  } catch (const EGenerateError& Error) {
+    EXPECT_EQ(Error.what(), GetParam().Message);
+  }
+}
+
+// Ten words of ten beginnings and ten last letters; DORK, which the game always accepts, is not
+// among them.
+const std::string TenWords = "ahem\nbeef\nchug\ndoor\ngave\nkith\nminx\nread\nsign\nteal\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ListFaultTest,
+    testing::Values(
+        TFaultCase{"EmptyCommonList", "", "AHEM",
+                   "the common list c.txt has only 0 four-letter words that a puzzle may use, "
+                   "with 0 beginnings and 0 last letters; a puzzle needs ten of each"},
+        TFaultCase{"OneWordAndABlockedOne", "ahem\nshit\n", "AHEM SHIT",
+                   "the common list c.txt has only 1 four-letter word that a puzzle may use, "
+                   "with 1 beginning and 1 last letter; a puzzle needs ten of each"},
+        TFaultCase{"WordListWithoutAnyOfThem", TenWords, "ZEBRA",
+                   "the word list w.txt has no four-letter word that the common list c.txt "
+                   "holds"},
+        TFaultCase{"WordListWithOne", TenWords, "AHEM",
+                   "the word list w.txt has only 1 of the 10 four-letter words of the common "
+                   "list c.txt, with 1 beginning and 1 last letter; a puzzle needs ten of "
+                   "each"}),
+    TCaseName());
 
 // The program's own lists, as the game's --today uses them.
 class GeneratedPuzzleTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::filesystem::exists(ZARNEL_FULL_DIC) || !std::filesystem::exists(DefaultCommonList()))
-      return;
+    if (!std::filesystem::exists(ZARNEL_FULL_DIC)) return;
     Platform::TScopedScriptedUi Ui;  // the loader's busy cursor
     Dic = new UDict::TDic(false);
     Dic->LoadDic(ZARNEL_FULL_DIC);
-    const std::string List = Platform::ReadWholeFile(DefaultCommonList(), {});
-    Common = new std::vector<std::string>(CommonWordsOfList(List));
-    Platform::SplitPlainTextLines(List, [](std::string_view Line) { ListLines.emplace(Line); });
+    for (const TCommonWord& Word : BuiltInCommonWords()) SizeOf[Word.Word] = Word.Size;
   }
 
   void SetUp() override {
-    if (Dic == nullptr) GTEST_SKIP() << "Full.Dic or the common list is missing";
+    if (Dic == nullptr) GTEST_SKIP() << "Full.Dic is missing";
   }
 
-  TGeneratedPuzzle Make(std::uint64_t Seed) {
-    return GeneratePuzzle(*Common, WordCheckOf(*Dic), Seed, "Puzzle");
+  static TGeneratorWords Words() {
+    return {.Common = BuiltInCommonWords(), .IsValidWord = WordCheckOf(*Dic)};
+  }
+
+  TGeneratedPuzzle Make(std::uint64_t Seed, TLevel Level = TLevel::Medium) {
+    return GeneratePuzzle(Words(), Seed, Level, "Puzzle");
   }
 
   // Every guarantee, judged here without the generator's own helpers.
@@ -121,10 +283,11 @@ class GeneratedPuzzleTest : public testing::Test {
     const auto Solutions = SolvePuzzle(Puzzle, WordCheckOf(*Dic));
     ASSERT_EQ(Solutions.size(), 1u) << Puzzle.Letters;
     EXPECT_EQ(Solutions.front(), Made.Solution);
+    ASSERT_TRUE(Puzzle.Level);
+    const TLevelBand Band = LevelBand(*Puzzle.Level);
     for (const std::string& Word : Made.Solution) {
-      std::string Small = Word;
-      for (char& C : Small) C = static_cast<char>(C - 'A' + 'a');
-      EXPECT_TRUE(ListLines.contains(Small)) << Word << " is not a line of the common list";
+      ASSERT_TRUE(SizeOf.contains(Word)) << Word << " is not a common word";
+      EXPECT_LE(SizeOf[Word], Band.MaxWordSize) << Word;
     }
     EXPECT_TRUE(std::is_sorted(Puzzle.Letters.begin(), Puzzle.Letters.end()));
     EXPECT_EQ(std::set<char>(Puzzle.Letters.begin(), Puzzle.Letters.end()).size(), 10u);
@@ -136,18 +299,23 @@ class GeneratedPuzzleTest : public testing::Test {
       int Taken = 0;
       for (const char Letter : Puzzle.Letters) {
         const std::string Word = Beginning + Letter;
+        EXPECT_FALSE(IsBlockedWord(Word)) << Word;
         Taken += Dic->IsValidWord(Word) || Word == "DORK";
       }
       Ambiguous += Taken >= 2;
       Accepted += Taken;
     }
-    EXPECT_GE(Ambiguous, 6) << Puzzle.Letters;
-    EXPECT_EQ(Made.Difficulty, Accepted - 10);
+    EXPECT_GE(Ambiguous, Band.MinAmbiguous) << Puzzle.Letters;
+    EXPECT_EQ(Made.DeadEnds, Accepted - 10);
+    EXPECT_GE(Made.DeadEnds, Band.MinDeadEnds);
+    EXPECT_LE(Made.DeadEnds, Band.MaxDeadEnds);
+    EXPECT_EQ(ReasoningRounds(FitsOf(Puzzle, WordCheckOf(*Dic))), Made.Rounds);
+    EXPECT_GE(Made.Rounds, Band.MinRounds);
+    EXPECT_LE(Made.Rounds, Band.MaxRounds);
   }
 
   static inline UDict::TDic* Dic = nullptr;
-  static inline std::vector<std::string>* Common = nullptr;
-  static inline std::set<std::string> ListLines;
+  static inline std::map<std::string, int> SizeOf;
 };
 
 int SeedCount() {
@@ -155,27 +323,107 @@ int SeedCount() {
   return Count ? std::atoi(Count) : 20;
 }
 
-TEST_F(GeneratedPuzzleTest, ConsecutiveSeedsGiveSoundPuzzles) {
-  for (int Seed = 0; Seed < SeedCount(); ++Seed) {
-    SCOPED_TRACE("seed " + std::to_string(Seed));
-    ExpectSound(Make(static_cast<std::uint64_t>(Seed)));
+TEST_F(GeneratedPuzzleTest, ConsecutiveSeedsGiveSoundPuzzlesOfEveryLevel) {
+  for (const TLevel Level : AllLevels) {
+    for (int Seed = 0; Seed < SeedCount(); ++Seed) {
+      SCOPED_TRACE(std::string(LevelName(Level)) + " seed " + std::to_string(Seed));
+      ExpectSound(Make(static_cast<std::uint64_t>(Seed), Level));
+    }
   }
 }
 
-TEST_F(GeneratedPuzzleTest, DatesGiveSoundPuzzles) {
-  for (const char* Text : {"2026-12-23", "2024-02-29", "2000-01-01", "0001-01-01", "9999-12-31"}) {
-    SCOPED_TRACE(Text);
-    ExpectSound(Make(DateSeed(*ParseDate(Text))));
+// Easy has fewer dead ends and no more rounds than medium, hard more of both.
+TEST_F(GeneratedPuzzleTest, LevelsDifferInDeadEndsAndRounds) {
+  std::map<TLevel, std::vector<int>> DeadEnds, Rounds;
+  for (const TLevel Level : AllLevels) {
+    for (std::uint64_t Seed = 0; Seed < 30; ++Seed) {
+      const TGeneratedPuzzle Made = Make(Seed, Level);
+      DeadEnds[Level].push_back(Made.DeadEnds);
+      Rounds[Level].push_back(Made.Rounds);
+    }
   }
+  const auto Median = [](std::vector<int> Values) {
+    std::sort(Values.begin(), Values.end());
+    return Values[Values.size() / 2];
+  };
+  EXPECT_LT(Median(DeadEnds[TLevel::Easy]), Median(DeadEnds[TLevel::Medium]));
+  EXPECT_LT(Median(DeadEnds[TLevel::Medium]), Median(DeadEnds[TLevel::Hard]));
+  EXPECT_LE(Median(Rounds[TLevel::Easy]), Median(Rounds[TLevel::Medium]));
+  EXPECT_LT(Median(Rounds[TLevel::Medium]), Median(Rounds[TLevel::Hard]));
+}
+
+TEST_F(GeneratedPuzzleTest, DatesGiveSoundPuzzlesAtTheirWeekdaysLevels) {
+  for (const char* Text : {"2026-12-23", "2024-02-29", "2000-01-01", "2027-01-04"}) {
+    SCOPED_TRACE(Text);
+    const TDate Date = *ParseDate(Text);
+    const TGeneratedPuzzle Made = GenerateDatePuzzle(Words(), Date);
+    EXPECT_EQ(Made.Puzzle.Level, LevelOfDate(Date));
+    EXPECT_EQ(Made.Puzzle.Title, DateTitle(Date, LevelOfDate(Date)));
+    ExpectSound(Made);
+    const TGeneratedPuzzle Hard = GenerateDatePuzzle(Words(), Date, TLevel::Hard);
+    EXPECT_EQ(Hard.Puzzle.Title, DateTitle(Date, TLevel::Hard));
+    ExpectSound(Hard);
+  }
+}
+
+// A year of dates and the days into the next: no answer within six days of itself, across New
+// Year too, none on more than three days of a year, and no letter's words favoured.
+TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
+  const std::vector<TGeneratedPuzzle> Days =
+      GenerateDatePuzzles(Words(), {2027, 1, 1}, {2028, 1, 10});
+  ASSERT_EQ(Days.size(), 365u + 10u);
+  std::map<std::string, int> Uses;
+  for (std::size_t Day = 0; Day < Days.size(); ++Day) {
+    const TSolution& Answers = Days[Day].Solution;
+    for (std::size_t Before = Day >= 6 ? Day - 6 : 0; Before < Day; ++Before) {
+      for (const std::string& Word : Days[Before].Solution) {
+        EXPECT_EQ(std::count(Answers.begin(), Answers.end(), Word), 0)
+            << Word << " on day " << Day << " and " << Before;
+      }
+    }
+    if (Day < 365) {
+      for (const std::string& Word : Answers) ++Uses[Word];
+    }
+  }
+  for (const auto& [Word, Count] : Uses) EXPECT_LE(Count, 3) << Word;
+  // Each date's puzzle alone is the run's.
+  for (const std::size_t Day : {0u, 40u, 364u, 370u}) {
+    const TDate Date = DateOfDay(DayNumber({2027, 1, 1}) + static_cast<std::int64_t>(Day));
+    EXPECT_EQ(GenerateDatePuzzle(Words(), Date).Puzzle, Days[Day].Puzzle) << DateName(Date);
+  }
+  // Answers per candidate word, by last letter, for the letters of at least twenty words that
+  // do not stand in nearly every puzzle.
+  std::map<char, int> Candidates, Answers;
+  for (const auto& [Word, Size] : SizeOf) Candidates[Word[3]] += Dic->IsValidWord(Word);
+  for (const auto& [Word, Count] : Uses) Answers[Word[3]] += Count;
+  std::vector<double> Rates;
+  for (const auto& [Letter, Count] : Candidates) {
+    if (Count >= 20 && Answers[Letter] < 330) Rates.push_back(1.0 * Answers[Letter] / Count);
+  }
+  ASSERT_GT(Rates.size(), 8u);
+  const auto [Least, Most] = std::minmax_element(Rates.begin(), Rates.end());
+  EXPECT_LT(*Most, *Least * 1.4) << "some letters' words are favoured";
 }
 
 TEST_F(GeneratedPuzzleTest, SameSeedSamePuzzleWhateverTheListOrder) {
   const TGeneratedPuzzle First = Make(11);
-  std::vector<std::string> Reversed(Common->rbegin(), Common->rend());
-  const TGeneratedPuzzle Again = GeneratePuzzle(Reversed, WordCheckOf(*Dic), 11, "Puzzle");
+  TGeneratorWords Reversed = Words();
+  std::reverse(Reversed.Common.begin(), Reversed.Common.end());
+  const TGeneratedPuzzle Again = GeneratePuzzle(Reversed, 11, TLevel::Medium, "Puzzle");
   EXPECT_EQ(First.Puzzle, Again.Puzzle);
   EXPECT_EQ(First.Solution, Again.Solution);
   EXPECT_NE(Make(12).Puzzle, First.Puzzle);
+}
+
+// Full.Dic holds whole words only, and the printed puzzle keeps its one solution with it.
+TEST_F(GeneratedPuzzleTest, FullDicHoldsWholeWordsAndSolvesThePrintedPuzzleOnce) {
+  for (const char* Piece : {"HASN", "DIDN", "WASN", "AREN", "CLAT", "CHES", "BART", "GAIL"})
+    EXPECT_FALSE(Dic->IsValidWord(Piece)) << Piece;
+  for (const char* Word : {"AHEM", "CLAN", "ZEBRA"}) EXPECT_TRUE(Dic->IsValidWord(Word)) << Word;
+  const auto Solutions = SolvePuzzle(WordCheckOf(*Dic));
+  ASSERT_EQ(Solutions.size(), 1u);
+  EXPECT_EQ(Solutions.front(), (TSolution{"AHEM", "BEEF", "CHUG", "DORK", "GAVE", "KITH", "MINX",
+                                          "READ", "SIGN", "TEAL"}));
 }
 
 }  // namespace

@@ -171,7 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
         TBrokenFile{"LetterTwice", FileText("A", GoodWords, "DEFGHKLMNN"),
                     "Letters: N is given twice"},
         TBrokenFile{"LettersUnsorted", FileText("A", GoodWords, "DEFGHKLMXN"),
-                    "Letters: X stands before N; the letters must be in alphabetical order"}),
+                    "Letters: X stands before N; the letters must be in alphabetical order"},
+        TBrokenFile{"UnknownLevel", FileText("A", GoodWords, L) + "Level=extreme\r\n",
+                    "Level: \"extreme\" is not easy, medium or hard"},
+        TBrokenFile{"LevelInCapitals", FileText("A", GoodWords, L) + "Level=Hard\r\n",
+                    "Level: \"Hard\" is not easy, medium or hard"},
+        TBrokenFile{"EmptyLevel", FileText("A", GoodWords, L) + "Level=\r\n",
+                    "Level: \"\" is not easy, medium or hard"}),
     TCaseName());
 
 TEST(PuzzleFileTest, WrittenLinesReadBackTheSamePuzzle) {
@@ -182,6 +188,25 @@ TEST(PuzzleFileTest, WrittenLinesReadBackTheSamePuzzle) {
   EXPECT_EQ(Text, "[Puzzle]\r\n; difficulty 12\r\nTitle=Puzzle 7\r\nWords=" + GoodWords +
                       "\r\nLetters=DEFGHKLMNX\r\n");
   EXPECT_EQ(ParsePuzzleText(Text, FileName), Puzzle);
+}
+
+// Files made before levels have no Level key; a puzzle with a level writes and reads it back.
+TEST(PuzzleFileTest, TheLevelIsReadAndWrittenWhenThereIsOne) {
+  EXPECT_EQ(ParsePuzzleText(FileText("A", GoodWords, "DEFGHKLMNX"), FileName).Level, std::nullopt);
+  for (const TLevel Level : AllLevels) {
+    TPuzzle Puzzle = PrintedPuzzle();
+    Puzzle.Level = Level;
+    std::string Text;
+    for (const std::string& Line : PuzzleFileLines(Puzzle, {})) Text += Line + "\r\n";
+    EXPECT_EQ(Text, FileText(Puzzle.Title, GoodWords, "DEFGHKLMNX") +
+                        "Level=" + std::string(LevelName(Level)) + "\r\n");
+    EXPECT_EQ(ParsePuzzleText(Text, FileName), Puzzle);
+  }
+  EXPECT_EQ(ParsePuzzleText(
+                "[Puzzle]\r\nlevel = easy\r\n" + FileText("A", GoodWords, "DEFGHKLMNX").substr(10),
+                FileName)
+                .Level,
+            TLevel::Easy);
 }
 
 TEST(PuzzleFileTest, AMissingFileIsAFileError) {

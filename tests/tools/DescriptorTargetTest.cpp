@@ -29,7 +29,7 @@ class DescriptorTargetTest : public ToolTest, public testing::WithParamInterface
 
   void SetUp() override {
     if (GetParam().Args.front() == "generate" && !GenerateHasItsLists())
-      GTEST_SKIP() << "Full.Dic or " << CommonList << " is missing";
+      GTEST_SKIP() << "Full.Dic is missing";
     Source = WriteFile("words.txt", "cat dog\n");
     // What the command writes to standard output, to compare with what it appends.
     const TToolRun Plain = RunZarnelDic(Arguments("-"));

@@ -8,7 +8,7 @@ namespace {
 class GenerateTest : public ToolTest {
  protected:
   void SetUp() override {
-    if (!GenerateHasItsLists()) GTEST_SKIP() << "Full.Dic or " << CommonList << " is missing";
+    if (!GenerateHasItsLists()) GTEST_SKIP() << "Full.Dic is missing";
   }
 };
 
@@ -18,28 +18,65 @@ TEST_F(GenerateTest, WritesAPuzzleFileWithOneSolution) {
   // Debian 12's lists give this puzzle on every machine.
   EXPECT_EQ(Made.Out,
             "[Puzzle]\r\n"
-            "; difficulty 16 (words that fit but are not in the solution)\r\n"
-            "Title=Puzzle 1\r\n"
-            "Words=AFA BAS MKA REE RIN RUN SLA WHI WIR YES\r\n"
-            "Letters=EGHKMRSTYZ\r\n");
+            "; 14 dead ends (words that fit but are not in the solution), 3 rounds of "
+            "reasoning\r\n"
+            "Title=Puzzle 1, medium\r\n"
+            "Words=AWA GAL GIR MUG NOO POM RAF SUE TAL WAL\r\n"
+            "Letters=CDEKLNPSTY\r\n"
+            "Level=medium\r\n");
   const TToolRun Solved =
       RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, WriteFile("seed-1.puzzle", Made.Out)});
   EXPECT_EQ(Solved.Status, 0) << Solved.Err;
-  EXPECT_EQ(Solved.Out, "AFAR BASH MKAY REEK RING RUNS SLAM WHIZ WIRE YEST\n1 solution\n");
+  EXPECT_EQ(Solved.Out, "AWAY GALE GIRL MUGS NOON POMP RAFT SUED TALC WALK\n1 solution\n");
 }
 
 TEST_F(GenerateTest, OutputFileHoldsTheSameBytesAsStandardOutput) {
   const std::string Output = Folder / "day.puzzle";
-  const std::vector<std::string> Args = {"generate",   ZARNEL_FULL_DIC, "--date",
-                                         "2026-12-23", "--common",      CommonList};
+  const std::vector<std::string> Args = {"generate", ZARNEL_FULL_DIC, "--date", "2026-12-23"};
   const TToolRun ToFile = RunZarnelDic({Args[0], Args[1], Args[2], Args[3], "-o", Output});
   ASSERT_EQ(ToFile.Status, 0) << ToFile.Err;
   EXPECT_EQ(ToFile.Out, "");
   const TToolRun ToOut = RunZarnelDic(Args);
   EXPECT_EQ(ReadBytes(Output), ToOut.Out);
-  EXPECT_NE(ToOut.Out.find("\r\nTitle=Puzzle of 23 December 2026\r\n"), std::string::npos);
+  // A Wednesday: medium.
+  EXPECT_NE(ToOut.Out.find("\r\nTitle=Puzzle of 23 December 2026, medium\r\n"), std::string::npos);
   EXPECT_EQ(RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, Output}).Status, 0);
 }
+
+struct TLevelCase {
+  const char* Name;
+  std::vector<std::string> Args;  // after generate and the word list
+  std::string Title;
+  std::string Level;
+};
+
+class GenerateLevelTest : public GenerateTest, public testing::WithParamInterface<TLevelCase> {};
+
+TEST_P(GenerateLevelTest, NamesTheLevelInTitleAndKey) {
+  std::vector<std::string> Args = {"generate", ZARNEL_FULL_DIC};
+  Args.insert(Args.end(), GetParam().Args.begin(), GetParam().Args.end());
+  const TToolRun Made = RunZarnelDic(Args);
+  ASSERT_EQ(Made.Status, 0) << Made.Err;
+  EXPECT_NE(Made.Out.find("\r\nTitle=" + GetParam().Title + "\r\n"), std::string::npos) << Made.Out;
+  EXPECT_NE(Made.Out.find("\r\nLevel=" + GetParam().Level + "\r\n"), std::string::npos) << Made.Out;
+  EXPECT_EQ(RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, WriteFile("made.puzzle", Made.Out)}).Status,
+            0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, GenerateLevelTest,
+    testing::Values(
+        TLevelCase{"SeedDefault", {"--seed", "7"}, "Puzzle 7, medium", "medium"},
+        TLevelCase{"SeedEasy", {"--seed", "7", "--level", "easy"}, "Puzzle 7, easy", "easy"},
+        TLevelCase{
+            "DateOfAMonday", {"--date", "2026-12-21"}, "Puzzle of 21 December 2026, easy", "easy"},
+        TLevelCase{
+            "DateOfASunday", {"--date", "2026-12-27"}, "Puzzle of 27 December 2026, hard", "hard"},
+        TLevelCase{"DateAtAnotherLevel",
+                   {"--date", "2026-12-27", "--level=medium"},
+                   "Puzzle of 27 December 2026, medium",
+                   "medium"}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(GenerateTest, TodayIsTheDefault) {
   const TToolRun Made = RunZarnelDic({"generate", ZARNEL_FULL_DIC});
@@ -59,17 +96,32 @@ TEST_F(ToolTest, GenerateRefusesBadOptions) {
                    "--seed wants a whole number");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "-o", ""}), "the output file name is empty");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "-x"}), "unknown option '-x'");
+  ExpectUsageError(RunZarnelDic({"generate", Dic, "--level", "Hard"}),
+                   "--level wants easy, medium or hard, not 'Hard'");
 }
 
-TEST_F(ToolTest, GenerateSaysWhyTheListsGiveNoPuzzle) {
+TEST_F(ToolTest, GenerateSaysWhichListGivesNoPuzzle) {
   const std::string Common = WriteFile("common.txt", "ahem\nbeef\nchug\n");
-  const TToolRun Run = RunZarnelDic(
-      {"generate", WriteFile("words.txt", "ahem beef chug"), "--seed", "1", "--common", Common});
-  EXPECT_EQ(Run.Status, 2);
-  EXPECT_EQ(Run.Out, "");
-  EXPECT_EQ(Run.Err,
-            "zarnel-dic: the common words that the list holds have only 3 beginnings and 3 last "
-            "letters; a puzzle needs ten of each\n");
+  const std::string Words = WriteFile("words.txt", "ahem beef chug");
+  const TToolRun Small = RunZarnelDic({"generate", Words, "--seed", "1", "--common", Common});
+  EXPECT_EQ(Small.Status, 2);
+  EXPECT_EQ(Small.Out, "");
+  EXPECT_EQ(Small.Err, "zarnel-dic: the common list " + Common +
+                           " has only 3 four-letter words that a puzzle may use, with 3 "
+                           "beginnings and 3 last letters; a puzzle needs ten of each\n");
+  // The built-in common list is not at fault when the word list holds but one of its words.
+  const std::string FewWords = WriteFile("few.txt", "able");
+  const TToolRun Few = RunZarnelDic({"generate", FewWords, "--seed", "1"});
+  EXPECT_EQ(Few.Status, 2);
+  EXPECT_EQ(Few.Out, "");
+  EXPECT_NE(Few.Err.find("zarnel-dic: the word list " + FewWords + " has only 1 of the "),
+            std::string::npos)
+      << Few.Err;
+  EXPECT_NE(
+      Few.Err.find(" four-letter words of the built-in common list, with 1 beginning and 1 last "
+                   "letter; a puzzle needs ten of each\n"),
+      std::string::npos)
+      << Few.Err;
 }
 
 TEST_F(ToolTest, PuzzleSolvesAPuzzleFile) {

@@ -28,7 +28,7 @@ class ReadOnlyTargetTest : public ToolTest, public testing::WithParamInterface<T
 TEST_P(ReadOnlyTargetTest, IsWrittenOnlyWhereTheModeLetsTheUser) {
   const TReadOnlyCase& Case = GetParam();
   if (Case.Args.front() == "generate" && !GenerateHasItsLists())
-    GTEST_SKIP() << "Full.Dic or " << CommonList << " is missing";
+    GTEST_SKIP() << "Full.Dic is missing";
   const std::string Source = WriteFile("words.txt", "cat dog\n");
   const std::string Target = WriteFile("target.dic", "old\r\n");
   ASSERT_EQ(chmod(Target.c_str(), Case.Mode), 0);

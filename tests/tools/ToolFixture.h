@@ -27,10 +27,9 @@ class ToolTest : public testing::Test {
   PlatformTests::TTempFolder Folder;
 };
 
-// The common list that generate reads by default: with the built Full.Dic, what its runs need.
-inline constexpr const char* CommonList = "/usr/share/dict/american-english";
+// generate's common words are built in: the built Full.Dic is all that its runs need.
 inline bool GenerateHasItsLists() {
-  return std::filesystem::exists(ZARNEL_FULL_DIC) && std::filesystem::exists(CommonList);
+  return std::filesystem::exists(ZARNEL_FULL_DIC);
 }
 
 // Args, each that is a key of Names (a placeholder such as "OUT") replaced by its name.

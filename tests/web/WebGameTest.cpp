@@ -86,9 +86,8 @@ TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
 
 // On the program's own lists, as the page has them.
 TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
-  TWebGame Game(
-      WordCheckFromBytes(Platform::ReadWholeFile(ZARNEL_FULL_DIC, {})),
-      U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(U_Zarnel::DefaultCommonList(), {})));
+  TWebGame Game(WordCheckFromBytes(Platform::ReadWholeFile(ZARNEL_FULL_DIC, {})),
+                U_Zarnel::BuiltInCommonWords());
   const std::string File =
       "[Puzzle]\r\nTitle=From a file\r\nWords=ARE BAN CAT DOG EAR FIN GUM HAT INK JOT\r\n"
       "Letters=ADEKLNSTYZ\r\n";
@@ -98,8 +97,8 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
   };
   const std::vector<TCase> Cases = {
       {[&] { return Game.OpenDate("2027-01-01"); }, "date=2027-01-01", "2027-01-01",
-       "Puzzle of 1 January 2027"},
-      {[&] { return Game.OpenSeed("007"); }, "seed=7", "", "Puzzle 7"},
+       "Puzzle of 1 January 2027, hard"},
+      {[&] { return Game.OpenSeed("007"); }, "seed=7", "", "Puzzle 7, medium"},
       {[&] { return Game.OpenFile(File, "f.puzzle"); }, "", "", "From a file"},
       {[&] { return (Game.OpenPrinted(), std::string()); }, "printed", "",
        U_Zarnel::PrintedPuzzle().Title},

@@ -32,7 +32,7 @@ class Site:
 
     def write_baseline(self):
         # The same bytes as a first visit fetches, with nothing run: the page's floor.
-        files = ['style.css', 'zarnel-web.js', 'app.js', 'zarnel-web.wasm', 'Full.Dic', 'Common.txt']
+        files = ['style.css', 'zarnel-web.js', 'app.js', 'zarnel-web.wasm', 'Full.Dic']
         script = ('Promise.all(%r.map((name) => fetch(name).then((r) => r.arrayBuffer())))'
                   '.then(() => { performance.mark("zarnel-playable"); '
                   'document.body.dataset.playable = "true"; });') % files

@@ -432,7 +432,7 @@ class OfflineAndLoadTest(unittest.TestCase):
             WebDriverWait(fresh.driver, 30).until(lambda driver: driver.execute_async_script(
                 'const done = arguments[arguments.length - 1];'
                 'caches.keys().then((k) => k.length ? caches.open(k[0]) : null)'
-                '.then((c) => c ? c.keys() : []).then((r) => done(r.length >= 10));'))
+                '.then((c) => c ? c.keys() : []).then((r) => done(r.length >= 9));'))
             sent = SITE.take_count()
             total = sum(sent.values())
             print('First visit: %d bytes transferred (%.1f KB) in %d responses; largest: %s' % (
@@ -455,7 +455,7 @@ class OfflineAndLoadTest(unittest.TestCase):
                         'offline': False, 'latency': link[1], 'downloadThroughput': link[0],
                         'uploadThroughput': link[0]})
                 times = {'index.html': [], 'index.html#printed': [], 'baseline.html': []}
-                # Where today's load goes: the bytes all here, the module usable, the word lists
+                # Where today's load goes: the bytes all here, the module usable, the word list
                 # loaded into it, the puzzle made.
                 steps = {'fetched': [], 'zarnel-module': [], 'zarnel-words': [], 'zarnel-playable': []}
                 for _ in range(LOAD_ROUNDS):
@@ -477,8 +477,8 @@ class OfflineAndLoadTest(unittest.TestCase):
                           name, today, printed, LOAD_ROUNDS, baseline, today / baseline,
                           printed / baseline))
                 fetched, module, words, playable = (statistics.median(steps[s]) for s in steps)
-                print('%s, today\'s puzzle: the module and word lists fetched at %.0f ms, the module '
-                      'usable at %.0f, the word lists loaded at %.0f, the puzzle made at %.0f' % (
+                print('%s, today\'s puzzle: the module and word list fetched at %.0f ms, the module '
+                      'usable at %.0f, the word list loaded at %.0f, the puzzle made at %.0f' % (
                           name, fetched, module, words, playable))
         finally:
             timing.quit()

@@ -31,8 +31,7 @@ namespace {
 const std::string GameWordList = ZARNEL_GAME_WORD_LIST;
 
 bool HaveTheProgramsLists() {
-  return GameWordList.ends_with("Full.Dic") && std::filesystem::exists(GameWordList) &&
-         std::filesystem::exists(U_Zarnel::DefaultCommonList());
+  return GameWordList.ends_with("Full.Dic") && std::filesystem::exists(GameWordList);
 }
 
 TGameStart FileStart(const std::string& FileName) {
@@ -54,6 +53,7 @@ class WindowPuzzleTest : public QObject {
   void titleShownAsWritten();
   void brokenFileGivesAnErrorBoxThenThePrintedPuzzle_data();
   void brokenFileGivesAnErrorBoxThenThePrintedPuzzle();
+  void todaysPuzzleFromTheProgramsFullDic_data();
   void todaysPuzzleFromTheProgramsFullDic();
   void todaysPuzzleWithoutFullDicGivesAnErrorBox();
 
@@ -93,10 +93,10 @@ void WindowPuzzleTest::generatedPuzzlePlayedToItsFinalMessage() {
   if (!HaveTheProgramsLists()) QSKIP("the program's Full.Dic or the common list is missing");
   UDict::TDic Dic(false);
   Dic.LoadDic(GameWordList);
-  const auto Common =
-      U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(U_Zarnel::DefaultCommonList(), {}));
+  const U_Zarnel::TGeneratorWords Words{.Common = U_Zarnel::BuiltInCommonWords(),
+                                        .IsValidWord = U_Zarnel::WordCheckOf(Dic)};
   const U_Zarnel::TGeneratedPuzzle Made =
-      U_Zarnel::GeneratePuzzle(Common, U_Zarnel::WordCheckOf(Dic), 5, "Puzzle 5");
+      U_Zarnel::GeneratePuzzle(Words, 5, U_Zarnel::TLevel::Hard, "Puzzle 5, hard");
   const std::string FileName = Folder.filePath(QStringLiteral("5.puzzle")).toStdString();
   Platform::SaveLines(FileName, U_Zarnel::PuzzleFileLines(Made.Puzzle, {"difficulty 1"}));
 
@@ -107,7 +107,7 @@ void WindowPuzzleTest::generatedPuzzlePlayedToItsFinalMessage() {
   U_Zarnel::TForm1& Form = *Application.CreateForm<U_Zarnel::TForm1>(Puzzle);
   TFormDriver Play(Form);
   QVERIFY(Play.Show());
-  QCOMPARE(Form.Memo1->Line(6), std::string("Puzzle 5"));
+  QCOMPARE(Form.Memo1->Line(6), std::string("Puzzle 5, hard"));
   QCOMPARE(Form.Memo1->Line(0),
            std::string("Many of the three-letter partial words at the right can"));
   QCOMPARE(Form.windowTitle(), QStringLiteral("Zarnel"));
@@ -195,17 +195,29 @@ void WindowPuzzleTest::brokenFileGivesAnErrorBoxThenThePrintedPuzzle() {
   QCOMPARE(Answerer.Unexpected(), 0);
 }
 
+void WindowPuzzleTest::todaysPuzzleFromTheProgramsFullDic_data() {
+  QTest::addColumn<int>("Asked");  // a level, or -1 for none
+  QTest::newRow("weekday's level") << -1;
+  for (const U_Zarnel::TLevel Level : U_Zarnel::AllLevels)
+    QTest::newRow(U_Zarnel::LevelName(Level).data()) << static_cast<int>(Level);
+}
+
 void WindowPuzzleTest::todaysPuzzleFromTheProgramsFullDic() {
-  if (!HaveTheProgramsLists()) QSKIP("the program's Full.Dic or the common list is missing");
+  if (!HaveTheProgramsLists()) QSKIP("the program's Full.Dic is missing");
+  QFETCH(int, Asked);
+  const std::optional<U_Zarnel::TLevel> Level =
+      Asked < 0 ? std::nullopt : std::optional(static_cast<U_Zarnel::TLevel>(Asked));
   std::filesystem::create_symlink(GameWordList, InProgramFolder("Full.Dic").toStdString());
   TModalAnswerer Answerer;
-  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay({TGameStart::TKind::TodaysPuzzle, {}});
+  const TPuzzle Puzzle = U_Zarnel::PuzzleToPlay({TGameStart::TKind::TodaysPuzzle, {}, Level});
   QCOMPARE(Answerer.Shown().size(), 0u);
   const U_Zarnel::TDate Today = U_Zarnel::Today();
-  QCOMPARE(Puzzle.Title, U_Zarnel::DateTitle(Today));
-  QCOMPARE(Puzzle, U_Zarnel::MakeDatePuzzle(GameWordList, U_Zarnel::DefaultCommonList(), Today));
+  const U_Zarnel::TLevel Expected = Level.value_or(U_Zarnel::LevelOfDate(Today));
+  QCOMPARE(Puzzle.Title, U_Zarnel::DateTitle(Today, Expected));
+  QCOMPARE(Puzzle.Level, std::optional(Expected));
+  QCOMPARE(Puzzle, U_Zarnel::MakeDatePuzzle(GameWordList, Today, Level));
   U_Zarnel::TForm1& Form = *Application.CreateForm<U_Zarnel::TForm1>(Puzzle);
-  QCOMPARE(Form.Memo1->Line(6), U_Zarnel::DateTitle(Today));
+  QCOMPARE(Form.Memo1->Line(6), U_Zarnel::DateTitle(Today, Expected));
   QCOMPARE(U_Zarnel::SolvePuzzle(Puzzle, U_Zarnel::WordCheckOf(*UDict::MainDic)).size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "SameFile.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
@@ -18,7 +19,7 @@ namespace ZarnelDic {
 namespace {
 
 constexpr TOptionRule Options[] = {
-    {"common", true}, {"seed", true}, {"date", true}, {"output", true, 'o'}};
+    {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
 
 std::uint64_t SeedOption(const std::string& Value) {
   std::uint64_t Seed = 0;
@@ -36,6 +37,18 @@ U_Zarnel::TDate DateOption(const std::string& Value) {
   return *Date;
 }
 
+std::optional<U_Zarnel::TLevel> LevelOption(const std::optional<std::string>& Value) {
+  if (!Value) return std::nullopt;
+  const auto Level = U_Zarnel::ParseLevel(*Value);
+  if (!Level) throw EUsageError("--level wants easy, medium or hard, not '" + *Value + "'");
+  return Level;
+}
+
+// A list as messages name it.
+std::string ListName(const std::string& Kind, const std::string& Operand) {
+  return Operand == StandardStream ? Kind + " on standard input" : Kind + " " + Operand;
+}
+
 TExitStatus RunGenerate(const TInvocation& Call) {
   const TArguments& Arguments = Call.Arguments;
   const auto SeedValue = Arguments.Value("seed");
@@ -43,33 +56,35 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   if (SeedValue && DateValue) throw EUsageError("--seed and --date cannot both be given");
   const auto Output = Arguments.Value("output");
   if (Output && Output->empty()) throw EUsageError("the output file name is empty");
-  const std::string List = Arguments.Value("common").value_or(U_Zarnel::DefaultCommonList());
+  const auto List = Arguments.Value("common");
   const std::string DicName = WordListOperand(Arguments.Operands);
   if (List == StandardStream && DicName == StandardStream)
     throw EUsageError("DIC and LIST cannot both be standard input");
   // A puzzle file saved over a word list it was made from would leave no list to make it again.
-  RefuseOutputOverInput(Output.value_or(std::string(StandardStream)), {DicName, List});
-  std::uint64_t Seed = 0;
-  std::string Title;
-  if (SeedValue) {
-    Seed = SeedOption(*SeedValue);
-    Title = U_Zarnel::SeedTitle(Seed);
-  } else {
-    const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
-    Seed = U_Zarnel::DateSeed(Date);
-    Title = U_Zarnel::DateTitle(Date);
-  }
+  RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
+                        {DicName, List.value_or(DicName)});
+  const std::optional<U_Zarnel::TLevel> Level = LevelOption(Arguments.Value("level"));
+  const std::uint64_t Seed = SeedValue ? SeedOption(*SeedValue) : 0;
+  const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
 
   UDict::TDic Dic(false);
   LoadWordList(Dic, DicName);
-  const std::vector<std::string> CommonWords = U_Zarnel::CommonWordsOfList(
-      Platform::ReadWholeFile(List == StandardStream ? "/dev/stdin" : List,
-                              {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+  U_Zarnel::TGeneratorWords Words{.Common = U_Zarnel::BuiltInCommonWords(),
+                                  .IsValidWord = U_Zarnel::WordCheckOf(Dic),
+                                  .WordListName = ListName("the word list", DicName)};
+  if (List) {
+    Words.Common = U_Zarnel::CommonWordsOfList(
+        Platform::ReadWholeFile(*List == StandardStream ? "/dev/stdin" : *List,
+                                {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+    Words.CommonListName = ListName("the common list", *List);
+  }
+  const U_Zarnel::TLevel SeedLevel = Level.value_or(U_Zarnel::TLevel::Medium);
   const U_Zarnel::TGeneratedPuzzle Made =
-      U_Zarnel::GeneratePuzzle(CommonWords, U_Zarnel::WordCheckOf(Dic), Seed, Title);
+      SeedValue
+          ? U_Zarnel::GeneratePuzzle(Words, Seed, SeedLevel, U_Zarnel::SeedTitle(Seed, SeedLevel))
+          : U_Zarnel::GenerateDatePuzzle(Words, Date, Level);
   const std::vector<std::string> Lines =
-      U_Zarnel::PuzzleFileLines(Made.Puzzle, {"difficulty " + std::to_string(Made.Difficulty) +
-                                              " (words that fit but are not in the solution)"});
+      U_Zarnel::PuzzleFileLines(Made.Puzzle, {U_Zarnel::DifficultyNote(Made)});
   if (Output && *Output != StandardStream) {
     Platform::SaveLines(*Output, Lines);
   } else {
@@ -82,26 +97,34 @@ TExitStatus RunGenerate(const TInvocation& Call) {
 
 const TCommand GenerateCommand = {
     "generate",
-    "[--common LIST] [--seed N | --date DATE] [-o FILE] [DIC]",
+    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-o FILE] [DIC]",
     "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
     "      beginnings and ten letters whose only solution under the game's rule with\n"
-    "      DIC (a word counts when DIC holds it; DORK always counts) is ten\n"
-    "      four-letter words of LIST, as the puzzle command proves; at least six\n"
-    "      beginnings take two or more of the letters. LIST is plain text, one word\n"
-    "      a line (default " ZARNEL_COMMON_LIST
-    "); only lines of four\n"
-    "      small letters count, less Roman numerals and words without a vowel, so\n"
-    "      that names, possessives and abbreviations stay out. The puzzle of DATE,\n"
-    "      YYYY-MM-DD (default today), is titled \"Puzzle of 23 December 2026\", that\n"
-    "      of --seed \"Puzzle N\". The same lists and the same seed or date give\n"
-    "      the same file on every machine. A LIST or DIC of - is standard input, a\n"
-    "      FILE of - standard output. A FILE that is DIC or LIST, or that may not be\n"
-    "      written by its mode, is refused before anything is written.\n"
-    "      A puzzle is harder the more words fit that are not in the solution:\n"
-    "      beginnings that take several letters, and letters that fit several\n"
-    "      beginnings, each a dead end to rule out. The line \"; difficulty N\"\n"
-    "      counts them (the printed puzzle has 14 with Full.Dic); of the first four\n"
-    "      puzzles a seed gives, the hardest is kept.",
+    "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
+    "      four-letter words, as the puzzle command proves. The common words are\n"
+    "      built in (the general and American English lists of scowl, sizes 10 to\n"
+    "      35); LIST replaces them:\n"
+    "      plain text, one word a line, optionally followed by a space and its size;\n"
+    "      only lines of four small letters count, less Roman numerals and words\n"
+    "      without a vowel, so that names, possessives and abbreviations stay out.\n"
+    "      No answer is on the project's block list, and no beginning would make a\n"
+    "      word of it with one of the letters.\n"
+    "      The puzzle of DATE, YYYY-MM-DD (default today), is titled \"Puzzle of 26\n"
+    "      December 2026, hard\"; it shares no answer with the six days before it,\n"
+    "      and no word is an answer on more than three days of a year. That of --seed\n"
+    "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
+    "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
+    "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
+    "      be written by its mode, is refused before anything is written.\n"
+    "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
+    "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
+    "      seed's is medium. A dead end is a word that fits but is not in the\n"
+    "      solution; a round of reasoning places every letter that is forced (the\n"
+    "      only letter left for a beginning, or the only beginning left for a letter):\n"
+    "        easy    answers of size 20 or less, at most 9 dead ends, 1 to 3 rounds;\n"
+    "        medium  10 to 14 dead ends, 3 rounds;\n"
+    "        hard    15 dead ends or more, 4 rounds or more.\n"
+    "      The file's comment line counts both, and its Level key names the level.",
     Options,
     0,
     1,

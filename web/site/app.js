@@ -26,7 +26,7 @@
   const loading = Promise.all([ZarnelModule({ instantiateWasm }).then((module) => {
     performance.mark('zarnel-module');
     return module;
-  }), start.dic, start.common]);
+  }), start.dic]);
 
   let game = null;
   let zarnel = null;
@@ -265,9 +265,9 @@
   makeOptions(wordsList, 'w');
   makeOptions(lettersList, 'l');
   muteButton.setAttribute('aria-pressed', String(localStorage.getItem(MuteKey) === '1'));
-  loading.then(([module, dic, common]) => {
+  loading.then(([module, dic]) => {
     zarnel = module;
-    game = new module.Game(dic, common);
+    game = new module.Game(dic);
     performance.mark('zarnel-words');
     listen();
     openFromLink();

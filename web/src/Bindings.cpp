@@ -44,9 +44,10 @@ struct TLoadFault {
 
 class TPageGame : private TLoadFault, public TWebGame {
  public:
-  TPageGame(const emscripten::val& DicBytes, const emscripten::val& CommonText)
+  // The common words are the generator's built-in ones, as the desktop's.
+  explicit TPageGame(const emscripten::val& DicBytes)
       : TWebGame(LoadedOrEmpty(BytesOf(DicBytes), TLoadFault::Text),
-                 U_Zarnel::CommonWordsOfList(BytesOf(CommonText))) {}
+                 U_Zarnel::BuiltInCommonWords()) {}
 
   const std::string& Fault() const { return TLoadFault::Text; }
 };
@@ -80,9 +81,8 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("letter", &TWebGame::Letter)
       .function("selectedLine", &TWebGame::SelectedLine)
       .function("solved", &TWebGame::Solved);
-  class_<TPageGame, base<TWebGame>>("Game")
-      .constructor<const emscripten::val&, const emscripten::val&>()
-      .function("fault", &TPageGame::Fault);
+  class_<TPageGame, base<TWebGame>>("Game").constructor<const emscripten::val&>().function(
+      "fault", &TPageGame::Fault);
 }
 
 }  // namespace ZarnelWeb

@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/Feedback.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleFile.h"
@@ -31,8 +32,8 @@ std::string IsoDate(const U_Zarnel::TDate& Date) {
   return Text;
 }
 
-TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, std::vector<std::string> CommonWords)
-    : IsValidWord(std::move(IsValidWord)), CommonWords(std::move(CommonWords)) {
+TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords)
+    : Words{.Common = std::move(CommonWords), .IsValidWord = std::move(IsValidWord)} {
   OpenPrinted();
 }
 
@@ -45,11 +46,11 @@ void TWebGame::Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
   Date = OpenedDate;
 }
 
-std::string TWebGame::OpenGenerated(std::uint64_t Seed, std::string Title, std::string OpenedLink,
+template <typename TMake>
+std::string TWebGame::OpenGenerated(const TMake& Make, std::string OpenedLink,
                                     std::optional<U_Zarnel::TDate> OpenedDate) {
   try {
-    Open(U_Zarnel::GeneratePuzzle(CommonWords, IsValidWord, Seed, std::move(Title)).Puzzle,
-         std::move(OpenedLink), OpenedDate);
+    Open(Make().Puzzle, std::move(OpenedLink), OpenedDate);
     return {};
   } catch (const U_Zarnel::EGenerateError& Error) {
     return Error.what();
@@ -63,7 +64,7 @@ std::string TWebGame::OpenToday() {
 std::string TWebGame::OpenDate(const std::string& Text) {
   const std::optional<U_Zarnel::TDate> Parsed = U_Zarnel::ParseDate(Text);
   if (!Parsed) return "No puzzle for \"" + Text + "\": a date is written YYYY-MM-DD";
-  return OpenGenerated(U_Zarnel::DateSeed(*Parsed), U_Zarnel::DateTitle(*Parsed),
+  return OpenGenerated([&] { return U_Zarnel::GenerateDatePuzzle(Words, *Parsed); },
                        "date=" + IsoDate(*Parsed), Parsed);
 }
 
@@ -75,8 +76,12 @@ std::string TWebGame::OpenSeed(const std::string& Text) {
     return "No puzzle for seed \"" + Text +
            "\": a seed is a whole number from 0 to 18446744073709551615";
   }
-  return OpenGenerated(Seed, U_Zarnel::SeedTitle(Seed), "seed=" + std::to_string(Seed),
-                       std::nullopt);
+  const U_Zarnel::TLevel Level = U_Zarnel::TLevel::Medium;
+  return OpenGenerated(
+      [&] {
+        return U_Zarnel::GeneratePuzzle(Words, Seed, Level, U_Zarnel::SeedTitle(Seed, Level));
+      },
+      "seed=" + std::to_string(Seed), std::nullopt);
 }
 
 void TWebGame::OpenPrinted() {
@@ -108,7 +113,7 @@ TOutcome TWebGame::SelectLine(std::int32_t Line) {
 
 TOutcome TWebGame::PlaceLetter(std::int32_t Row) {
   TOutcomeFeedback Feedback;
-  U_Zarnel::PlaceLetter(Board, Selected, Row, IsValidWord, Feedback);
+  U_Zarnel::PlaceLetter(Board, Selected, Row, Words.IsValidWord, Feedback);
   return Feedback.Outcome;
 }
 

@@ -43,6 +43,40 @@ std::optional<TDate> ParseDate(std::string_view Text) {
   return TDate{*Year, *Month, *Day};
 }
 
+// The proleptic Gregorian calendar's days, counted in eras of 400 years, which all have the same
+// number of days.
+std::int64_t DayNumber(const TDate& Date) {
+  const std::int64_t Year = Date.Year - (Date.Month <= 2 ? 1 : 0);
+  const std::int64_t Era = (Year >= 0 ? Year : Year - 399) / 400;
+  const std::int64_t YearOfEra = Year - Era * 400;
+  const std::int64_t MonthFromMarch = (Date.Month + 9) % 12;
+  const std::int64_t DayOfYear = (153 * MonthFromMarch + 2) / 5 + Date.Day - 1;
+  const std::int64_t DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;
+  return Era * 146097 + DayOfEra - 719468;
+}
+
+TDate DateOfDay(std::int64_t Day) {
+  Day += 719468;
+  const std::int64_t Era = (Day >= 0 ? Day : Day - 146096) / 146097;
+  const std::int64_t DayOfEra = Day - Era * 146097;
+  const std::int64_t YearOfEra =
+      (DayOfEra - DayOfEra / 1460 + DayOfEra / 36524 - DayOfEra / 146096) / 365;
+  const std::int64_t DayOfYear = DayOfEra - (365 * YearOfEra + YearOfEra / 4 - YearOfEra / 100);
+  const std::int64_t MonthFromMarch = (5 * DayOfYear + 2) / 153;
+  const int Month = static_cast<int>(MonthFromMarch < 10 ? MonthFromMarch + 3 : MonthFromMarch - 9);
+  const std::int64_t Year = YearOfEra + Era * 400 + (Month <= 2 ? 1 : 0);
+  return {static_cast<int>(Year), Month,
+          static_cast<int>(DayOfYear - (153 * MonthFromMarch + 2) / 5 + 1)};
+}
+
+TLevel LevelOfDate(const TDate& Date) {
+  // 1 January 1970 was a Thursday; Monday is 0.
+  const std::int64_t Weekday = ((DayNumber(Date) + 3) % 7 + 7) % 7;
+  if (Weekday <= 1) return TLevel::Easy;
+  if (Weekday <= 3) return TLevel::Medium;
+  return TLevel::Hard;
+}
+
 TDate Today() {
   const std::time_t Now = std::time(nullptr);
   std::tm Local{};
@@ -56,8 +90,8 @@ std::string DateName(const TDate& Date) {
          std::to_string(Date.Year);
 }
 
-std::string DateTitle(const TDate& Date) {
-  return "Puzzle of " + DateName(Date);
+std::string DateTitle(const TDate& Date, TLevel Level) {
+  return "Puzzle of " + DateName(Date) + ", " + std::string(LevelName(Level));
 }
 
 std::uint64_t DateSeed(const TDate& Date) {
@@ -65,8 +99,8 @@ std::uint64_t DateSeed(const TDate& Date) {
   return (std::uint64_t{1} << 62) | Number;
 }
 
-std::string SeedTitle(std::uint64_t Seed) {
-  return "Puzzle " + std::to_string(Seed);
+std::string SeedTitle(std::uint64_t Seed, TLevel Level) {
+  return "Puzzle " + std::to_string(Seed) + ", " + std::string(LevelName(Level));
 }
 
 }  // namespace U_Zarnel

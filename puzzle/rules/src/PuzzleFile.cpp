@@ -49,9 +49,13 @@ class TFileCheck {
 
   // The key's value; throws when it is missing.
   std::string Value(std::string_view Key) const {
-    const std::optional<std::string> Found = Platform::FindIniValue(Text, Section, Key);
+    const std::optional<std::string> Found = OptionalValue(Key);
     if (!Found) Fail(Key, "missing from section [" + std::string(Section) + "]");
     return *Found;
+  }
+
+  std::optional<std::string> OptionalValue(std::string_view Key) const {
+    return Platform::FindIniValue(Text, Section, Key);
   }
 
   [[noreturn]] void Fail(std::string_view Key, const std::string& Fault) const {
@@ -133,6 +137,15 @@ std::string CheckedLetters(const TFileCheck& Check) {
   return Letters;
 }
 
+std::optional<TLevel> CheckedLevel(const TFileCheck& Check) {
+  const std::string Key = "Level";
+  const std::optional<std::string> Name = Check.OptionalValue(Key);
+  if (!Name) return std::nullopt;
+  const std::optional<TLevel> Level = ParseLevel(*Name);
+  if (!Level) Check.Fail(Key, "\"" + *Name + "\" is not easy, medium or hard");
+  return Level;
+}
+
 }  // namespace
 
 TPuzzle ReadPuzzleFile(const std::string& FileName) {
@@ -149,6 +162,7 @@ TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName) {
   Puzzle.Title = CheckedTitle(Check);
   Puzzle.Beginnings = CheckedBeginnings(Check);
   Puzzle.Letters = CheckedLetters(Check);
+  Puzzle.Level = CheckedLevel(Check);
   return Puzzle;
 }
 
@@ -164,6 +178,7 @@ std::vector<std::string> PuzzleFileLines(const TPuzzle& Puzzle,
   Lines.push_back("Title=" + Puzzle.Title);
   Lines.push_back("Words=" + Words);
   Lines.push_back("Letters=" + Puzzle.Letters);
+  if (Puzzle.Level) Lines.push_back("Level=" + std::string(LevelName(*Puzzle.Level)));
   return Lines;
 }
 

@@ -1,6 +1,7 @@
 #include "zarnel/puzzle/Solver.h"
 
-#include <bitset>
+#include <bit>
+#include <cstdint>
 
 namespace U_Zarnel {
 
@@ -8,56 +9,69 @@ namespace {
 
 constexpr std::size_t Size = WordLineCount;
 
+// A solution as the index of each line's letter.
+using TAssignment = std::array<std::size_t, Size>;
+
 // Backtracking over the lines in order, trying the unused letters in the puzzle's order; as its
-// letters are in alphabetical order, solutions come out sorted.
+// letters are in alphabetical order, solutions come out sorted. A line's fits and the letters
+// used are bit masks, as the generator counts the solutions of thousands of puzzles a date.
 class TSearch {
  public:
-  TSearch(const TPuzzle& Puzzle, const TWordCheck& IsValidWord, std::size_t MaxSolutions)
-      : MaxSolutions(MaxSolutions) {
+  TSearch(const TFits& Fits, std::size_t MaxSolutions, bool Keep)
+      : MaxSolutions(MaxSolutions), Keep(Keep) {
     for (std::size_t Line = 0; Line < Size; ++Line) {
-      for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-        Words[Line][Letter] = Puzzle.Beginnings[Line] + Puzzle.Letters[Letter];
-        Accepted[Line][Letter] = IsAcceptedWord(IsValidWord, Words[Line][Letter]);
-      }
+      for (std::size_t Letter = 0; Letter < Size; ++Letter)
+        if (Fits[Line][Letter]) Rows[Line] |= 1u << Letter;
     }
   }
 
-  std::vector<TSolution> Run() {
-    if (MaxSolutions > 0) Extend(0);
-    return Solutions;
+  // The solutions found, when kept, and how many.
+  std::size_t Run() {
+    if (MaxSolutions > 0) Extend(0, 0);
+    return Found;
   }
+  const std::vector<TAssignment>& Solutions() const { return Kept; }
 
  private:
   // False once enough solutions are found.
-  bool Extend(std::size_t Line) {
+  bool Extend(std::size_t Line, std::uint32_t Used) {
     if (Line == Size) {
-      Solutions.push_back(Current);
-      return Solutions.size() < MaxSolutions;
+      if (Keep) Kept.push_back(Current);
+      return ++Found < MaxSolutions;
     }
-    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-      if (Used[Letter] || !Accepted[Line][Letter]) continue;
-      Used[Letter] = true;
-      Current[Line] = Words[Line][Letter];
-      const bool GoOn = Extend(Line + 1);
-      Used[Letter] = false;
-      if (!GoOn) return false;
+    for (std::uint32_t Open = Rows[Line] & ~Used; Open != 0; Open &= Open - 1) {
+      const auto Letter = static_cast<std::size_t>(std::countr_zero(Open));
+      Current[Line] = Letter;
+      if (!Extend(Line + 1, Used | 1u << Letter)) return false;
     }
     return true;
   }
 
   std::size_t MaxSolutions;
-  std::array<std::array<std::string, Size>, Size> Words;
-  std::array<std::array<bool, Size>, Size> Accepted{};
-  std::bitset<Size> Used;
-  TSolution Current;
-  std::vector<TSolution> Solutions;
+  bool Keep;
+  std::array<std::uint32_t, Size> Rows{};
+  TAssignment Current{};
+  std::size_t Found = 0;
+  std::vector<TAssignment> Kept;
 };
 
 }  // namespace
 
 std::vector<TSolution> SolvePuzzle(const TPuzzle& Puzzle, const TWordCheck& IsValidWord,
                                    std::size_t MaxSolutions) {
-  return TSearch(Puzzle, IsValidWord, MaxSolutions).Run();
+  TSearch Search(FitsOf(Puzzle, IsValidWord), MaxSolutions, true);
+  Search.Run();
+  std::vector<TSolution> Solutions;
+  for (const TAssignment& Letters : Search.Solutions()) {
+    TSolution& Solution = Solutions.emplace_back();
+    for (std::size_t Line = 0; Line < Size; ++Line)
+      Solution[Line] = Puzzle.Beginnings[Line] + Puzzle.Letters[Letters[Line]];
+  }
+  return Solutions;
+}
+
+std::size_t CountSolutions(const TFits& Fits, std::size_t MaxSolutions) {
+  return TSearch(Fits, MaxSolutions, false).Run();
 }
 
 std::vector<TSolution> SolvePuzzle(const TWordCheck& IsValidWord) {

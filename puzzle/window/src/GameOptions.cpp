@@ -22,6 +22,9 @@ constexpr std::array<TOption, 3> Options = {{
     {"-V", "--version", TAction::ShowVersion},
 }};
 
+// Not among Options: it takes a value, and only with --today.
+constexpr TOption LevelOption = {"", "--level", TAction::Play};
+
 const TOption* FindOption(std::string_view Arg) {
   for (const TOption& Option : Options) {
     if (Arg == Option.Long || (!Option.Short.empty() && Arg == Option.Short)) return &Option;
@@ -57,6 +60,7 @@ std::optional<TGameCommand> Refuse(std::ostream& Err, const std::string& Fault) 
 std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv,
                                                std::ostream& Err) {
   bool OptionsEnded = false;
+  std::optional<std::string> LevelName;
   std::vector<TGiven> Given;
   for (int i = 1; i < argc; ++i) {
     const std::string Arg = argv[i];
@@ -64,6 +68,16 @@ std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv
       Given.push_back({Arg, nullptr});
     } else if (Arg == "--") {
       OptionsEnded = true;
+    } else if (Arg == LevelOption.Long || Arg.starts_with("--level=")) {
+      if (LevelName) return Refuse(Err, "--level is given twice");
+      if (Arg != LevelOption.Long) {
+        LevelName = Arg.substr(Arg.find('=') + 1);
+      } else if (i + 1 < argc) {
+        LevelName = argv[++i];
+      } else {
+        return Refuse(Err, "--level wants a level: easy, medium or hard");
+      }
+      Given.push_back({std::string(LevelOption.Long), &LevelOption});
     } else if (const TOption* Option = FindOption(Arg)) {
       Given.push_back({Arg, Option});
     } else if (const std::string_view Named = OptionWithValue(Arg); !Named.empty()) {
@@ -87,6 +101,7 @@ std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv
   bool Today = false;
   std::vector<std::string> Puzzles;
   for (const TGiven& Each : Given) {
+    if (Each.Option == &LevelOption) continue;
     if (Each.Option) {
       Today = true;
     } else {
@@ -94,7 +109,13 @@ std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv
     }
   }
   if (Puzzles.size() + (Today ? 1 : 0) > 1) return Refuse(Err, "one puzzle at a time");
-  if (Today) return TGameCommand{TAction::Play, {TGameStart::TKind::TodaysPuzzle, {}}};
+  std::optional<TLevel> Level;
+  if (LevelName) {
+    Level = ParseLevel(*LevelName);
+    if (!Level) return Refuse(Err, "--level wants easy, medium or hard, not '" + *LevelName + "'");
+    if (!Today) return Refuse(Err, "--level goes with --today");
+  }
+  if (Today) return TGameCommand{TAction::Play, {TGameStart::TKind::TodaysPuzzle, {}, Level}};
   if (Puzzles.empty()) return TGameCommand{};
   const std::string& Puzzle = Puzzles.front();
   if (Puzzle.empty()) return Refuse(Err, "the puzzle file name is empty");

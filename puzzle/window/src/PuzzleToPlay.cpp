@@ -18,7 +18,7 @@ TPuzzle Wanted(const TGameStart& Start) {
       return ReadPuzzleFile(Start.FileName);
     case TGameStart::TKind::TodaysPuzzle:
       return MakeDatePuzzle(Platform::ExtractFilePath(Platform::ProgramFileName()) + "Full.Dic",
-                            DefaultCommonList(), Today());
+                            Today(), Start.Level);
     case TGameStart::TKind::PrintedPuzzle:
       break;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/MemoryBoard.h"
 #include "zarnel/puzzle/Puzzle.h"
 #include "zarnel/puzzle/PuzzleDate.h"
@@ -29,7 +30,7 @@ class TWebGame {
  public:
   // Starts on the printed puzzle. IsValidWord is the game's word list; CommonWords the solution
   // words of new puzzles (see GeneratePuzzle).
-  TWebGame(U_Zarnel::TWordCheck IsValidWord, std::vector<std::string> CommonWords);
+  TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords);
 
   // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
   // keeps the puzzle on screen. The empty text means it was opened.
@@ -64,11 +65,12 @@ class TWebGame {
  private:
   void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
             std::optional<U_Zarnel::TDate> OpenedDate);
-  std::string OpenGenerated(std::uint64_t Seed, std::string Title, std::string OpenedLink,
+  // Opens what Make gives, or gives the reason it cannot.
+  template <typename TMake>
+  std::string OpenGenerated(const TMake& Make, std::string OpenedLink,
                             std::optional<U_Zarnel::TDate> OpenedDate);
 
-  U_Zarnel::TWordCheck IsValidWord;
-  std::vector<std::string> CommonWords;
+  U_Zarnel::TGeneratorWords Words;
   U_Zarnel::TPuzzle Puzzle;
   U_Zarnel::TMemoryBoard Board;
   std::int32_t Selected = 0;

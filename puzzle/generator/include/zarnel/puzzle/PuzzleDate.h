@@ -1,10 +1,12 @@
-// The puzzle of a date: its seed and its title.
+// The puzzle of a date: its seed, its level and its title.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "zarnel/puzzle/Level.h"
 
 namespace U_Zarnel {
 
@@ -19,14 +21,22 @@ std::optional<TDate> ParseDate(std::string_view Text);
 // The date of the local calendar now.
 TDate Today();
 
+// Days counted from 1 January 1970 (negative before), and back.
+std::int64_t DayNumber(const TDate& Date);
+TDate DateOfDay(std::int64_t Day);
+
+// The week's levels: Monday and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday
+// hard, so that the week builds up to its weekend.
+TLevel LevelOfDate(const TDate& Date);
+
 // "23 December 2026".
 std::string DateName(const TDate& Date);
-// "Puzzle of 23 December 2026".
-std::string DateTitle(const TDate& Date);
+// "Puzzle of 23 December 2026, hard".
+std::string DateTitle(const TDate& Date, TLevel Level);
 // A seed of its own for every date: YYYYMMDD as a number, with bit 62 set so that it stays
 // apart from the small seeds given by hand.
 std::uint64_t DateSeed(const TDate& Date);
-// "Puzzle 42".
-std::string SeedTitle(std::uint64_t Seed);
+// "Puzzle 42, hard".
+std::string SeedTitle(std::uint64_t Seed, TLevel Level);
 
 }  // namespace U_Zarnel

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "zarnel/puzzle/InitialBoard.h"
+#include "zarnel/puzzle/Level.h"
 
 namespace U_Zarnel {
 
@@ -16,6 +18,8 @@ struct TPuzzle {
   std::array<std::string, WordLineCount> Beginnings;
   // Ten distinct capitals in alphabetical order; a letter's home cell is its index here.
   std::string Letters;
+  // The level it was made for; files made before levels, and the printed puzzle, have none.
+  std::optional<TLevel> Level = std::nullopt;
 
   bool operator==(const TPuzzle&) const = default;
 };

@@ -3,10 +3,12 @@
 //   Title=Puzzle of 23 December 2026
 //   Words=AHE BEE CHU DOR GAV KIT MIN REA SIG TEA
 //   Letters=DEFGHKLMNX
+//   Level=hard
 // Words: ten distinct beginnings of three capitals, in alphabetical order, separated by single
 // spaces. Letters: ten distinct capitals in alphabetical order. Title: one line of text of at most
-// MaxTitleLength characters, shown in the window's description. The solution is not stored.
-// Comment lines (";") may stand anywhere.
+// MaxTitleLength characters, shown in the window's description. Level: easy, medium or hard, the
+// level the puzzle was made for; it may be left out, as files made before levels have none. The
+// solution is not stored. Comment lines (";") may stand anywhere.
 //
 // The file is UTF-8 text; a file that is not well-formed UTF-8 is read in the Western single-byte
 // set (Windows-1252), as older editors write it. Lines may also end with LF alone, or, in a file
@@ -38,7 +40,7 @@ TPuzzle ReadPuzzleFile(const std::string& FileName);
 TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName);
 
 // The file's lines, without line ends: the section, then each comment as "; " + comment, then the
-// three keys. REQUIRES: Puzzle keeps the rules above.
+// keys, Level only when the puzzle has one. REQUIRES: Puzzle keeps the rules above.
 std::vector<std::string> PuzzleFileLines(const TPuzzle& Puzzle,
                                          const std::vector<std::string>& Comments);
 

@@ -9,6 +9,7 @@
 
 #include "zarnel/puzzle/InitialBoard.h"
 #include "zarnel/puzzle/Puzzle.h"
+#include "zarnel/puzzle/Reasoning.h"
 #include "zarnel/puzzle/WordCheck.h"
 
 namespace U_Zarnel {
@@ -24,6 +25,9 @@ inline constexpr std::size_t AllSolutions = std::numeric_limits<std::size_t>::ma
 // check is asked once for each pair of beginning and letter.
 std::vector<TSolution> SolvePuzzle(const TPuzzle& Puzzle, const TWordCheck& IsValidWord,
                                    std::size_t MaxSolutions = AllSolutions);
+
+// How many such assignments the fits allow, counting no further than MaxSolutions.
+std::size_t CountSolutions(const TFits& Fits, std::size_t MaxSolutions = AllSolutions);
 
 // The same for the printed puzzle.
 std::vector<TSolution> SolvePuzzle(const TWordCheck& IsValidWord);

@@ -1,11 +1,13 @@
-// The game's command line, zarnel [PUZZLE | --today] or only its help or version: which puzzle
-// to play.
+// The game's command line, zarnel [PUZZLE | --today [--level LEVEL]] or only its help or
+// version: which puzzle to play.
 #pragma once
 
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "zarnel/puzzle/Level.h"
 
 namespace U_Zarnel {
 
@@ -17,6 +19,8 @@ struct TGameStart {
   };
   TKind Kind = TKind::PrintedPuzzle;
   std::string FileName;
+  // --level: today's puzzle at this level rather than its weekday's.
+  std::optional<TLevel> Level = std::nullopt;
 };
 
 // What the command line asks for: a game, or an answer that starts no window.
@@ -31,12 +35,13 @@ struct TGameCommand {
 };
 
 inline constexpr std::string_view GameUsage =
-    "Usage: zarnel [PUZZLE | --today | -h|--help | -V|--version]";
+    "Usage: zarnel [PUZZLE | --today [--level LEVEL] | -h|--help | -V|--version]";
 
 // What the arguments (after the program's name) ask for. "--" ends the options. The help and the
-// version stand alone, and no option takes a value. An unknown option, an option with a value,
-// the help or the version with any other argument, or more than one puzzle prints what is wrong
-// and GameUsage on Err and gives nullopt.
+// version stand alone, and no option but --level takes a value, as the next argument or after
+// "=". An unknown option, an option with a value, the help or the version with any other
+// argument, a level other than easy, medium or hard, --level without --today, or more than one
+// puzzle prints what is wrong and GameUsage on Err and gives nullopt.
 std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv,
                                                std::ostream& Err);
 

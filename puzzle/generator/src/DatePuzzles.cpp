@@ -1,0 +1,119 @@
+#include "zarnel/puzzle/DatePuzzles.h"
+
+#include <algorithm>
+#include <deque>
+#include <vector>
+
+#include "WordPool.h"
+
+namespace U_Zarnel {
+
+namespace {
+
+constexpr int DaysApart = 6;
+constexpr int TimesAYear = 3;
+
+// The days either side of New Year draw on words that never meet: 1 to 6 January on a reserve of
+// about an eighth of the words, 26 to 31 December, when the year has used up most of its words, on
+// the rest.
+enum class TSide { Any, Reserve, Rest };
+
+TSide SideOf(const TDate& Date) {
+  if (Date.Month == 12 && Date.Day > 31 - DaysApart) return TSide::Rest;
+  if (Date.Month == 1 && Date.Day <= DaysApart) return TSide::Reserve;
+  return TSide::Any;
+}
+
+// A word's side, from a hash of its letters (FNV-1a), so that both sides hold words of every
+// beginning and last letter.
+TSide SideOf(const std::string& Word) {
+  std::uint32_t Hash = 2166136261u;
+  for (const char Character : Word) {
+    Hash ^= static_cast<unsigned char>(Character);
+    Hash *= 16777619u;
+  }
+  return (Hash >> 16 & 7) == 0 ? TSide::Reserve : TSide::Rest;
+}
+
+class TYearOfPuzzles {
+ public:
+  explicit TYearOfPuzzles(const TWordPool& Pool) : Pool(Pool), Uses(Pool.Candidates().size()) {
+    for (const TCandidate& Word : Pool.Candidates()) Sides.push_back(SideOf(Word.Word));
+  }
+
+  TGeneratedPuzzle Make(const TDate& Date, TLevel Level) const {
+    const std::string Title = DateTitle(Date, Level);
+    if (auto Made = Pool.Make(DateSeed(Date), Level, WeightsOn(Date, Level), Title))
+      return std::move(*Made);
+    // A list too small to keep the rule still gives a puzzle.
+    if (auto Made = Pool.Make(DateSeed(Date), Level, {}, Title)) return std::move(*Made);
+    throw EGenerateError(Pool.NoPuzzleMessage(Level));
+  }
+
+  void Record(const TGeneratedPuzzle& Made) {
+    std::vector<std::size_t> Answers;
+    for (const std::string& Word : Made.Solution) {
+      if (const auto Index = Pool.IndexOf(Word)) {
+        Answers.push_back(*Index);
+        ++Uses[*Index];
+      }
+    }
+    Recent.push_back(std::move(Answers));
+    if (Recent.size() > DaysApart) Recent.pop_front();
+  }
+
+ private:
+  // A word's weight is twice the number of days it may still be an answer this year, so that the
+  // words of every letter are used up at the same pace; 0 for the answers of the six days before.
+  // On the other days the words common enough for an easy day weigh one and a half days less, so
+  // that the easy days, which have no other words, still find theirs in December.
+  std::vector<int> WeightsOn(const TDate& Date, TLevel Level) const {
+    const TSide Side = SideOf(Date);
+    const int EasySize = LevelBand(TLevel::Easy).MaxWordSize;
+    std::vector<int> Weights(Uses.size());
+    for (std::size_t Index = 0; Index < Weights.size(); ++Index) {
+      if (Side != TSide::Any && Sides[Index] != Side) continue;
+      const bool Kept = Level != TLevel::Easy && Pool.Candidates()[Index].Size <= EasySize;
+      Weights[Index] = std::max(0, 2 * (TimesAYear - Uses[Index]) - (Kept ? 3 : 0));
+    }
+    for (const auto& Day : Recent) {
+      for (const std::size_t Index : Day) Weights[Index] = 0;
+    }
+    return Weights;
+  }
+
+  const TWordPool& Pool;
+  std::vector<int> Uses;
+  std::vector<TSide> Sides;
+  std::deque<std::vector<std::size_t>> Recent;
+};
+
+}  // namespace
+
+TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
+                                    std::optional<TLevel> Level) {
+  const TWordPool Pool(Words);
+  TYearOfPuzzles Year(Pool);
+  for (std::int64_t Day = DayNumber({Date.Year, 1, 1}); Day < DayNumber(Date); ++Day) {
+    const TDate Before = DateOfDay(Day);
+    Year.Record(Year.Make(Before, LevelOfDate(Before)));
+  }
+  return Year.Make(Date, Level.value_or(LevelOfDate(Date)));
+}
+
+std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, const TDate& First,
+                                                  const TDate& Last) {
+  const TWordPool Pool(Words);
+  std::vector<TGeneratedPuzzle> Puzzles;
+  std::optional<TYearOfPuzzles> Year;
+  for (std::int64_t Day = DayNumber({First.Year, 1, 1}); Day <= DayNumber(Last); ++Day) {
+    const TDate Date = DateOfDay(Day);
+    if (Date.Month == 1 && Date.Day == 1) Year.emplace(Pool);
+    TGeneratedPuzzle Made = Year->Make(Date, LevelOfDate(Date));
+    Year->Record(Made);
+    if (Day >= DayNumber(First)) Puzzles.push_back(std::move(Made));
+  }
+  return Puzzles;
+}
+
+}  // namespace U_Zarnel

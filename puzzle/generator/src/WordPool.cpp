@@ -1,0 +1,257 @@
+#include "WordPool.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <set>
+
+#include "Counted.h"
+#include "zarnel/puzzle/Random.h"
+#include "zarnel/puzzle/Reasoning.h"
+
+namespace U_Zarnel {
+
+namespace {
+
+constexpr std::size_t Size = WordLineCount;
+constexpr int Alphabet = 26;
+constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
+
+// Enough for every seed and level of the lists we ship many times over; a list that cannot give a
+// puzzle gives up after this many tries instead of searching for ever.
+constexpr int MaxAttempts = 80000;
+// A set of last letters that gives no puzzle in this many tries is drawn anew.
+constexpr int AttemptsPerLetterSet = 400;
+constexpr int DrawsPerLetter = 8;
+
+enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked };
+constexpr int NotCounted = -1;
+constexpr int Unusable = WordLineCount * WordLineCount;
+
+bool IsFourCapitals(const std::string& Word) {
+  return Word.size() == 4 &&
+         std::all_of(Word.begin(), Word.end(), [](char C) { return C >= 'A' && C <= 'Z'; });
+}
+
+int BeginningNumber(const std::string& Word) {
+  return ((Word[0] - 'A') * Alphabet + (Word[1] - 'A')) * Alphabet + (Word[2] - 'A');
+}
+
+std::string BeginningText(int Beginning) {
+  return {static_cast<char>('A' + Beginning / (Alphabet * Alphabet)),
+          static_cast<char>('A' + Beginning / Alphabet % Alphabet),
+          static_cast<char>('A' + Beginning % Alphabet)};
+}
+
+// The beginnings and last letters of some candidates, in words.
+std::string Spread(const std::vector<TCandidate>& Words) {
+  std::set<int> Beginnings;
+  std::set<int> Lasts;
+  for (const TCandidate& Word : Words) {
+    Beginnings.insert(Word.Beginning);
+    Lasts.insert(Word.Last);
+  }
+  if (Beginnings.size() >= Size && Lasts.size() >= Size) return {};
+  return "with " + Counted(Beginnings.size(), "beginning") + " and " +
+         Counted(Lasts.size(), "last letter") + "; a puzzle needs ten of each";
+}
+
+using TByLast = std::array<std::vector<std::size_t>, Alphabet>;
+
+// Ten distinct last letters, each letter drawn with a chance in proportion to the weight of its
+// words (or certainly, where that share would pass one), so that a word's chance to be an answer
+// does not depend on its last letter. Systematic sampling over a shuffled order of the letters
+// gives exactly those chances with whole numbers only.
+std::array<int, Size> DrawLetters(const TByLast& ByLast, TRandom& Random) {
+  std::array<std::uint64_t, Alphabet> Weight{};
+  for (int Letter = 0; Letter < Alphabet; ++Letter)
+    Weight[static_cast<std::size_t>(Letter)] = ByLast[static_cast<std::size_t>(Letter)].size();
+  std::bitset<Alphabet> Certain;
+  std::uint64_t Left = Size;  // letters still to be drawn by their share
+  std::uint64_t Total = 0;    // words of the letters not certain
+  while (true) {
+    Total = 0;
+    for (std::size_t Letter = 0; Letter < Alphabet; ++Letter)
+      if (!Certain[Letter]) Total += Weight[Letter];
+    bool Capped = false;
+    for (std::size_t Letter = 0; Letter < Alphabet && Left > 0; ++Letter) {
+      if (Certain[Letter] || Weight[Letter] == 0 || Left * Weight[Letter] < Total) continue;
+      Certain[Letter] = true;
+      --Left;
+      Capped = true;
+      break;
+    }
+    if (!Capped || Left == 0) break;
+  }
+  const std::uint64_t Unit = Left == 0 ? 1 : Total;
+  std::array<int, Alphabet> Order;
+  for (int Letter = 0; Letter < Alphabet; ++Letter)
+    Order[static_cast<std::size_t>(Letter)] = Letter;
+  for (std::size_t i = Alphabet - 1; i > 0; --i) std::swap(Order[i], Order[Random.Below(i + 1)]);
+  const std::uint64_t Start = Random.Below(Unit);
+  std::array<int, Size> Letters{};
+  std::size_t Drawn = 0;
+  std::uint64_t Reach = 0;  // where the letters so far end on the line of shares
+  for (const int Letter : Order) {
+    const auto Index = static_cast<std::size_t>(Letter);
+    Reach += Certain[Index] ? Unit : (Left == 0 ? 0 : Left * Weight[Index]);
+    // The next point Start + Drawn * Unit lies within this letter's stretch.
+    if (Drawn < Size && Start + Drawn * Unit < Reach) Letters[Drawn++] = Letter;
+  }
+  return Letters;
+}
+
+}  // namespace
+
+TWordPool::TWordPool(const TGeneratorWords& Given)
+    : IsValidWord(Given.IsValidWord),
+      CommonListName(Given.CommonListName),
+      WordListName(Given.WordListName),
+      Answers(WordCount, NotAsked) {
+  std::vector<TCandidate> Common;
+  for (const TCommonWord& Entry : Given.Common) {
+    if (!IsFourCapitals(Entry.Word) || IsBlockedWord(Entry.Word)) continue;
+    Common.push_back({Entry.Word, Entry.Size, BeginningNumber(Entry.Word), Entry.Word[3] - 'A'});
+  }
+  // The same puzzle whatever order the list came in; a word listed twice keeps its smallest size.
+  std::sort(Common.begin(), Common.end(), [](const TCandidate& A, const TCandidate& B) {
+    return A.Word != B.Word ? A.Word < B.Word : A.Size < B.Size;
+  });
+  Common.erase(
+      std::unique(Common.begin(), Common.end(),
+                  [](const TCandidate& A, const TCandidate& B) { return A.Word == B.Word; }),
+      Common.end());
+  if (const std::string Fault = Spread(Common); !Fault.empty()) {
+    throw EGenerateError(CommonListName + " has only " +
+                         Counted(Common.size(), "four-letter word") + " that a puzzle may use, " +
+                         Fault);
+  }
+  for (TCandidate& Word : Common) {
+    if (IsAcceptedWord(IsValidWord, Word.Word)) Words.push_back(std::move(Word));
+  }
+  if (Words.empty()) {
+    throw EGenerateError(WordListName + " has no four-letter word that " + CommonListName +
+                         " holds");
+  }
+  if (const std::string Fault = Spread(Words); !Fault.empty()) {
+    throw EGenerateError(WordListName + " has only " + std::to_string(Words.size()) + " of the " +
+                         Counted(Common.size(), "four-letter word") + " of " + CommonListName +
+                         ", " + Fault);
+  }
+}
+
+std::optional<std::size_t> TWordPool::IndexOf(const std::string& Word) const {
+  const auto Found = std::lower_bound(Words.begin(), Words.end(), Word,
+                                      [](const TCandidate& Candidate, const std::string& Sought) {
+                                        return Candidate.Word < Sought;
+                                      });
+  if (Found == Words.end() || Found->Word != Word) return std::nullopt;
+  return static_cast<std::size_t>(Found - Words.begin());
+}
+
+std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
+  std::uint8_t& Known = Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)];
+  if (Known == NotAsked) {
+    const std::string Word = BeginningText(Beginning) + static_cast<char>('A' + Last);
+    Known = IsBlockedWord(Word) ? Blocked : IsAcceptedWord(IsValidWord, Word) ? Accepted : Refused;
+  }
+  return Known;
+}
+
+std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level,
+                                                const std::vector<int>& Weights,
+                                                const std::string& Title) const {
+  const TLevelBand Band = LevelBand(Level);
+  // A word of weight N stands N times in its letter's list.
+  TByLast ByLast;
+  for (std::size_t Index = 0; Index < Words.size(); ++Index) {
+    const TCandidate& Word = Words[Index];
+    if (Word.Size > Band.MaxWordSize) continue;
+    const int Weight = Weights.empty() ? 1 : Weights[Index];
+    for (int Copy = 0; Copy < Weight; ++Copy)
+      ByLast[static_cast<std::size_t>(Word.Last)].push_back(Index);
+  }
+  if (std::count_if(ByLast.begin(), ByLast.end(), [](const auto& Of) { return !Of.empty(); }) <
+      static_cast<long>(Size)) {
+    return std::nullopt;
+  }
+  TRandom Random(Seed);
+  std::array<int, Size> Letters{};
+  std::vector<int> Taken(Words.size());
+  for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
+    if (Attempt % AttemptsPerLetterSet == 0) {
+      Letters = DrawLetters(ByLast, Random);
+      std::sort(Letters.begin(), Letters.end());
+      std::fill(Taken.begin(), Taken.end(), NotCounted);
+    }
+    // How many of the letters a word's beginning takes, its own among them: the dead ends of a
+    // puzzle are the sum over its beginnings of that less one. A beginning that would make a
+    // blocked word is never shown.
+    const auto TakenBy = [&](std::size_t Index) {
+      int& Count = Taken[Index];
+      if (Count != NotCounted) return Count;
+      Count = 0;
+      for (const int Letter : Letters) {
+        const std::uint8_t Known = Answer(Words[Index].Beginning, Letter);
+        if (Known == Blocked) return Count = Unusable;
+        Count += Known == Accepted;
+      }
+      return Count;
+    };
+    // One word for each letter, of distinct beginnings, within the level's dead ends so far.
+    std::array<std::size_t, Size> Chosen{};
+    std::array<int, Size> Beginnings{};
+    int DeadEndsSoFar = 0;
+    bool Whole = true;
+    for (std::size_t Line = 0; Line < Size && Whole; ++Line) {
+      const auto& Of = ByLast[static_cast<std::size_t>(Letters[Line])];
+      Whole = false;
+      for (int Draw = 0; Draw < DrawsPerLetter && !Whole; ++Draw) {
+        Chosen[Line] = Of[Random.Below(Of.size())];
+        const int More = TakenBy(Chosen[Line]) - 1;
+        Beginnings[Line] = Words[Chosen[Line]].Beginning;
+        Whole = DeadEndsSoFar + More <= Band.MaxDeadEnds &&
+                std::find(Beginnings.begin(), Beginnings.begin() + static_cast<long>(Line),
+                          Beginnings[Line]) == Beginnings.begin() + static_cast<long>(Line);
+        if (Whole) DeadEndsSoFar += More;
+      }
+    }
+    if (!Whole || DeadEndsSoFar < Band.MinDeadEnds) continue;
+    std::sort(Chosen.begin(), Chosen.end());
+
+    TFits Fits{};
+    for (std::size_t Line = 0; Line < Size; ++Line) {
+      for (std::size_t Letter = 0; Letter < Size; ++Letter)
+        Fits[Line][Letter] = Answer(Words[Chosen[Line]].Beginning, Letters[Letter]) == Accepted;
+    }
+    if (AmbiguousBeginnings(Fits) < Band.MinAmbiguous || CountSolutions(Fits, 2) != 1) {
+      continue;
+    }
+    const std::optional<int> Rounds = ReasoningRounds(Fits);
+    if (!Rounds || *Rounds < Band.MinRounds || *Rounds > Band.MaxRounds) continue;
+
+    TGeneratedPuzzle Made;
+    Made.Puzzle.Title = Title;
+    Made.Puzzle.Level = Level;
+    for (std::size_t Line = 0; Line < Size; ++Line) {
+      Made.Puzzle.Beginnings[Line] = BeginningText(Words[Chosen[Line]].Beginning);
+      Made.Puzzle.Letters += static_cast<char>('A' + Letters[Line]);
+    }
+    // The proof of the one solution, by the solver of "zarnel-dic puzzle", with the same answers.
+    const std::vector<TSolution> Solutions = SolvePuzzle(Made.Puzzle, IsValidWord, 2);
+    if (Solutions.size() != 1) continue;
+    Made.Solution = Solutions.front();
+    Made.DeadEnds = DeadEndsSoFar;
+    Made.Rounds = *Rounds;
+    return Made;
+  }
+  return std::nullopt;
+}
+
+std::string TWordPool::NoPuzzleMessage(TLevel Level) const {
+  return "no " + std::string(LevelName(Level)) + " puzzle with one solution found in " +
+         std::to_string(MaxAttempts) + " tries; " + WordListName + " accepts " +
+         Counted(Words.size(), "four-letter word") + " of " + CommonListName;
+}
+
+}  // namespace U_Zarnel
