@@ -187,7 +187,8 @@ class PlayTest(unittest.TestCase):
                                  .get_attribute('aria-pressed'), str(not muted).lower())
 
     def test_share_names_the_puzzle_on_screen(self):
-        for fragment in ('seed=42', 'date=2027-01-01', 'printed'):
+        for fragment in ('seed=42', 'date=2027-01-01', 'date=2027-01-01&level=easy',
+                         'seed=42&level=hard', 'printed'):
             BROWSER.open(SITE.url('#' + fragment))
             BROWSER.driver.find_element(By.ID, 'share').click()
             WebDriverWait(BROWSER.driver, 5).until(lambda driver: BROWSER.status())
@@ -213,7 +214,13 @@ class PuzzlesTest(unittest.TestCase):
         today = datetime.date.today().isoformat()
         cases = [('', ['--date', today]), ('#date=2027-01-01', ['--date', '2027-01-01']),
                  ('#date=2024-02-29', ['--date', '2024-02-29']), ('#seed=42', ['--seed', '42']),
-                 ('#seed=18446744073709551615', ['--seed', '18446744073709551615'])]
+                 ('#seed=18446744073709551615', ['--seed', '18446744073709551615']),
+                 # A level asked for, against the date's own (2027-01-01 is a Friday: hard).
+                 ('#level=easy', ['--date', today, '--level', 'easy']),
+                 ('#date=2027-01-01&level=easy', ['--date', '2027-01-01', '--level', 'easy']),
+                 ('#date=2027-01-01&level=medium', ['--date', '2027-01-01', '--level', 'medium']),
+                 ('#date=2027-01-04&level=hard', ['--date', '2027-01-04', '--level', 'hard']),
+                 ('#seed=42&level=easy', ['--seed', '42', '--level', 'easy'])]
         for fragment, arguments in cases:
             with self.subTest(fragment=fragment):
                 self.assert_page_shows(fragment, arguments)

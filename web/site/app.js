@@ -180,14 +180,18 @@
   }
 
   // The link's fragment names the puzzle: #date=YYYY-MM-DD, #seed=N or #printed; none is today's.
+  // &level=easy|medium|hard (or #level=... alone, for today) asks for another level than the
+  // date's weekday gives, or than a seed's medium.
   function openFromLink() {
     const wanted = new URLSearchParams(location.hash.slice(1));
-    if (wanted.has('date')) opened(game.openDate(wanted.get('date')));
-    else if (wanted.has('seed')) opened(game.openSeed(wanted.get('seed')));
+    const level = wanted.get('level') || '';
+    if (wanted.has('date')) opened(game.openDate(wanted.get('date'), level));
+    else if (wanted.has('seed')) opened(game.openSeed(wanted.get('seed'), level));
     else if (wanted.has('printed')) {
       game.openPrinted();
       opened('');
-    } else opened(game.openToday());
+    } else if (level) opened(game.openDate(zarnel.today(), level));
+    else opened(game.openToday());
   }
 
   async function openFile(file) {
