@@ -77,7 +77,7 @@ TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
       {Game.OpenSeed("7", ""), "a puzzle needs ten of each"},
       {Game.OpenToday(), "a puzzle needs ten of each"},
       {Game.OpenFile("[Puzzle]\r\nTitle=T\r\nWords=AHE\r\nLetters=DEFGHKLMNX\r\n", "a.puzzle"),
-       "Puzzle file a.puzzle, key Words: has 1 beginnings, not ten"},
+       "Puzzle file a.puzzle, key Words: has 1 beginning, not ten"},
   };
   for (const auto& [Message, Reason] : Faults) {
     EXPECT_NE(Message.find(Reason), std::string::npos) << Message;

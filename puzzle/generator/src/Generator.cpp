@@ -1,6 +1,6 @@
 #include "zarnel/puzzle/Generator.h"
 
-#include "Counted.h"
+#include "zarnel/puzzle/Counted.h"
 #include "WordPool.h"
 
 namespace U_Zarnel {

@@ -5,7 +5,7 @@
 #include <bitset>
 #include <set>
 
-#include "Counted.h"
+#include "zarnel/puzzle/Counted.h"
 #include "zarnel/puzzle/Random.h"
 #include "zarnel/puzzle/Reasoning.h"
 

@@ -7,6 +7,7 @@
 #include "zarnel/platform/IniFile.h"
 #include "zarnel/platform/TextEncoding.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/Counted.h"
 
 namespace U_Zarnel {
 
@@ -112,7 +113,7 @@ std::array<std::string, WordLineCount> CheckedBeginnings(const TFileCheck& Check
     }
   }
   if (Items.size() != WordLineCount) {
-    Check.Fail(Key, "has " + std::to_string(Items.size()) + " beginnings, not ten");
+    Check.Fail(Key, "has " + Counted(Items.size(), "beginning") + ", not ten");
   }
   Check.CheckSorted(Key, Items, "beginnings");
   std::array<std::string, WordLineCount> Beginnings;
@@ -129,7 +130,7 @@ std::string CheckedLetters(const TFileCheck& Check) {
     Check.Fail(Key, Shown(Platform::Utf8Characters(Rest).front()) + " is not a capital letter");
   }
   if (Letters.size() != WordLineCount) {
-    Check.Fail(Key, "has " + std::to_string(Letters.size()) + " letters, not ten");
+    Check.Fail(Key, "has " + Counted(Letters.size(), "letter") + ", not ten");
   }
   std::vector<std::string> Items;
   for (const char Letter : Letters) Items.emplace_back(1, Letter);
