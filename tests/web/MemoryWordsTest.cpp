@@ -67,8 +67,7 @@ TEST_F(MemoryWordsTest, AnswersAsTheFileLoadedForEveryFourLetterWordWhateverTheL
   }
 }
 
-// Words of four capitals, as the game asks them, have their answers kept: asked again, in another
-// order, each still answers as the file does.
+// Words of four capitals, as the game asks them, answer as the file does, asked in either order.
 TEST_F(MemoryWordsTest, AnswersWordsOfFourCapitalsAsTheFileWhenAskedAgain) {
   std::vector<std::pair<std::string, bool>> Cases;
   for (auto [Word, Unused] : FourLetterCases()) {

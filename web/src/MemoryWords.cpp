@@ -53,24 +53,6 @@ UDict::TWordList EntriesOf(std::string_view Bytes) {
   return UDict::TWordList(std::move(Text), std::move(Samples), Count);
 }
 
-// A new puzzle asks about the same few thousand words of four capitals again and again: each is
-// looked up once and its answer kept, which takes a fifth off the page's first puzzle.
-U_Zarnel::TWordCheck RememberingFourLetters(U_Zarnel::TWordCheck IsValidWord) {
-  constexpr std::size_t Letters = 26;
-  // 0 for a word not asked yet, 1 for no, 2 for yes.
-  auto Answers = std::make_shared<std::vector<std::uint8_t>>(Letters * Letters * Letters * Letters);
-  return [IsValidWord = std::move(IsValidWord), Answers](const std::string& Word) {
-    std::size_t Key = 0;
-    for (const char Letter : Word) {
-      if (Letter < 'A' || Letter > 'Z' || Word.size() != 4) return IsValidWord(Word);
-      Key = Key * Letters + static_cast<std::size_t>(Letter - 'A');
-    }
-    std::uint8_t& Answer = (*Answers)[Key];
-    if (Answer == 0) Answer = IsValidWord(Word) ? 2 : 1;
-    return Answer == 2;
-  };
-}
-
 // The game's own store of the entries, for a list that a word store refuses though the game
 // reads it (empty lines, which the game takes for empty words, or entries out of order).
 U_Zarnel::TWordCheck GameStoreOf(std::string_view Bytes) {
@@ -108,7 +90,7 @@ U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
                               std::to_string(Bytes.size()) + " bytes)");
   }
   try {
-    return RememberingFourLetters(StoreOf(Bytes));
+    return StoreOf(Bytes);
   } catch (const Zarnel::EWordStoreError& Error) {
     throw EWordListBytesError(std::string("The word list received cannot be used: ") +
                               Error.what());
