@@ -6,18 +6,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fonts-liberation
-  wamerican-large wamerican scowl scdoc)
+  wamerican-large wamerican scowl scdoc librsvg2-bin)
 # The web edition and its browser tests. npm comes with some other builds of node; Debian's is
 # installed only where there is none.
 web=(emscripten chromium chromium-driver python3-selenium librsvg2-bin)
 command -v npm >/dev/null || web+=(npm)
+deb=(dpkg-dev fakeroot lintian file binutils)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion appstream desktop-file-utils xvfb xauth doxygen pybind11-dev python3-pybind11
-    python3-dev "${web[@]}") ;;
+    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen pybind11-dev
+    python3-pybind11 python3-dev "${deb[@]}" "${web[@]}") ;;
   web) packages=("${common[@]}" "${web[@]}") ;;
-  deb) packages=("${common[@]}" dpkg-dev fakeroot lintian file) ;;
+  deb) packages=("${common[@]}" "${deb[@]}") ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
     libmarisa-dev marisa pybind11-dev python3-pybind11 python3-dev) ;;
   *) echo "usage: $0 run|test|bench|deb|web" >&2; exit 2 ;;

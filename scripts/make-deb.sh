@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Makes the Debian package of the game and the tool in build-deb/ and checks it: lintian must
-# report no error, the dependencies must be run-time packages (no -dev), and the unpacked package
-# must hold every file it promises, with a tool that finds the packaged Full.Dic.
-#   scripts/make-deb.sh        (installs what is missing, lintian included)
+# Makes the Debian package of the game and the tool and checks it: lintian, pedantic and with its
+# informational tags, must report no error, no warning and no hardening tag; every program in it
+# must be hardened and stripped as Debian's are; the dependencies must be run-time packages (no
+# -dev); and the unpacked package must hold every file it promises, with a tool that finds the
+# packaged Full.Dic.
+#   scripts/make-deb.sh [BUILD-FOLDER]   (build-deb by default; installs what is missing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh deb
 
-build=build-deb
+build=${1:-build-deb}
+# The flags Debian's own packages are built with, every hardening feature on.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DZARNEL_BUILD_TESTS=OFF -DZARNEL_BUILD_BENCH=OFF -DZARNEL_INSTALL=OFF -DZARNEL_TOOL_STATIC=OFF \
-  -DZARNEL_INSTALL_GAME_LINK_DIR=games
+  -DZARNEL_INSTALL_GAME_LINK_DIR=games \
+  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
+  -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS"
 cmake --build "$build"
 rm -f "$build"/*.deb
 (cd "$build" && cpack -G DEB)
@@ -33,19 +39,47 @@ grep -q -- '-dev\b' <<<"$depends" && fail "the package depends on a -dev package
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
-for file in usr/games/zarnel usr/bin/zarnel-dic usr/lib/zarnel/zarnel usr/lib/zarnel/Full.Dic \
-  usr/share/man/man6/zarnel.6.gz usr/share/man/man1/zarnel-dic.1.gz \
-  usr/share/bash-completion/completions/zarnel-dic usr/share/applications/org.example.zarnel.desktop \
-  usr/share/icons/hicolor/scalable/apps/zarnel.svg usr/share/metainfo/org.example.zarnel.metainfo.xml \
-  usr/share/doc/zarnel/copyright usr/share/doc/zarnel/changelog.gz; do
+icons=usr/share/icons/hicolor
+files=(usr/games/zarnel usr/bin/zarnel-dic usr/lib/zarnel/zarnel usr/lib/zarnel/Full.Dic
+  usr/share/man/man6/zarnel.6.gz usr/share/man/man1/zarnel-dic.1.gz
+  usr/share/applications/org.example.zarnel.desktop usr/share/metainfo/org.example.zarnel.metainfo.xml
+  "$icons/scalable/apps/zarnel.svg" usr/share/doc/zarnel/copyright usr/share/doc/zarnel/changelog.gz
+  usr/share/lintian/overrides/zarnel)
+for command in zarnel zarnel-dic; do
+  files+=("usr/share/bash-completion/completions/$command" "usr/share/zsh/vendor-completions/_$command"
+    "usr/share/fish/vendor_completions.d/$command.fish")
+done
+for file in "${files[@]}"; do
   [ -e "$unpacked/$file" ] || fail "the package lacks /$file"
+done
+for size in 16 32 48 64 128 256; do
+  icon=$icons/${size}x$size/apps/zarnel.png
+  file -b "$unpacked/$icon" | grep -q "^PNG image data, $size x $size," ||
+    fail "/$icon is not a PNG of $size x $size pixels: $(file -b "$unpacked/$icon")"
 done
 [ -d "$unpacked/usr/include" ] && fail "the package holds the library's headers"
 found=$("$unpacked/usr/bin/zarnel-dic" lookup zebra) || true
 [ "$found" = $'zebra\tfound' ] || fail "the packaged tool did not find zebra in its Full.Dic: $found"
 
+# Every program: position independent, relocations read-only and bound at start, stack protector
+# and checked functions linked in, no symbol table and no .comment section left.
+for program in usr/lib/zarnel/zarnel usr/bin/zarnel-dic; do
+  elf=$unpacked/$program
+  readelf -h "$elf" | grep -q 'Type: *DYN' || fail "/$program is not position independent"
+  readelf -lW "$elf" | grep -q GNU_RELRO || fail "/$program has no read-only relocations"
+  readelf -dW "$elf" | grep -Eq 'BIND_NOW|FLAGS_1.* NOW' || fail "/$program is not bound at start"
+  symbols=$(readelf --dyn-syms -W "$elf")
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "/$program has no stack protector"
+  grep -Eq '__[a-z_]+_chk(@| |$)' <<<"$symbols" || fail "/$program uses no checked functions"
+  sections=$(readelf -SW "$elf")
+  grep -Eq '\.symtab|\.comment|\.debug_' <<<"$sections" && fail "/$program is not stripped"
+done
+
 echo "lintian:"
-lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+lintian_out=$(lintian --pedantic -I --tag-display-limit 0 "$deb" 2>&1) || true
+echo "$lintian_out"
+grep -Eq '^[EW]: ' <<<"$lintian_out" && fail "lintian reports errors or warnings"
+grep -q 'hardening-' <<<"$lintian_out" && fail "lintian reports a hardening tag"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$deb: sound"

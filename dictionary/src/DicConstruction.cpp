@@ -21,7 +21,7 @@ std::string ExistingFileName(const Platform::TIniFile& Settings, std::string_vie
 TDic::TDic(bool AcceptAnyWord)
     : AcceptAnyWord(AcceptAnyWord),
       DicPath(Platform::ExtractFilePath(Platform::ProgramFileName())) {
-  const Platform::TIniFile Settings(SettingsFileName(DicPath));
+  const Platform::TIniFile Settings(FindSettingsFiles(DicPath).ReadFrom);
   try {
     SmallDicName = ExistingFileName(Settings, SmallDicKey, DicPath + "Small.Dic");
     MediumDicName = ExistingFileName(Settings, MediumDicKey, DicPath + "General.Dic");

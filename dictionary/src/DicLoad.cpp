@@ -1,5 +1,6 @@
 // Loading a dictionary file of either form, and finding the large word list through the settings.
 #include <cstdint>
+#include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -95,18 +96,27 @@ void TDic::LoadDic(const std::string& FileName) {
 }
 
 void TDic::LoadLargeDic() {
-  Platform::TIniFile Settings(SettingsFileName(DicPath));
-  LargeDicName = Settings.ReadString(FilesSection, LargeDicKey, DefaultLargeDicName(DicPath));
+  const TSettingsFiles Files = FindSettingsFiles(DicPath);
+  LargeDicName = Platform::TIniFile(Files.ReadFrom)
+                     .ReadString(FilesSection, LargeDicKey, DefaultLargeDicName(DicPath));
+  // A choice that cannot be remembered is still the list to play with; the player learns why it
+  // will be asked for again once it is loaded.
+  std::exception_ptr Unremembered;
   if (!Platform::FileExists(LargeDicName)) {
     Platform::TOpenDialog& Dialog = DicFileDialog();
     Dialog.Title = "Select Large dictionary";
     Dialog.InitialDir = Platform::ExtractFilePath(Platform::ProgramFileName());
     if (Dialog.Execute()) {
       LargeDicName = Dialog.FileName;
-      Settings.WriteString(FilesSection, LargeDicKey, LargeDicName);
+      try {
+        WriteSetting(Files, LargeDicKey, LargeDicName);
+      } catch (const Platform::EFileError&) {
+        Unremembered = std::current_exception();
+      }
     }
   }
   LoadDic(LargeDicName);
+  if (Unremembered) std::rethrow_exception(Unremembered);
 }
 
 }  // namespace UDict

@@ -1,5 +1,10 @@
-// Where the names of the standard word lists are kept: section "Files" of Dic.ini in the program's
-// folder.
+// Where the names of the standard word lists are kept: section "Files" of a Dic.ini.
+//
+// The file lies in the program's folder, where the user may write there: a game run from its
+// build folder or from a user's own copy keeps its settings beside it. A program installed for
+// every user has a folder that its users cannot write, so their choices go to Dic.ini in the
+// user's settings folder, $XDG_CONFIG_HOME/zarnel/ (~/.config/zarnel/ by default); that file is
+// read when it exists, and the program folder's, as installed, when it does not.
 #pragma once
 
 #include <string>
@@ -12,12 +17,22 @@ inline constexpr std::string_view SmallDicKey = "Small Dictionary";
 inline constexpr std::string_view MediumDicKey = "Medium Dictionary";
 inline constexpr std::string_view LargeDicKey = "Large Dictionary";
 
-inline std::string SettingsFileName(const std::string& DicPath) {
-  return DicPath + "Dic.ini";
-}
-
 inline std::string DefaultLargeDicName(const std::string& DicPath) {
   return DicPath + "Full.Dic";
 }
+
+struct TSettingsFiles {
+  std::string ReadFrom;  // the file the names are read from
+  std::string WriteTo;   // the file a choice is written to
+};
+
+// The settings files of a program whose folder is DicPath, as the user running it finds them.
+TSettingsFiles FindSettingsFiles(const std::string& DicPath);
+
+// Sets Key of section "Files" to Value in Files.WriteTo, made with its folder where missing. A new
+// file starts from the lines of the file read, so that the other names it gives stay. A folder
+// that cannot be made or written throws EFileError "Unable to write to FILE: " + the reason; any
+// other failure EFileError "Unable to write to FILE".
+void WriteSetting(const TSettingsFiles& Files, std::string_view Key, const std::string& Value);
 
 }  // namespace UDict

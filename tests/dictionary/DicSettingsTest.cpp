@@ -159,7 +159,7 @@ TEST_F(LoadLargeDicTest, AnEmptySettingAsksTwiceAndKeepsTheSecondChoiceOutOfTheS
   EXPECT_TRUE(Ui.Messages().empty());
 }
 
-TEST_F(LoadLargeDicTest, ASettingsFileThatCannotBeWrittenEndsItBeforeTheLoad) {
+TEST_F(LoadLargeDicTest, ASettingsFileThatCannotBeWrittenIsReportedOnceTheChosenListIsLoaded) {
   const std::string chosen = MakeList("chosen.dic", SomeList);
   TDic dic(false);
   Ui.QueueChosenFile(chosen);
@@ -170,10 +170,11 @@ TEST_F(LoadLargeDicTest, ASettingsFileThatCannotBeWrittenEndsItBeforeTheLoad) {
   } catch (const Platform::EFileError& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + InProgramFolder("Dic.ini"));
   }
-  EXPECT_FALSE(dic.Loaded);
-  EXPECT_EQ(dic.DicFileName, "");
+  EXPECT_TRUE(dic.Loaded);
+  EXPECT_EQ(dic.DicFileName, chosen);
+  EXPECT_EQ(dic.LargeDicName, chosen);
   EXPECT_TRUE(Ui.Messages().empty());
-  EXPECT_TRUE(Ui.CursorHistory().empty());
+  EXPECT_EQ(Ui.CursorHistory().size(), 2u);  // the load's busy cursor, and back
   EXPECT_FALSE(Platform::FileExists(InProgramFolder("Dic.ini")));
 }
 

@@ -17,7 +17,7 @@
 #include "FifoWriter.h"
 #include "StoreFixtures.h"
 #include "TempFolder.h"
-#include "WithoutPermissionOverride.h"
+#include "ThreadHeldToPermissions.h"
 #include "zarnel/WordStore.h"
 
 namespace {
@@ -137,7 +137,7 @@ std::vector<TLoadCase> LoadCases() {
        [](Folder F) {
          WriteFile(F / "secret", PlainBytes);
          chmod((F / "secret").c_str(), 0);
-         const StoreTests::TWithoutPermissionOverride asUser;
+         const PlatformTests::THeldToPermissions asUser;
          return TWordStore::Load(F / "secret");
        },
        {},

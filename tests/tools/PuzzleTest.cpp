@@ -1,5 +1,7 @@
 // puzzle: every solution that a word list allows, then their count.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ToolFixture.h"
 
@@ -38,6 +40,44 @@ TEST(ZarnelDicFullDic, HasExactlyOneSolution) {
   const TToolRun Run = RunZarnelDic({"puzzle", ZARNEL_FULL_DIC});
   EXPECT_EQ(Run.Status, 0) << Run.Err;
   EXPECT_TRUE(Run.Out.ends_with("\n1 solution\n")) << Run.Out;
+}
+
+// A left-out word list is the installed one, whether the puzzle is left out too or given alone.
+class ZarnelDicPuzzleWithInstalledList : public ToolTest {
+ protected:
+  void SetUp() override {
+    if (ReadBytes(ZARNEL_FULL_DIC).empty()) GTEST_SKIP() << "the build made no Full.Dic";
+  }
+};
+
+TEST_F(ZarnelDicPuzzleWithInstalledList, AnOperandLeftOutIsTheInstalledList) {
+  const TToolRun Made = RunZarnelDic({"generate", "--seed", "3", ZARNEL_FULL_DIC});
+  ASSERT_EQ(Made.Status, 0) << Made.Err;
+  const std::string Generated = WriteFile("seed-3.puzzle", Made.Out);
+  const struct {
+    std::vector<std::string> Given;
+    std::vector<std::string> Meant;
+  } Cases[] = {
+      {{"puzzle"}, {"puzzle", ZARNEL_FULL_DIC}},
+      {{"puzzle", Generated}, {"puzzle", ZARNEL_FULL_DIC, Generated}},
+  };
+  for (const auto& Case : Cases) {
+    const TToolRun Given = RunZarnelDic(Case.Given);
+    const TToolRun Meant = RunZarnelDic(Case.Meant);
+    EXPECT_EQ(Given.Status, 0) << Given.Err;
+    EXPECT_EQ(Given.Out, Meant.Out) << Case.Given.back();
+    EXPECT_TRUE(Given.Out.ends_with("\n1 solution\n")) << Given.Out;
+  }
+  // The generated puzzle is not the printed one, so it was the one solved.
+  EXPECT_NE(RunZarnelDic({"puzzle", Generated}).Out, RunZarnelDic({"puzzle"}).Out);
+}
+
+TEST_F(ToolTest, ALonePuzzleFileThatBreaksTheRulesIsReportedAsOne) {
+  const std::string Broken = WriteFile("broken.puzzle", "[Puzzle]\r\nTitle=Broken\r\n");
+  const TToolRun Run = RunZarnelDic({"puzzle", Broken});
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Out, "");
+  EXPECT_NE(Run.Err.find("Puzzle file " + Broken + ", key Words"), std::string::npos) << Run.Err;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
     for (const char* Synopsis :
          {"zarnel-dic convert [-f|--force] IN OUT", "zarnel-dic lookup [DIC] WORD...",
           "zarnel-dic list [--first L] [--last L] [--min N] [--max N] [DIC]",
-          "zarnel-dic info [DIC]", "zarnel-dic check [DIC]", "zarnel-dic puzzle DIC",
+          "zarnel-dic info [DIC]", "zarnel-dic check [DIC]", "zarnel-dic puzzle [DIC] [PUZZLE]",
           "Exit status"})
       EXPECT_NE(Run.Out.find(Synopsis), std::string::npos) << Synopsis;
   }
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ForceOutsideConvert", {"lookup", "DIC", "cat", "--force"}, "unknown option '--force'"},
         TUsageCase{"InfoOfTwoFiles", {"info", "DIC", "DIC"}, "unexpected operand"},
         TUsageCase{"CheckOfTwoFiles", {"check", "DIC", "DIC"}, "unexpected operand"},
-        TUsageCase{"PuzzleWithoutFile", {"puzzle"}, "missing operand: puzzle DIC"},
+        TUsageCase{"PuzzleOfThreeFiles", {"puzzle", "DIC", "DIC", "DIC"}, "unexpected operand"},
         TUsageCase{
             "UnknownLetterInAGroup", {"convert", "-fx", "DIC", "out.dic"}, "unknown option '-x'"},
         TUsageCase{"ForceInBothForms",

@@ -1,6 +1,7 @@
 // The Qt back end's pure parts: navigation keys of a grid, open-dialog filters, design scaling,
 // the single-byte text of the controls.
 #include <QTest>
+#include <cmath>
 
 #include "zarnel/platform/qt/Contrast.h"
 #include "zarnel/platform/qt/DesignScale.h"
@@ -24,6 +25,8 @@ class PlatformQtLogicTest : public QObject {
   void mulDivRoundsHalvesAwayFromZero();
   void designFontHasTheDesignTextHeight();
   void designScaleFollowsScreenAndTextHeight();
+  void designIsDrawnSmallerWhereAskedOrTooLarge_data();
+  void designIsDrawnSmallerWhereAskedOrTooLarge();
   void textBecomesOneBytePerCharacter_data();
   void textBecomesOneBytePerCharacter();
   void everyByteComesBackUnchanged();
@@ -180,6 +183,59 @@ void PlatformQtLogicTest::designScaleFollowsScreenAndTextHeight() {
   const Platform::TDesignScale ratio2(96, 2.0, QStringLiteral("Arial"), 20, 23);
   QCOMPARE(ratio2.FormTextHeight(), 36);
   QCOMPARE(ratio2.Length(754), 590);  // 1180 device pixels
+}
+
+void PlatformQtLogicTest::designIsDrawnSmallerWhereAskedOrTooLarge_data() {
+  QTest::addColumn<double>("logicalDpi");
+  QTest::addColumn<double>("ratio");
+  QTest::addColumn<double>("sizeFactor");
+  QTest::addColumn<QSize>("available");
+  QTest::addColumn<int>("drawnDpi");  // -1: the largest at which the design fits
+  const QSize roomy(1920, 1200);
+  QTest::newRow("the design's screen") << 120.0 << 1.0 << 1.0 << roomy << 120;
+  QTest::newRow("no bound") << 192.0 << 1.0 << 1.0 << QSize() << 192;
+  QTest::newRow("half asked for") << 120.0 << 1.0 << 0.5 << roomy << 60;
+  QTest::newRow("three quarters at ratio 2") << 96.0 << 2.0 << 0.75 << roomy << 144;
+  QTest::newRow("a tenth: the least") << 120.0 << 1.0 << 0.1 << roomy << 48;
+  QTest::newRow("a screen below the least") << 40.0 << 1.0 << 0.5 << roomy << 40;
+  QTest::newRow("192 on a small screen") << 192.0 << 1.0 << 1.0 << QSize(1600, 1000) << -1;
+  QTest::newRow("192 at ratio 2 on a small one") << 96.0 << 2.0 << 1.0 << QSize(800, 500) << -1;
+  QTest::newRow("a tiny screen: the least") << 120.0 << 1.0 << 1.0 << QSize(100, 100) << 48;
+}
+
+// Drawn smaller, the design keeps its rules: fonts by the drawn resolution, lengths by the text
+// height that gives, and points given to Qt at the screen's own resolution.
+void PlatformQtLogicTest::designIsDrawnSmallerWhereAskedOrTooLarge() {
+  QFETCH(double, logicalDpi);
+  QFETCH(double, ratio);
+  QFETCH(double, sizeFactor);
+  QFETCH(QSize, available);
+  QFETCH(int, drawnDpi);
+  const QString arial = QStringLiteral("Arial");
+  const QSize outer(1103, 628);
+  const Platform::TDesignScale scale(
+      logicalDpi, ratio, arial, 20, 23,
+      {.SizeFactor = sizeFactor, .DesignOuterSize = outer, .Available = available});
+  const int screenDpi = static_cast<int>(std::lround(logicalDpi * ratio));
+  QCOMPARE(scale.ScreenPixelsPerInch(), screenDpi);
+  if (drawnDpi < 0) {
+    QVERIFY(scale.DrawnPixelsPerInch() < screenDpi);
+    const QSize drawn = scale.Size(outer.width(), outer.height());
+    QVERIFY(drawn.width() <= available.width() && drawn.height() <= available.height());
+    const Platform::TDesignScale larger((scale.DrawnPixelsPerInch() + 1) / ratio, ratio, arial, 20,
+                                        23);
+    const QSize tooLarge = larger.Size(outer.width(), outer.height());
+    QVERIFY(tooLarge.width() > available.width() || tooLarge.height() > available.height());
+    drawnDpi = scale.DrawnPixelsPerInch();
+  }
+  QCOMPARE(scale.DrawnPixelsPerInch(), drawnDpi);
+  // The same as the design on a screen of the drawn resolution, in this screen's logical pixels.
+  const Platform::TDesignScale asDrawn(drawnDpi / ratio, ratio, arial, 20, 23);
+  QCOMPARE(scale.FormTextHeight(), asDrawn.FormTextHeight());
+  QCOMPARE(scale.Rect(754, 208, 167, 281), asDrawn.Rect(754, 208, 167, 281));
+  // In whole logical pixels, never more than the scaled height.
+  const double logicalPixels = scale.Font(arial, 23, true).pointSizeF() * screenDpi / ratio / 72;
+  QCOMPARE(logicalPixels, std::floor(23.0 * drawnDpi / 120 / ratio + 1e-9));
 }
 
 void PlatformQtLogicTest::textBecomesOneBytePerCharacter_data() {

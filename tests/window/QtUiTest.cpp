@@ -1,5 +1,6 @@
 // The Qt back end's boxes, file dialog and cursor, answered through their widgets.
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +35,8 @@ class QtUiTest : public QObject {
   void confirmationBox();
   void openDialogShowsItsSettingsAndKeepsTheChoice();
   void cancelledOpenDialogKeepsTheLastChoice();
+  void aChosenNameTakesTheDefaultExtensionOnlyWhereItNamesNoFile_data();
+  void aChosenNameTakesTheDefaultExtensionOnlyWhereItNamesNoFile();
   void busyCursor();
 };
 
@@ -147,6 +150,37 @@ void QtUiTest::cancelledOpenDialogKeepsTheLastChoice() {
   QVERIFY(!ui.ExecuteOpenDialog(dialog));
   QCOMPARE(dialog.FileName, std::string("/somewhere/Full.Dic"));
   QCOMPARE(dialog.FilterIndex, 1);
+}
+
+void QtUiTest::aChosenNameTakesTheDefaultExtensionOnlyWhereItNamesNoFile_data() {
+  QTest::addColumn<QString>("chosen");
+  QTest::addColumn<QString>("named");
+  QTest::newRow("a word list without an extension") << "american-english"
+                                                    << "american-english";
+  QTest::newRow("a new name") << "mine"
+                              << "mine.dic";
+  QTest::newRow("an extension of its own") << "mine.txt"
+                                           << "mine.txt";
+  QTest::newRow("a missing file with an extension") << "gone.lst"
+                                                    << "gone.lst";
+}
+
+void QtUiTest::aChosenNameTakesTheDefaultExtensionOnlyWhereItNamesNoFile() {
+  QFETCH(QString, chosen);
+  QFETCH(QString, named);
+  QTemporaryDir folder;
+  for (const char* existing : {"american-english", "mine.txt"}) {
+    QFile file(folder.filePath(QString::fromLatin1(existing)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+  }
+  Platform::TQtUi ui(Title);
+  Platform::TOpenDialog dialog;
+  dialog.Filter = DictionaryFilter;
+  dialog.DefaultExt = "*.dic";
+  TModalAnswerer answerer;
+  answerer.Then(TModalAnswerer::ChooseFile(folder.filePath(chosen)));
+  QVERIFY(ui.ExecuteOpenDialog(dialog));
+  QCOMPARE(QString::fromStdString(dialog.FileName), folder.filePath(named));
 }
 
 void QtUiTest::busyCursor() {

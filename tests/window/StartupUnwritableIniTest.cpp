@@ -1,75 +1,20 @@
-// Start-up when the word list picked in the file dialog cannot be remembered, because Dic.ini
-// cannot be written in the program folder, as for a program installed for every user: the error
-// box shows the failure, the rest of the window's creation is skipped, and the window is still
-// shown.
-#include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
+// Start-up of a game whose program folder the user cannot write, as for a game installed for every
+// user, when the word list is missing and the user picks one: the choice goes to the user's own
+// Dic.ini, and where not even that can be written, the error box says why after the list picked
+// is loaded. The window is shown and plays with the list either way.
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
+#include <optional>
 
 #include "ModalAnswerer.h"
 #include "ProgramFolder.h"
 #include "StartProgram.h"
+#include "ThreadHeldToPermissions.h"
 #include "WindowTestMain.h"
 #include "zarnel/dictionary/SharedDics.h"
 #include "zarnel/dictionary/UDict.h"
-
-namespace {
-
-// The program folder cannot be written while this lives. Root passes every permission check by
-// its capabilities to override them, so this thread (which writes Dic.ini) lays them down for
-// that time and is held to the permission bits, as the folder's owner, like any user. Root stays
-// root, so it still reaches the checkout and its word list wherever the checkout lies, in a
-// folder only its owner may enter included.
-class TUnwritableProgramFolder {
- public:
-  TUnwritableProgramFolder() : Permissions(QFile::permissions(ProgramFolder())) {
-    QFile::setPermissions(ProgramFolder(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                               QFile::ExeGroup | QFile::ReadOther |
-                                               QFile::ExeOther);
-    LaidDown = Capabilities(Saved);
-    if (LaidDown) {
-      __user_cap_data_struct without[2] = {Saved[0], Saved[1]};
-      without[0].effective &=
-          ~(CapabilityBit(CAP_DAC_OVERRIDE) | CapabilityBit(CAP_DAC_READ_SEARCH));
-      LaidDown = SetCapabilities(without);
-    }
-  }
-  ~TUnwritableProgramFolder() {
-    if (LaidDown && !SetCapabilities(Saved)) qFatal("cannot take back the capabilities");
-    QFile::setPermissions(ProgramFolder(), Permissions);
-  }
-  // Whether a file really cannot be made in the folder now.
-  bool InForce() const {
-    const QByteArray probe = QFile::encodeName(InProgramFolder(QStringLiteral("probe")));
-    const int descriptor = open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (descriptor < 0) return errno == EACCES;
-    close(descriptor);
-    unlink(probe.constData());
-    return false;
-  }
-
- private:
-  static __u32 CapabilityBit(int Capability) { return __u32{1} << Capability; }
-  static bool Capabilities(__user_cap_data_struct (&Data)[2]) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(SYS_capget, &header, Data) == 0;
-  }
-  static bool SetCapabilities(const __user_cap_data_struct (&Data)[2]) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    return syscall(SYS_capset, &header, Data) == 0;
-  }
-
-  QFile::Permissions Permissions;
-  __user_cap_data_struct Saved[2] = {};
-  bool LaidDown = false;
-};
-
-}  // namespace
 
 class StartupUnwritableIniTest : public QObject {
   Q_OBJECT
@@ -79,38 +24,66 @@ class StartupUnwritableIniTest : public QObject {
       : Application(Application) {}
 
  private slots:
-  void errorBoxThenTheWindow();
+  void thePickedListIsPlayedWith_data();
+  void thePickedListIsPlayedWith();
 
  private:
   Platform::TApplication& Application;
 };
 
-void StartupUnwritableIniTest::errorBoxThenTheWindow() {
+void StartupUnwritableIniTest::thePickedListIsPlayedWith_data() {
+  QTest::addColumn<bool>("userFolderWritable");
+  QTest::newRow("user_dic_ini") << true;
+  QTest::newRow("nothing_writable") << false;
+}
+
+void StartupUnwritableIniTest::thePickedListIsPlayedWith() {
+  QFETCH(bool, userFolderWritable);
   ClearProgramFolder();
+  QTemporaryDir configHome;
+  QVERIFY(configHome.isValid());
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
+  const QString userFile = configHome.path() + QStringLiteral("/zarnel/Dic.ini");
+
   TModalAnswerer answerer;
-  answerer.Then(TModalAnswerer::ChooseFile(QStringLiteral(ZARNEL_TEST_WORD_LIST)))
-      .Then(TModalAnswerer::Click(QMessageBox::Ok));
+  answerer.Then(TModalAnswerer::ChooseFile(QStringLiteral(ZARNEL_TEST_WORD_LIST)));
+  if (!userFolderWritable) answerer.Then(TModalAnswerer::Click(QMessageBox::Ok));
 
   TStartedProgram program;
   {
-    const TUnwritableProgramFolder unwritable;
-    QVERIFY(unwritable.InForce());
+    const PlatformTests::THeldToPermissions heldToPermissions;
+    const PlatformTests::TReadOnlyFolder programFolder(
+        QFile::encodeName(ProgramFolder()).toStdString());
+    QVERIFY(programFolder.InForce());
+    std::optional<PlatformTests::TReadOnlyFolder> userFolder;
+    if (!userFolderWritable) userFolder.emplace(QFile::encodeName(configHome.path()).toStdString());
     program = StartAndClose(Application);
   }
+  qunsetenv("XDG_CONFIG_HOME");
 
   QVERIFY(answerer.AllAnswered());
   QCOMPARE(answerer.Unexpected(), 0);
   QCOMPARE(answerer.Shown().at(0).Title, QStringLiteral("Select Large dictionary"));
-  const TShownModal& error = answerer.Shown().at(1);
-  QCOMPARE(error.ClassName, QStringLiteral("QMessageBox"));
-  QCOMPARE(error.Title, QStringLiteral("startup_unwritable_ini_test"));
-  QCOMPARE(error.Icon, QMessageBox::Critical);
-  QCOMPARE(error.Text, "Unable to write to " + InProgramFolder("Dic.ini"));
-  QVERIFY(error.OtherVisibleWindows.isEmpty());
+  if (userFolderWritable) {
+    QCOMPARE(answerer.Shown().size(), std::size_t{1});
+    QFile written(userFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), "[Files]\r\nLarge Dictionary=" ZARNEL_TEST_WORD_LIST "\r\n");
+  } else {
+    const TShownModal& error = answerer.Shown().at(1);
+    QCOMPARE(error.ClassName, QStringLiteral("QMessageBox"));
+    QCOMPARE(error.Title, QStringLiteral("startup_unwritable_ini_test"));
+    QCOMPARE(error.Icon, QMessageBox::Critical);
+    QCOMPARE(error.Text, "Unable to write to " + userFile + ": Permission denied");
+    QVERIFY(error.OtherVisibleWindows.isEmpty());
+    QVERIFY(!QFile::exists(userFile));
+  }
+  QVERIFY(!QFile::exists(InProgramFolder(QStringLiteral("Dic.ini"))));
 
   QVERIFY(program.ShownByTheLoop);
-  QVERIFY(!UDict::MainDic->Loaded);             // the load did not start
-  QCOMPARE(UDict::MainDic->FirstLetter, '\0');  // nor did the range that follows it
+  QVERIFY(UDict::MainDic->Loaded);
+  QCOMPARE(UDict::MainDic->DicFileName, std::string(ZARNEL_TEST_WORD_LIST));
+  QVERIFY(UDict::MainDic->IsValidWord("ahem"));
   QCOMPARE(program.Form->Lettergrid->Cell(0, 9), std::string("X"));
 }
 

@@ -9,6 +9,10 @@ void ThrowWriteError(const std::string& FileName) {
   throw EFileError("Unable to write to " + FileName, TFileFault::Unwritable, errno);
 }
 
+void ThrowWriteError(const std::string& FileName, int ErrorNumber) {
+  throw EFileError("Unable to write to " + FileName + ": " + std::strerror(ErrorNumber));
+}
+
 void ThrowOpenError(const std::string& FileName, int ErrorNumber) {
   const bool missing = ErrorNumber == ENOENT || ErrorNumber == ENOTDIR;
   throw EFileError("Cannot open file " + FileName + ": " + std::strerror(ErrorNumber),

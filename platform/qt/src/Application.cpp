@@ -12,9 +12,25 @@ QString ApplicationTitle() {
   return QFileInfo(ToQString(ProgramFileName())).completeBaseName();
 }
 
+namespace {
+
+double SizeFactor = 1;
+
+}  // namespace
+
+double DesignSizeFactor() {
+  return SizeFactor;
+}
+
 TApplication::TScalingPolicy::TScalingPolicy() {
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
       Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+  bool isNumber = false;
+  const double asked = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&isNumber);
+  if (isNumber && asked > 0 && asked < 1) {
+    SizeFactor = asked;
+    qunsetenv("QT_SCALE_FACTOR");
+  }
 }
 
 TApplication::TApplication(int& argc, char** argv)

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -60,6 +61,17 @@ QString DefaultSuffix(const std::string& DefaultExt) {
   return suffix;
 }
 
+// A chosen name without an extension takes the default one, unless a file of that very name
+// exists: Qt's own default suffix would turn the word list /usr/share/dict/words, picked in the
+// dialog, into a words.dic that is not there.
+QString WithDefaultSuffix(const QString& Chosen, const QString& Suffix) {
+  const QFileInfo chosen(Chosen);
+  if (Suffix.isEmpty() || chosen.fileName().contains(QLatin1Char('.')) || chosen.exists()) {
+    return Chosen;
+  }
+  return Chosen + QLatin1Char('.') + Suffix;
+}
+
 // The position of the dialog's chosen filter among nameFilters, or -1. With the filters' details
 // hidden, the dialog may name its choice by the description alone.
 qsizetype NameFilterIndex(const QStringList& NameFilters, const QString& Chosen) {
@@ -112,7 +124,6 @@ bool TQtUi::ExecuteOpenDialog(TOpenDialog& Dialog) {
   fileDialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
   fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
   fileDialog.setFileMode(QFileDialog::AnyFile);
-  fileDialog.setDefaultSuffix(DefaultSuffix(Dialog.DefaultExt));
   const QStringList nameFilters = ToQtNameFilters(Dialog.Filter);
   fileDialog.setNameFilters(nameFilters);
   if (Dialog.FilterIndex >= 1 && Dialog.FilterIndex <= nameFilters.size()) {
@@ -121,7 +132,8 @@ bool TQtUi::ExecuteOpenDialog(TOpenDialog& Dialog) {
   if (!Dialog.FileName.empty()) fileDialog.selectFile(ToQString(Dialog.FileName));
 
   if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty()) return false;
-  Dialog.FileName = FromQString(fileDialog.selectedFiles().first());
+  Dialog.FileName = FromQString(
+      WithDefaultSuffix(fileDialog.selectedFiles().first(), DefaultSuffix(Dialog.DefaultExt)));
   const qsizetype chosenFilter = NameFilterIndex(nameFilters, fileDialog.selectedNameFilter());
   if (chosenFilter >= 0) Dialog.FilterIndex = static_cast<int>(chosenFilter) + 1;
   return true;

@@ -1,15 +1,21 @@
 // The window's design, made at 120 pixels per inch with a form text height of 23 and scaled to
 // the screen. Font sizes are character heights.
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
+#include <QScreen>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <utility>
 
+#include "zarnel/platform/qt/Application.h"
 #include "zarnel/platform/qt/Contrast.h"
 #include "zarnel/platform/qt/DesignScale.h"
 #include "zarnel/puzzle/InitialBoard.h"
@@ -99,8 +105,10 @@ int RightEdge(const QRect& R) {
 // A scaled font can need more lines for the instructions than the scaled design has room for (at
 // 96 pixels per inch the text wraps into seven lines where six fit). The label then widens to the
 // left, where the design leaves the most room, just as far as its text fits above the controls
-// below, keeping gap to every neighbour; only where even the widest label is too short does it
-// grow downwards rather than cut the instructions short. Where the text fits, nothing moves.
+// below, keeping gap to every neighbour. Where even the widest label is too short (at 90 pixels
+// per inch, by a pixel) it rises into the margin above it, keeping gap to the panel's edge, and
+// only past that grows downwards rather than cut the instructions short. Where the text fits,
+// nothing moves.
 void FitInstructions(QLabel* Label, int Gap, const QWidget* Left,
                      std::initializer_list<const QWidget*> Below) {
   const QRect design = Label->geometry();
@@ -111,15 +119,45 @@ void FitInstructions(QLabel* Label, int Gap, const QWidget* Left,
   const int widest = RightEdge(design) - (RightEdge(Left->geometry()) + Gap);
   int width = design.width();
   while (width < widest && Label->heightForWidth(width) > room) ++width;
-  Label->setGeometry(RightEdge(design) - width, design.y(), width,
-                     std::max(design.height(), Label->heightForWidth(width)));
+  const int height = std::max(design.height(), Label->heightForWidth(width));
+  const int top = std::clamp(bottom - height, std::min(Gap, design.y()), design.y());
+  Label->setGeometry(RightEdge(design) - width, top, width, height);
+}
+
+// Qt lays a text's lines out at whole pixels, each line as high as its font's line spacing
+// rounded up; at small sizes that takes more than the design's share (ten lines of 14 pixels need
+// 170 where the word list has 163). The list then grows downwards, as far as it must for its ten
+// word lines, keeping gap to the panel's bottom edge; where they fit, nothing moves.
+void FitWordLines(Platform::TMemo* Memo, int Lines, int Gap, int PanelHeight) {
+  const QTextDocument* document = Memo->document();
+  double needed = 2 * document->documentMargin();
+  for (QTextBlock line = document->begin(); line.isValid() && line.blockNumber() < Lines;
+       line = line.next()) {
+    needed += document->documentLayout()->blockBoundingRect(line).height();
+  }
+  const int room = Memo->contentsRect().height();
+  if (needed <= room) return;
+  QRect grown = Memo->geometry();
+  const int lowest = PanelHeight - Gap;
+  grown.setHeight(std::min(grown.height() + static_cast<int>(std::ceil(needed)) - room,
+                           std::max(grown.height(), lowest - grown.y())));
+  Memo->setGeometry(grown);
 }
 
 }  // namespace
 
-TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)) {
-  const Platform::TDesignScale scale(logicalDpiY(), devicePixelRatioF(), FontFamily, 20,
-                                     DesignTextHeight);
+// The design at the screen's resolution, or smaller where the user asked for less than Qt's size
+// or where the whole window, frame included, would not fit into the screen's free area.
+Platform::TDesignScale TForm1::DesignScale() const {
+  const Platform::TDesignFit fit{.SizeFactor = Platform::DesignSizeFactor(),
+                                 .DesignOuterSize = QSize(1103, 628),
+                                 .Available = screen()->availableGeometry().size()};
+  return Platform::TDesignScale(logicalDpiY(), devicePixelRatioF(), FontFamily, 20,
+                                DesignTextHeight, fit);
+}
+
+TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)), Scale(DesignScale()) {
+  const Platform::TDesignScale& scale = Scale;
   setWindowTitle(QStringLiteral("Zarnel"));
   setWindowIcon(QIcon(QStringLiteral(":/zarnel.svg")));
   setFont(scale.Font(FontFamily, 20));
@@ -155,6 +193,7 @@ TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)) {
   const auto StartWords = StartLines(Puzzle);
   Words->SetLines({StartWords.begin(), StartWords.end()});
   Words->OnClick = [this](QObject* Sender) { WordsClick(Sender); };
+  FitWordLines(Words, WordLineCount, scale.Length(SmallestDesignGap), Panel1->height());
   Panel1->SetAnchors(Words, Platform::TPanel::akLeft | Platform::TPanel::akTop |
                                 Platform::TPanel::akRight | Platform::TPanel::akBottom);
 
@@ -174,7 +213,12 @@ TForm1::TForm1(TPuzzle Played) : Puzzle(std::move(Played)) {
   Lettergrid->setGeometry(scale.Rect(984, 184, 41, 337));
   SetDesignColours(Lettergrid, LightAqua);
   Lettergrid->setFont(scale.Font(FontFamily, 23, true));
-  Lettergrid->SetDefaultCellSize(scale.Length(32), scale.Length(32));
+  // Rounded up at some scales, ten cells would run past the grid's bottom (by three pixels at
+  // 90 pixels per inch); they are made as small as it takes for all ten to show.
+  const QRect cells = Lettergrid->contentsRect();
+  const int line = Lettergrid->GridLineWidth();
+  Lettergrid->SetDefaultCellSize(std::min(scale.Length(32), cells.width() - line),
+                                 std::min(scale.Length(32), cells.height() / WordLineCount - line));
   Lettergrid->OnSelectCell = [this](QObject* Sender, int ACol, int ARow, bool& CanSelect) {
     LettergridSelectCell(Sender, ACol, ARow, CanSelect);
   };

@@ -34,9 +34,11 @@ void PrintHelp(std::ostream& Out) {
       << "argument, and no option but --level takes a value.\n"
       << "\n"
       << "The word list is Full.Dic in the program's folder, or the one that Dic.ini there\n"
-      << "names. Exit status: 0 when the window was closed; 1 without a desktop or the\n"
-      << "file descriptors and memory to start; 2 for bad usage, or when the help or\n"
-      << "the version cannot be written.\n";
+      << "names; where that folder cannot be written, a list picked by hand is remembered\n"
+      << "in $XDG_CONFIG_HOME/zarnel/Dic.ini (~/.config/zarnel/Dic.ini), read first.\n"
+      << "Exit status: 0 when the window was closed; 1 without a desktop or the file\n"
+      << "descriptors and memory to start; 2 for bad usage, or when the help or the\n"
+      << "version cannot be written.\n";
 }
 
 }  // namespace

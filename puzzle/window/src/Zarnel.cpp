@@ -20,6 +20,8 @@ int RunZarnel(int argc, char** argv, const TGameStart& Start, const TBeforeRun& 
     return 1;
   }
   Platform::TApplication Application(argc, argv);
+  // The desktop entry's id: a Wayland desktop matches the window to the entry by it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ZARNEL_APP_ID));
   // Any error box about the puzzle comes before the window, as the word list's messages do.
   Form1 = Application.CreateForm<TForm1>(PuzzleToPlay(Start));
   if (BeforeRun) BeforeRun(*Form1);

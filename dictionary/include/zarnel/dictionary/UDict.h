@@ -33,7 +33,9 @@ class ZARNEL_API TDic {
   // An empty list with no range yet and the index to be built; DicPath is the program's folder.
   // The three standard word lists are named by section "Files" of DicPath + "Dic.ini" (keys
   // "Small Dictionary", "Medium Dictionary", "Large Dictionary"; by default "Small.Dic",
-  // "General.Dic", "Full.Dic" in DicPath); a name whose file does not exist is left empty.
+  // "General.Dic", "Full.Dic" in DicPath); a name whose file does not exist is left empty. Where
+  // the user cannot write DicPath, the user's own $XDG_CONFIG_HOME/zarnel/Dic.ini (by default
+  // ~/.config/zarnel/Dic.ini) is read instead when it exists.
   explicit TDic(bool AcceptAnyWord);
 
   // Rebuilds LetterIndex and MaxWordLength from WordList; needed after every change of WordList.
@@ -68,7 +70,10 @@ class ZARNEL_API TDic {
   // empty and Loaded, Modified and DicFileName as they were.
   void LoadDic(const std::string& FileName);
   // Loads the large word list that Dic.ini names (DicPath + "Full.Dic" by default). When it is
-  // missing the user picks one in DicForm's dialog, and the choice is written to Dic.ini.
+  // missing the user picks one in DicForm's dialog, and the choice is written to Dic.ini: beside
+  // the program where the user may write there, else to the user's own Dic.ini, made with its
+  // folder. The list picked is loaded even when no Dic.ini can be written; the write's
+  // Platform::EFileError ("Unable to write to FILE: REASON") is thrown after the load.
   void LoadLargeDic();
   // Asks "Save " + DicFileName + "?" and on Yes saves there. Gives the answer, except Cancel when
   // Yes did not lead to a save (the overwrite was declined).

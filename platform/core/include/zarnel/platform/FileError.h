@@ -35,6 +35,8 @@ class EFileError : public std::runtime_error {
 // "Unable to write to " + fileName, the text of every failed write, create or replace; the
 // errno of the call that failed is kept.
 [[noreturn]] void ThrowWriteError(const std::string& FileName);
+// The same, where the reason is known: "Unable to write to " + fileName + ": " + the reason.
+[[noreturn]] void ThrowWriteError(const std::string& FileName, int ErrorNumber);
 // "Cannot open file " + fileName + ": " + the system's reason for errorNumber.
 [[noreturn]] void ThrowOpenError(const std::string& FileName, int ErrorNumber);
 // "Cannot read file " + fileName + ": " + the system's reason for errorNumber.

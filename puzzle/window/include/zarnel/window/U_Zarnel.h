@@ -11,6 +11,7 @@
 #include <string>
 
 #include "zarnel/platform/qt/Controls.h"
+#include "zarnel/platform/qt/DesignScale.h"
 #include "zarnel/platform/qt/Memo.h"
 #include "zarnel/platform/qt/StringGrid.h"
 #include "zarnel/puzzle/Board.h"
@@ -35,6 +36,8 @@ class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
   int32_t SelectedLine = 0;
   // The puzzle played, fixed for the window's life.
   const TPuzzle Puzzle;
+  // The design's scale on the screen it was built for.
+  const Platform::TDesignScale Scale;
 
   void StaticText1Click(QObject* Sender);
   void FormCreate(QObject* Sender);
@@ -51,6 +54,9 @@ class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
 
   void ShowMessage(const std::string& Text) override;
   void Beep() override;
+
+ private:
+  Platform::TDesignScale DesignScale() const;
 };
 
 // The program's window once the application has created it.

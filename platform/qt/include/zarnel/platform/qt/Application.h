@@ -20,12 +20,18 @@ namespace Platform {
 // The application's title: the program file's name without its extension.
 QString ApplicationTitle();
 
+// The size below Qt's own that the user asked for with QT_SCALE_FACTOR, which the application
+// takes from Qt for the windows' designs to draw at (see TApplication); 1 when none was.
+double DesignSizeFactor();
+
 class TApplication {
  public:
   // Chooses the Qt back end for the user-interface services for the application's lifetime.
   // Qt's device pixel ratio is rounded to a whole number, rounding down from halves: the rest of
   // the screen's pixels per inch stays in its logical pixels per inch, so a window designed in
-  // pixels keeps whole pixels (a 120-dpi screen shows the design as drawn).
+  // pixels keeps whole pixels (a 120-dpi screen shows the design as drawn). Qt paints nothing
+  // right at a ratio below 1 (the window shrinks, its contents do not), so a QT_SCALE_FACTOR
+  // below 1 is taken from Qt before it starts and left to the designs, as DesignSizeFactor.
   TApplication(int& argc, char** argv);
   ~TApplication();
   TApplication(const TApplication&) = delete;

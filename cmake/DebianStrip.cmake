@@ -1,0 +1,22 @@
+# Run by CPack (CPACK_PRE_BUILD_SCRIPTS) on the files it is about to package: every ELF file
+# stripped as Debian's packages strip them, of its symbols and of the sections no program reads
+# (.comment, .note), and a shared library of the symbols its users do not need too.
+file(GLOB_RECURSE files LIST_DIRECTORIES false "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*")
+foreach(file IN LISTS files)
+  if(IS_SYMLINK "${file}")
+    continue()
+  endif()
+  file(READ "${file}" magic LIMIT 4 HEX)
+  if(NOT magic STREQUAL "7f454c46")
+    continue()
+  endif()
+  set(options --remove-section=.comment --remove-section=.note)
+  if(file MATCHES "\\.so(\\.[0-9]+)*$")
+    list(APPEND options --strip-unneeded)
+  endif()
+  execute_process(COMMAND ${CPACK_ZARNEL_STRIP} ${options} "${file}" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${CPACK_ZARNEL_STRIP} failed on ${file}")
+  endif()
+  message(STATUS "Stripped ${file}")
+endforeach()
