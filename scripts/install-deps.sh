@@ -9,7 +9,7 @@ common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fon
   wamerican-large wamerican scowl scdoc librsvg2-bin)
 # The web edition and its browser tests. npm comes with some other builds of node; Debian's is
 # installed only where there is none.
-web=(emscripten chromium chromium-driver python3-selenium librsvg2-bin)
+web=(emscripten chromium chromium-driver python3-selenium)
 command -v npm >/dev/null || web+=(npm)
 deb=(dpkg-dev fakeroot lintian file binutils)
 case "${1:-run}" in
