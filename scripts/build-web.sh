@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the web edition into build-web/site/ (or FOLDER/site/): the game compiled to WebAssembly,
-# its page, Full.Dic (the common words are built into the module), the manifest, the icon and the
+# its page, Full.Dic (the common words are built into the module), the manifest, the icons and the
 # service worker, each text file beside a gzipped twin for servers that send those. Copy the site
 # folder to any static host.
 #   scripts/build-web.sh [FOLDER]
@@ -30,6 +30,16 @@ emcmake cmake -S "$root" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build "$build/wasm"
 
 cp "$root"/web/site/* "$site/"
+# The desktop's icon, and drawn from it the pictures that installed pages show: at the two sizes
+# that browsers ask for, and a maskable one on a cream ground whose square stays within the
+# middle circle that any mask's shape keeps.
+icon=$root/data/desktop/zarnel.svg
+cp "$icon" "$site/icon.svg"
+for size in 192 512; do
+  rsvg-convert --width $size --height $size --output "$site/icon-$size.png" "$icon"
+done
+rsvg-convert --width 336 --height 336 --page-width 512 --page-height 512 --left 88 --top 88 \
+  --background-color '#FFFFEA' --output "$site/icon-maskable-512.png" "$icon"
 cp "$full_dic" "$site/Full.Dic"
 [ -f "$full_dic.copyright" ] && cp "$full_dic.copyright" "$site/Full.Dic.copyright"
 

@@ -18,6 +18,7 @@ TYPES = {
     '.html': 'text/html; charset=utf-8',
     '.webmanifest': 'application/manifest+json',
     '.svg': 'image/svg+xml',
+    '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8',
     '.Dic': 'application/octet-stream',
 }

@@ -67,6 +67,24 @@ TEST_F(MemoryWordsTest, AnswersAsTheFileLoadedForEveryFourLetterWordWhateverTheL
   }
 }
 
+// Words of four capitals, as the game asks them, answer as the file does, asked in either order.
+TEST_F(MemoryWordsTest, AnswersWordsOfFourCapitalsAsTheFileWhenAskedAgain) {
+  std::vector<std::pair<std::string, bool>> Cases;
+  for (auto [Word, Unused] : FourLetterCases()) {
+    for (char& Letter : Word) {
+      if (Letter >= 'a' && Letter <= 'z') Letter = static_cast<char>(Letter - 'a' + 'A');
+    }
+    Cases.emplace_back(Word, FileDic.IsValidWord(Word));
+  }
+  const U_Zarnel::TWordCheck Check = WordCheckFromBytes(Bytes);
+  int Differences = 0;
+  for (const auto& [Word, InFile] : Cases) Differences += Check(Word) != InFile;
+  for (auto Case = Cases.rbegin(); Case != Cases.rend(); ++Case) {
+    Differences += Check(Case->first) != Case->second;
+  }
+  EXPECT_EQ(Differences, 0);
+}
+
 TEST_F(MemoryWordsTest, AnswersAsTheFileForCaseLengthAndOddWords) {
   const U_Zarnel::TWordCheck Check = WordCheckFromBytes(Bytes);
   for (const char* Word : {"AHEM", "ahem", "Zebra", "zebra", "a", "", "DORK", "DORX", "it's",

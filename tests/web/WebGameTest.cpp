@@ -64,14 +64,17 @@ TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
   Game.SelectLine(2);
   const std::vector<std::string> Before = Board(Game);
   const std::vector<std::pair<std::string, std::string>> Faults = {
-      {Game.OpenDate("2026-02-30"), "a date is written YYYY-MM-DD"},
-      {Game.OpenDate(""), "a date is written YYYY-MM-DD"},
-      {Game.OpenSeed(""), "a seed is a whole number"},
-      {Game.OpenSeed("-1"), "a seed is a whole number"},
-      {Game.OpenSeed("12a"), "a seed is a whole number"},
-      {Game.OpenSeed("18446744073709551616"), "a seed is a whole number"},
+      {Game.OpenDate("2026-02-30", ""), "a date is written YYYY-MM-DD"},
+      {Game.OpenDate("", ""), "a date is written YYYY-MM-DD"},
+      {Game.OpenDate("2027-01-01", "x"), "a level is easy, medium or hard"},
+      {Game.OpenDate("2027-01-01", "Hard"), "a level is easy, medium or hard"},
+      {Game.OpenSeed("7", "difficult"), "a level is easy, medium or hard"},
+      {Game.OpenSeed("", ""), "a seed is a whole number"},
+      {Game.OpenSeed("-1", ""), "a seed is a whole number"},
+      {Game.OpenSeed("12a", ""), "a seed is a whole number"},
+      {Game.OpenSeed("18446744073709551616", ""), "a seed is a whole number"},
       // The common list is empty: the generator's own reason.
-      {Game.OpenSeed("7"), "a puzzle needs ten of each"},
+      {Game.OpenSeed("7", ""), "a puzzle needs ten of each"},
       {Game.OpenToday(), "a puzzle needs ten of each"},
       {Game.OpenFile("[Puzzle]\r\nTitle=T\r\nWords=AHE\r\nLetters=DEFGHKLMNX\r\n", "a.puzzle"),
        "Puzzle file a.puzzle, key Words: has 1 beginning, not ten"},
@@ -96,9 +99,12 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
     std::string Link, Date, Title;
   };
   const std::vector<TCase> Cases = {
-      {[&] { return Game.OpenDate("2027-01-01"); }, "date=2027-01-01", "2027-01-01",
+      {[&] { return Game.OpenDate("2027-01-01", ""); }, "date=2027-01-01", "2027-01-01",
        "Puzzle of 1 January 2027, hard"},
-      {[&] { return Game.OpenSeed("007"); }, "seed=7", "", "Puzzle 7, medium"},
+      {[&] { return Game.OpenDate("2027-01-01", "easy"); }, "date=2027-01-01&level=easy",
+       "2027-01-01", "Puzzle of 1 January 2027, easy"},
+      {[&] { return Game.OpenSeed("007", ""); }, "seed=7", "", "Puzzle 7, medium"},
+      {[&] { return Game.OpenSeed("7", "hard"); }, "seed=7&level=hard", "", "Puzzle 7, hard"},
       {[&] { return Game.OpenFile(File, "f.puzzle"); }, "", "", "From a file"},
       {[&] { return (Game.OpenPrinted(), std::string()); }, "printed", "",
        U_Zarnel::PrintedPuzzle().Title},

@@ -20,6 +20,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import Browser, Site, text_contrasts
+import serve  # noqa: E402  (browser puts web/ on the path)
 
 OPTIONS = None
 LOAD_ROUNDS = 5
@@ -186,7 +187,8 @@ class PlayTest(unittest.TestCase):
                                  .get_attribute('aria-pressed'), str(not muted).lower())
 
     def test_share_names_the_puzzle_on_screen(self):
-        for fragment in ('seed=42', 'date=2027-01-01', 'printed'):
+        for fragment in ('seed=42', 'date=2027-01-01', 'date=2027-01-01&level=easy',
+                         'seed=42&level=hard', 'printed'):
             BROWSER.open(SITE.url('#' + fragment))
             BROWSER.driver.find_element(By.ID, 'share').click()
             WebDriverWait(BROWSER.driver, 5).until(lambda driver: BROWSER.status())
@@ -212,7 +214,13 @@ class PuzzlesTest(unittest.TestCase):
         today = datetime.date.today().isoformat()
         cases = [('', ['--date', today]), ('#date=2027-01-01', ['--date', '2027-01-01']),
                  ('#date=2024-02-29', ['--date', '2024-02-29']), ('#seed=42', ['--seed', '42']),
-                 ('#seed=18446744073709551615', ['--seed', '18446744073709551615'])]
+                 ('#seed=18446744073709551615', ['--seed', '18446744073709551615']),
+                 # A level asked for, against the date's own (2027-01-01 is a Friday: hard).
+                 ('#level=easy', ['--date', today, '--level', 'easy']),
+                 ('#date=2027-01-01&level=easy', ['--date', '2027-01-01', '--level', 'easy']),
+                 ('#date=2027-01-01&level=medium', ['--date', '2027-01-01', '--level', 'medium']),
+                 ('#date=2027-01-04&level=hard', ['--date', '2027-01-04', '--level', 'hard']),
+                 ('#seed=42&level=easy', ['--seed', '42', '--level', 'easy'])]
         for fragment, arguments in cases:
             with self.subTest(fragment=fragment):
                 self.assert_page_shows(fragment, arguments)
@@ -236,6 +244,25 @@ class PuzzlesTest(unittest.TestCase):
         self.assertIn('Current streak: 2 days', BROWSER.status())
         solved = BROWSER.run('return JSON.parse(localStorage.getItem("zarnel.solved"))')
         self.assertEqual(sorted(solved), [yesterday, today.isoformat()])
+
+    def test_a_word_list_that_cannot_be_loaded_is_named_and_leaves_dork(self):
+        broken = Site(OPTIONS.site)
+        try:
+            with open(os.path.join(broken.folder, 'Full.Dic'), 'w') as file:
+                file.write('cat\ndog\n')
+            os.remove(os.path.join(broken.folder, 'Full.Dic.gz'))
+            BROWSER.open(broken.url('#printed'))
+            self.assertEqual(BROWSER.status(),
+                             'The word list received is not in the encoded form (8 bytes)')
+            # As the desktop's game without a word list: DORK alone is taken.
+            for line, row, word in ((0, 3, 'AHE_'), (3, 5, 'DORK')):
+                BROWSER.option('words', line).click()
+                BROWSER.option('letters', row).click()
+                self.assertEqual(BROWSER.board()[0][line], word)
+        finally:
+            broken.stop()
+            shutil.rmtree(broken.folder, ignore_errors=True)
+            serve.Handler.on_body = SITE.count
 
     def test_refused_puzzle_files_show_the_desktops_message(self):
         folder = tempfile.mkdtemp()
@@ -335,6 +362,35 @@ class LooksTest(unittest.TestCase):
                 serious = [v for v in violations if v[1] in ('serious', 'critical')]
                 self.assertEqual(serious, [])
 
+    def test_manifest_icons_are_pictures_of_their_sizes(self):
+        BROWSER.emulate(1280, 900, 'light')
+        BROWSER.open(SITE.url('#printed'))
+        # Each icon as the browser decodes it: its size, and whether its corner is opaque (a
+        # maskable icon fills its square; the others keep the rounded shape's transparent corner).
+        icons = BROWSER.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            fetch('manifest.webmanifest').then((r) => r.json()).then((manifest) =>
+              Promise.all(manifest.icons.map(async (icon) => {
+                const image = new Image();
+                image.src = icon.src;
+                await image.decode();
+                const canvas = document.createElement('canvas');
+                canvas.width = canvas.height = 512;
+                const context = canvas.getContext('2d');
+                context.drawImage(image, 0, 0, 512, 512);
+                return [icon.src, icon.type, icon.sizes, icon.purpose,
+                        `${image.naturalWidth}x${image.naturalHeight}`,
+                        context.getImageData(1, 1, 1, 1).data[3]];
+              }))).then(done, (error) => done(String(error)));''')
+        self.assertIsInstance(icons, list, icons)
+        pngs = {(sizes, purpose) for _, kind, sizes, purpose, _, _ in icons if kind == 'image/png'}
+        self.assertLessEqual({('192x192', 'any'), ('512x512', 'any'), ('512x512', 'maskable')}, pngs)
+        for src, kind, sizes, purpose, natural, corner in icons:
+            with self.subTest(icon=src):
+                if kind == 'image/png':
+                    self.assertEqual(natural, sizes)
+                self.assertEqual(corner, 255 if purpose == 'maskable' else 0)
+
     def test_accessible_names_and_roles(self):
         BROWSER.emulate(1280, 900, 'light')
         BROWSER.open(SITE.url('#printed'))
@@ -406,16 +462,31 @@ class OfflineAndLoadTest(unittest.TestCase):
                         'offline': False, 'latency': link[1], 'downloadThroughput': link[0],
                         'uploadThroughput': link[0]})
                 times = {'index.html': [], 'index.html#printed': [], 'baseline.html': []}
+                # Where today's load goes: the bytes all here, the module usable, the word list
+                # loaded into it, the puzzle made.
+                steps = {'fetched': [], 'zarnel-module': [], 'zarnel-words': [], 'zarnel-playable': []}
                 for _ in range(LOAD_ROUNDS):
                     for page in times:
                         timing.open(SITE.url(page))
-                        times[page].append(timing.run(
-                            'return performance.getEntriesByName("zarnel-playable")[0].startTime'))
+                        marks = timing.run('''const marks = {};
+                            for (const e of performance.getEntriesByType('mark')) marks[e.name] = e.startTime;
+                            marks.fetched = Math.max(...performance.getEntriesByType('resource')
+                                .filter((e) => /[.](wasm|Dic|txt)$/.test(e.name)).map((e) => e.responseEnd));
+                            return marks;''')
+                        times[page].append(marks['zarnel-playable'])
+                        if page == 'index.html':
+                            for step in steps:
+                                steps[step].append(marks[step])
                 today, printed, baseline = (statistics.median(times[p]) for p in times)
                 print('%s: navigation to a playable board %.0f ms for today\'s puzzle, %.0f ms for '
                       'the printed one (medians of %d); a page fetching the same bytes %.0f ms; '
-                      'ratios %.2f and %.2f' % (name, today, printed, LOAD_ROUNDS, baseline,
-                                                today / baseline, printed / baseline))
+                      'ratios %.2f and %.2f (at most 1.5 asked)' % (
+                          name, today, printed, LOAD_ROUNDS, baseline, today / baseline,
+                          printed / baseline))
+                fetched, module, words, playable = (statistics.median(steps[s]) for s in steps)
+                print('%s, today\'s puzzle: the module and word list fetched at %.0f ms, the module '
+                      'usable at %.0f, the word list loaded at %.0f, the puzzle made at %.0f' % (
+                          name, fetched, module, words, playable))
         finally:
             timing.quit()
 

@@ -15,12 +15,18 @@
   const title = document.getElementById('title');
   const muteButton = document.getElementById('mute');
 
-  // The word list is fetched while the module compiles; the common words are built into it.
-  const bytesOf = (name) => fetch(name).then((response) => {
-    if (!response.ok) throw new Error(`${name}: ${response.status} ${response.statusText}`);
-    return response.arrayBuffer();
-  }).then((buffer) => new Uint8Array(buffer));
-  const loading = Promise.all([ZarnelModule(), bytesOf('Full.Dic')]);
+  // The module compiled by the page's first script is instantiated here, with the loader's imports.
+  const start = window.zarnelStart;
+  const instantiateWasm = (imports, receive) => {
+    start.module.then((module) => WebAssembly.instantiate(module, imports)
+      .then((instance) => receive(instance, module)))
+      .catch((error) => say(`Zarnel could not start: ${error.message}`));
+    return {};
+  };
+  const loading = Promise.all([ZarnelModule({ instantiateWasm }).then((module) => {
+    performance.mark('zarnel-module');
+    return module;
+  }), start.dic]);
 
   let game = null;
   let zarnel = null;
@@ -174,14 +180,18 @@
   }
 
   // The link's fragment names the puzzle: #date=YYYY-MM-DD, #seed=N or #printed; none is today's.
+  // &level=easy|medium|hard (or #level=... alone, for today) asks for another level than the
+  // date's weekday gives, or than a seed's medium.
   function openFromLink() {
     const wanted = new URLSearchParams(location.hash.slice(1));
-    if (wanted.has('date')) opened(game.openDate(wanted.get('date')));
-    else if (wanted.has('seed')) opened(game.openSeed(wanted.get('seed')));
+    const level = wanted.get('level') || '';
+    if (wanted.has('date')) opened(game.openDate(wanted.get('date'), level));
+    else if (wanted.has('seed')) opened(game.openSeed(wanted.get('seed'), level));
     else if (wanted.has('printed')) {
       game.openPrinted();
       opened('');
-    } else opened(game.openToday());
+    } else if (level) opened(game.openDate(zarnel.today(), level));
+    else opened(game.openToday());
   }
 
   async function openFile(file) {
@@ -262,6 +272,7 @@
   loading.then(([module, dic]) => {
     zarnel = module;
     game = new module.Game(dic);
+    performance.mark('zarnel-words');
     listen();
     openFromLink();
     if (game.fault()) say(game.fault());

@@ -1,6 +1,8 @@
 // The session as the page's script sees it: one object made from the two word lists' bytes.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
+#include <cstddef>
 #include <exception>
 #include <string>
 
@@ -24,16 +26,30 @@ U_Zarnel::TWordCheck LoadedOrEmpty(const std::string& DicBytes, std::string& Fau
   }
 }
 
-class TPageGame : public TWebGame {
+// The bytes of the page's Uint8Array in one copy: embind's own conversion to a string moves them
+// one by one through the script, which costs the page's start more than reading the word list.
+std::string BytesOf(const emscripten::val& Array) {
+  std::string Bytes(Array["length"].as<std::size_t>(), '\0');
+  emscripten::val(
+      emscripten::typed_memory_view(Bytes.size(), reinterpret_cast<unsigned char*>(Bytes.data())))
+      .call<void>("set", Array);
+  return Bytes;
+}
+
+// Why the word list could not be loaded: a base of its own, made before the game, so that what
+// loading the game's word list writes into it is kept.
+struct TLoadFault {
+  std::string Text;
+};
+
+class TPageGame : private TLoadFault, public TWebGame {
  public:
   // The common words are the generator's built-in ones, as the desktop's.
-  explicit TPageGame(const std::string& DicBytes)
-      : TWebGame(LoadedOrEmpty(DicBytes, LoadFault), U_Zarnel::BuiltInCommonWords()) {}
+  explicit TPageGame(const emscripten::val& DicBytes)
+      : TWebGame(LoadedOrEmpty(BytesOf(DicBytes), TLoadFault::Text),
+                 U_Zarnel::BuiltInCommonWords()) {}
 
-  const std::string& Fault() const { return LoadFault; }
-
- private:
-  std::string LoadFault;
+  const std::string& Fault() const { return TLoadFault::Text; }
 };
 
 // Today's date of the local calendar, YYYY-MM-DD: the date whose puzzle the page opens first.
@@ -65,7 +81,7 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("letter", &TWebGame::Letter)
       .function("selectedLine", &TWebGame::SelectedLine)
       .function("solved", &TWebGame::Solved);
-  class_<TPageGame, base<TWebGame>>("Game").constructor<const std::string&>().function(
+  class_<TPageGame, base<TWebGame>>("Game").constructor<const emscripten::val&>().function(
       "fault", &TPageGame::Fault);
 }
 

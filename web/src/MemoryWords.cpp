@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "zarnel/WordStore.h"
 #include "zarnel/dictionary/FileForm.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/ByteBuffer.h"
@@ -51,13 +53,9 @@ UDict::TWordList EntriesOf(std::string_view Bytes) {
   return UDict::TWordList(std::move(Text), std::move(Samples), Count);
 }
 
-}  // namespace
-
-U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
-  if (!UDict::IsEncodedDicText(Bytes)) {
-    throw EWordListBytesError("The word list received is not in the encoded form (" +
-                              std::to_string(Bytes.size()) + " bytes)");
-  }
+// The game's own store of the entries, for a list that a word store refuses though the game
+// reads it (empty lines, which the game takes for empty words, or entries out of order).
+U_Zarnel::TWordCheck GameStoreOf(std::string_view Bytes) {
   if (Bytes.size() >= MaxBytes) {
     throw EWordListBytesError("The word list received is too large (" +
                               std::to_string(Bytes.size()) + " bytes)");
@@ -67,6 +65,36 @@ U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
   Dic->BuildIndex();
   Dic->Loaded = true;
   return [Dic](const std::string& Word) { return Dic->IsValidWord(Word); };
+}
+
+// A word store of the bytes, or the game's store where a word store
+// refuses the entries.
+U_Zarnel::TWordCheck StoreOf(std::string_view Bytes) {
+  try {
+    // Copies of a word store share its entries.
+    return [Store = Zarnel::TWordStore::FromBytes(
+                std::as_bytes(std::span(Bytes.data(), Bytes.size())))](const std::string& Word) {
+      return Store.Contains(Word);
+    };
+  } catch (const Zarnel::EWordStoreError& Error) {
+    if (Error.Kind() != Zarnel::EWordStoreError::TKind::BadEntry) throw;
+    return GameStoreOf(Bytes);
+  }
+}
+
+}  // namespace
+
+U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
+  if (!UDict::IsEncodedDicText(Bytes)) {
+    throw EWordListBytesError("The word list received is not in the encoded form (" +
+                              std::to_string(Bytes.size()) + " bytes)");
+  }
+  try {
+    return StoreOf(Bytes);
+  } catch (const Zarnel::EWordStoreError& Error) {
+    throw EWordListBytesError(std::string("The word list received cannot be used: ") +
+                              Error.what());
+  }
 }
 
 }  // namespace ZarnelWeb

@@ -8,6 +8,7 @@
 #include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/Feedback.h"
 #include "zarnel/puzzle/Generator.h"
+#include "zarnel/puzzle/Level.h"
 #include "zarnel/puzzle/PuzzleFile.h"
 #include "zarnel/puzzle/Rules.h"
 
@@ -23,6 +24,15 @@ class TOutcomeFeedback : public U_Zarnel::TPuzzleFeedback {
 
   TOutcome Outcome;
 };
+
+// A level asked for by name keeps its name in the link, so that the link opens the same puzzle.
+std::string WithLevel(std::string Link, const std::string& LevelName) {
+  return LevelName.empty() ? Link : Link + "&level=" + LevelName;
+}
+
+std::string LevelFault(const std::string& LevelName) {
+  return "No puzzle of level \"" + LevelName + "\": a level is easy, medium or hard";
+}
 
 }  // namespace
 
@@ -58,17 +68,19 @@ std::string TWebGame::OpenGenerated(const TMake& Make, std::string OpenedLink,
 }
 
 std::string TWebGame::OpenToday() {
-  return OpenDate(IsoDate(U_Zarnel::Today()));
+  return OpenDate(IsoDate(U_Zarnel::Today()), {});
 }
 
-std::string TWebGame::OpenDate(const std::string& Text) {
+std::string TWebGame::OpenDate(const std::string& Text, const std::string& LevelName) {
   const std::optional<U_Zarnel::TDate> Parsed = U_Zarnel::ParseDate(Text);
   if (!Parsed) return "No puzzle for \"" + Text + "\": a date is written YYYY-MM-DD";
-  return OpenGenerated([&] { return U_Zarnel::GenerateDatePuzzle(Words, *Parsed); },
-                       "date=" + IsoDate(*Parsed), Parsed);
+  const std::optional<U_Zarnel::TLevel> Level = U_Zarnel::ParseLevel(LevelName);
+  if (!LevelName.empty() && !Level) return LevelFault(LevelName);
+  return OpenGenerated([&] { return U_Zarnel::GenerateDatePuzzle(Words, *Parsed, Level); },
+                       WithLevel("date=" + IsoDate(*Parsed), LevelName), Parsed);
 }
 
-std::string TWebGame::OpenSeed(const std::string& Text) {
+std::string TWebGame::OpenSeed(const std::string& Text, const std::string& LevelName) {
   std::uint64_t Seed = 0;
   const char* End = Text.data() + Text.size();
   const auto [Stop, Error] = std::from_chars(Text.data(), End, Seed);
@@ -76,12 +88,15 @@ std::string TWebGame::OpenSeed(const std::string& Text) {
     return "No puzzle for seed \"" + Text +
            "\": a seed is a whole number from 0 to 18446744073709551615";
   }
-  const U_Zarnel::TLevel Level = U_Zarnel::TLevel::Medium;
+  const std::optional<U_Zarnel::TLevel> Asked = U_Zarnel::ParseLevel(LevelName);
+  if (!LevelName.empty() && !Asked) return LevelFault(LevelName);
+  // As zarnel-dic generate --seed without --level.
+  const U_Zarnel::TLevel Level = Asked.value_or(U_Zarnel::TLevel::Medium);
   return OpenGenerated(
       [&] {
         return U_Zarnel::GeneratePuzzle(Words, Seed, Level, U_Zarnel::SeedTitle(Seed, Level));
       },
-      "seed=" + std::to_string(Seed), std::nullopt);
+      WithLevel("seed=" + std::to_string(Seed), LevelName), std::nullopt);
 }
 
 void TWebGame::OpenPrinted() {

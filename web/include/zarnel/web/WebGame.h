@@ -35,16 +35,19 @@ class TWebGame {
   // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
   // keeps the puzzle on screen. The empty text means it was opened.
   std::string OpenToday();
-  // Date as YYYY-MM-DD.
-  std::string OpenDate(const std::string& Date);
-  // A whole number from 0 to 2^64 - 1, as zarnel-dic generate --seed takes it.
-  std::string OpenSeed(const std::string& Seed);
+  // Date as YYYY-MM-DD; Level "easy", "medium" or "hard", or empty for the level of the date's
+  // weekday, as zarnel-dic generate --date and --level take them.
+  std::string OpenDate(const std::string& Date, const std::string& Level);
+  // A whole number from 0 to 2^64 - 1, as zarnel-dic generate --seed takes it; Level as for a
+  // date, empty for medium.
+  std::string OpenSeed(const std::string& Seed, const std::string& Level);
   void OpenPrinted();
   // The text of a puzzle file; FileName names it in the message, as the desktop's error box does.
   std::string OpenFile(const std::string& Text, const std::string& FileName);
 
-  // The link's fragment that opens the same puzzle: "date=2026-12-26", "seed=42", "printed", or
-  // empty for a file's puzzle, which no link can name.
+  // The link's fragment that opens the same puzzle: "date=2026-12-26", "seed=42" (each with
+  // "&level=easy" where a level was asked for), "printed", or empty for a file's puzzle, which no
+  // link can name.
   std::string Link() const;
   // The date of a date's puzzle as YYYY-MM-DD, empty for the others.
   std::string PuzzleDate() const;
