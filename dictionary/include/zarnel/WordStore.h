@@ -48,7 +48,7 @@ namespace Zarnel {
 
 /// What lies under the public types, not to be used directly.
 namespace Detail {
-struct TStoreData;
+class TStoreData;
 }  // namespace Detail
 
 /// A failure to make or save a word store.
