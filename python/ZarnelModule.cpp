@@ -72,6 +72,11 @@ bool Contains(const TWordStore& Store, py::handle Word) {
 // costs more than the lookup.
 int ContainsSlot(PyObject* Self, PyObject* Word) {
   try {
+    // Python calls the slot only on a store, whose one C++ value lies where pybind11 keeps a
+    // lone value: finding it there costs less than a cast, which looks the type up.
+    auto* const instance = reinterpret_cast<py::detail::instance*>(Self);
+    if (const auto* store = instance->get_value_and_holder().value_ptr<TWordStore>())
+      return Contains(*store, Word) ? 1 : 0;
     return Contains(py::handle(Self).cast<const TWordStore&>(), Word) ? 1 : 0;
   } catch (py::error_already_set& Error) {
     Error.restore();

@@ -59,4 +59,12 @@ inline std::uint64_t LetterBits(std::uint64_t Bytes) {
   return fromA & toZ & ~Bytes & HighBits;
 }
 
+// Bit 7 of every byte of Bytes that is one of 'a' to 'z'.
+inline std::uint64_t LowerLetterBits(std::uint64_t Bytes) {
+  const std::uint64_t low = Bytes & LowBits;
+  const std::uint64_t fromA = low + (0x80 - 'a') * EachByte;  // bit 7 set from 'a' on
+  const std::uint64_t toZ = (0x80 + 'z') * EachByte - low;    // bit 7 set up to 'z'
+  return fromA & toZ & ~Bytes & HighBits;
+}
+
 }  // namespace UDict

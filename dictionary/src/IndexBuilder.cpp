@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "Checkpoints.h"
+#include "EntryRules.h"
 #include "Letters.h"
 #include "LineScan.h"
 #include "ListText.h"
@@ -88,19 +90,26 @@ void TIndexBuilder::Finish(const TWordList& List, TLetterIndex& Letters, std::in
   Index.EntryBytes = EntryBytes;
   Index.Longest = Longest;
   Index.BeginningLetters = Entries >= TLookupIndex::ThreeLetterEntries ? 3 : 2;
+  // Made whole now, so that building a letter's part later changes no other letter's.
+  Index.Checkpoints.resize(Checkpoints::BlocksUpTo(static_cast<std::int64_t>(Entries)));
 }
 
-// Flattened: the pass costs a call for every entry otherwise, as the scan grew too large to take
-// Add in.
-[[gnu::flatten]] TIndexedList IndexLines(Platform::TByteBuffer Text) {
+namespace {
+
+// The pass over Text's lines, each given also to OnEntry. Flattened: the pass costs a call for
+// every entry otherwise, as the scan grew too large to take Add in.
+template <typename OnEntry>
+[[gnu::flatten]] TIndexedList IndexLinesWith(Platform::TByteBuffer Text, OnEntry&& On) {
   PrepareListText(Text);
   // Room for the block moves at the end; given back with the CRs'.
   Text.Reserve(Text.Size() + 15);
   TIndexBuilder index(true);
   char* const base = Text.Data();
   Text.Resize(
-      TightenLines(base, Text.Size(), [&index, base](std::size_t Offset, std::size_t Length) {
-        index.Add(std::string_view(base + Offset, Length), Offset);
+      TightenLines(base, Text.Size(), [&index, &On, base](std::size_t Offset, std::size_t Length) {
+        const std::string_view entry(base + Offset, Length);
+        index.Add(entry, Offset);
+        On(entry);
       }));
   // The room the dropped CRs and anything after a NUL took is given back where it lies.
   Text.ShrinkToFit();
@@ -108,6 +117,16 @@ void TIndexBuilder::Finish(const TWordList& List, TLetterIndex& Letters, std::in
   std::vector<std::uint32_t> samples = index.TakeSamples();
   const std::size_t count = index.Count();
   return {TWordList(std::move(Text), std::move(samples), count), std::move(index)};
+}
+
+}  // namespace
+
+TIndexedList IndexLines(Platform::TByteBuffer Text) {
+  return IndexLinesWith(std::move(Text), [](std::string_view) {});
+}
+
+TIndexedList IndexCheckedLines(Platform::TByteBuffer Text, TEntryRules& Rules) {
+  return IndexLinesWith(std::move(Text), [&Rules](std::string_view Entry) { Rules.Check(Entry); });
 }
 
 }  // namespace UDict

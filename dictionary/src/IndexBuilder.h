@@ -59,5 +59,8 @@ struct TIndexedList {
   TIndexBuilder Index;
 };
 TIndexedList IndexLines(Platform::TByteBuffer Text);
+// The same, each entry also checked by Rules as it is read.
+class TEntryRules;
+TIndexedList IndexCheckedLines(Platform::TByteBuffer Text, TEntryRules& Rules);
 
 }  // namespace UDict

@@ -8,6 +8,7 @@
 #include "Checkpoints.h"
 #include "Letters.h"
 #include "LineEnds.h"
+#include "WordOrder.h"
 #include "zarnel/dictionary/Entry.h"
 
 namespace UDict {
@@ -21,16 +22,6 @@ bool DecodesAgainst(std::string_view Before, std::string_view Entry, std::string
   const std::size_t kept = std::min(EntryPrefixCount(Entry), Before.size());
   return Word.size() == kept + Entry.size() - 1 && Word.starts_with(Before.substr(0, kept)) &&
          Word.substr(kept) == Entry.substr(1);
-}
-
-// Whether Tail orders below Before, as their bytes compare unsigned: the first bytes nearly always
-// decide, so comparing here costs less than a call to compare them.
-bool Below(std::string_view Tail, std::string_view Before) {
-  const std::size_t common = std::min(Tail.size(), Before.size());
-  for (std::size_t i = 0; i < common; ++i)
-    if (Tail[i] != Before[i])
-      return static_cast<unsigned char>(Tail[i]) < static_cast<unsigned char>(Before[i]);
-  return Tail.size() < Before.size();
 }
 
 }  // namespace
@@ -55,6 +46,10 @@ std::size_t TLookupIndex::EndCheckpoint(std::size_t Slot) const {
   return BlocksUpTo(Limit(Slot));
 }
 
+std::uint32_t TLookupIndex::BlockMask(std::size_t Slot, std::size_t Block) const {
+  return Block < FirstCheckpoint(Slot) ? LeadMasks[Slot] : Checkpoints[Block].Mask;
+}
+
 void TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
   if (!Describes(List, LetterIndex)) return;
   const std::size_t slot = LetterSlot(Letter);
@@ -71,7 +66,11 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
   const std::int32_t start = Start(Slot);
   const std::int32_t limit = Limit(Slot);
   if (start < 0 || start > limit || static_cast<std::size_t>(limit) > List.Count()) return;
-  if (Checkpoints.empty()) Checkpoints.assign(BlocksUpTo(static_cast<std::int64_t>(Entries)), {});
+  // Entries before the letter's first checkpoint lie in the block of the letter before, which
+  // that letter's build writes: their lengths go to the letter's lead mask, so that two letters
+  // may be built at once and no checkpoint is written by both.
+  const auto firstOwn = static_cast<std::int64_t>(FirstCheckpoint(Slot) * Interval);
+  LeadMasks[Slot] = 0;
   const char letter = static_cast<char>('a' + Slot);
   std::string word;  // decoded entry by entry from the empty word, as the plain scan does
   // Read here rather than through a TEntryReader, whose steps the compiler cannot see into: this
@@ -99,6 +98,10 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
     word.resize(kept);
     word.append(tail);
     if (word.empty() || word.front() != letter) return;
+    if (i < firstOwn) {
+      LeadMasks[Slot] |= LengthBit(word.size());
+      continue;
+    }
     TCheckpoint& checkpoint = Checkpoints[static_cast<std::size_t>(i) / Interval];
     const std::size_t inBlock = static_cast<std::size_t>(i) % Interval;
     if (inBlock == 0) {

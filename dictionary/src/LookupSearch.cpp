@@ -76,7 +76,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       // next block that has one.
       const auto current = static_cast<std::size_t>(i) / Interval;
       std::size_t block = current;
-      while (block < lastBlock && (Checkpoints[block].Mask & lengthBit) == 0) ++block;
+      while (block < lastBlock && (BlockMask(slot, block) & lengthBit) == 0) ++block;
       while (block > current && (Checkpoints[block].Mask & RestartBit) == 0) --block;
       if (block > current) {
         from = RestartAtOrBelow(slot, static_cast<std::int64_t>(block));

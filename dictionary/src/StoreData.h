@@ -1,11 +1,16 @@
-// What a word store holds: the entries as the game's store keeps them, and their index with every
-// letter's checkpoints built, so that nothing changes once the store is made and any number of
-// threads may read it.
+// What a word store holds: the entries as the game's store keeps them, and their index, whose
+// letters' checkpoints are built when a letter is first asked about. The first thread to ask
+// builds them, once; any others asking the same letter wait for it, and nothing else changes
+// once the store is made.
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstddef>
+#include <mutex>
 #include <string>
 
+#include "IndexBuilder.h"
 #include "zarnel/WordStore.h"
 #include "zarnel/dictionary/LookupIndex.h"
 #include "zarnel/dictionary/WordList.h"
@@ -13,11 +18,28 @@
 
 namespace Zarnel::Detail {
 
-struct TStoreData {
-  UDict::TWordList List;
-  UDict::TLookupIndex Index;
+class TStoreData {
+ public:
+  // REQUIRES: Read keeps the store's rules (checked, or made so).
+  explicit TStoreData(UDict::TIndexedList Read);
+
+  const UDict::TWordList& List() const { return Entries; }
+  std::size_t Longest() const { return LongestWord; }
+  // The index for what needs no checkpoints: the letters' offsets and the counts.
+  const UDict::TLookupIndex& Index() const { return LookupIndex; }
+  // The index with Letter's checkpoints built, for its lookups. REQUIRES: Letter in 'a'..'z'.
+  const UDict::TLookupIndex& IndexFor(char Letter) const;
+  // Heap bytes of the entries and of the index with every letter built.
+  std::size_t MemoryUsed() const;
+
+ private:
+  UDict::TWordList Entries;
   UDict::TLetterIndex Letters{};
-  std::size_t Longest = 0;
+  std::size_t LongestWord = 0;
+  // Written only by the builds of IndexFor, each letter's part once.
+  mutable UDict::TLookupIndex LookupIndex;
+  mutable std::array<std::atomic<bool>, 26> Built{};
+  mutable std::array<std::once_flag, 26> Building;
 };
 
 // The store of a word list file's bytes, of either form; FileName names it in errors (empty for

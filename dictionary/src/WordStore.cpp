@@ -33,30 +33,23 @@ bool IsAsciiLetter(char Byte) {
   return static_cast<unsigned char>((Byte | 0x20) - 'a') < 26;
 }
 
-UDict::TIndexedList EntriesOf(Platform::TByteBuffer Bytes, bool Encoded) {
-  if (Encoded) return UDict::IndexLines(std::move(Bytes));
-  std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(Bytes);
-  UDict::SortWordStarts(starts, Bytes.View());
-  return UDict::EncodeSortedWords(std::move(Bytes), starts);
-}
-
 std::shared_ptr<Detail::TStoreData> IndexedStore(const std::string& FileName,
                                                  Platform::TByteBuffer Bytes) {
-  const bool encoded = UDict::IsEncodedDicText(Bytes.View());
-  UDict::TIndexedList read = EntriesOf(std::move(Bytes), encoded);
-  auto data = std::make_shared<Detail::TStoreData>();
-  data->List = std::move(read.List);
-  std::int32_t longest = 0;
-  read.Index.Finish(data->List, data->Letters, longest, data->Index);
-  data->Longest = static_cast<std::size_t>(longest);
-  if (!encoded) {
-    UDict::PrepareEveryLetter(data->List, data->Letters, data->Index);
-  } else if (const auto broken = UDict::FirstBrokenRule(data->List, data->Letters, data->Index)) {
+  if (!UDict::IsEncodedDicText(Bytes.View())) {
+    // A plain-text list's entries are made to keep the rules.
+    std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(Bytes);
+    UDict::SortWordStarts(starts, Bytes.View());
+    return std::make_shared<Detail::TStoreData>(UDict::EncodeSortedWords(std::move(Bytes), starts));
+  }
+  // A file's entries are all checked as they are read, so that a letter's index, built at its
+  // first lookup, never finds a fault.
+  UDict::TEntryRules rules;
+  UDict::TIndexedList read = UDict::IndexCheckedLines(std::move(Bytes), rules);
+  if (const auto broken = rules.FirstBroken())
     throw EWordStoreError(TKind::BadEntry, FileName,
                           "Bad entry " + std::to_string(broken->Entry + 1) + " in " +
                               ListName(FileName) + ": " + broken->What);
-  }
-  return data;
+  return std::make_shared<Detail::TStoreData>(std::move(read));
 }
 
 TKind KindOf(Platform::TFileFault Fault) {
@@ -168,25 +161,26 @@ bool TWordStore::Contains(std::string_view Word) const noexcept {
 
 std::optional<TWordAttributes> TWordStore::Find(std::string_view Word) const noexcept {
   // Every word of the store is of the letters a to z, which no other byte can match.
-  if (Word.empty() || Word.size() > Data->Longest ||
+  if (Word.empty() || Word.size() > Data->Longest() ||
       !std::all_of(Word.begin(), Word.end(), IsAsciiLetter))
     return std::nullopt;
-  const int flag = Data->Index.FindFlag(Data->List, Word.front(), Word);
+  const char letter = static_cast<char>(Word.front() | 0x20);
+  const int flag = Data->IndexFor(letter).FindFlag(Data->List(), letter, Word);
   if (flag < 0) return std::nullopt;
   return TWordAttributes{(flag & UDict::AttrABit) != 0, (flag & UDict::AttrBBit) != 0,
                          (flag & UDict::AttrCBit) != 0};
 }
 
 std::size_t TWordStore::Size() const noexcept {
-  return Data->List.Count();
+  return Data->List().Count();
 }
 
 std::size_t TWordStore::LongestLength() const noexcept {
-  return Data->Longest;
+  return Data->Longest();
 }
 
 std::size_t TWordStore::MemoryUsed() const noexcept {
-  return sizeof(Detail::TStoreData) + Data->List.MemoryUsed() + Data->Index.MemoryUsed();
+  return Data->MemoryUsed();
 }
 
 }  // namespace Zarnel

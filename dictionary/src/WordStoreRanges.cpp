@@ -66,7 +66,7 @@ TWordIterator TWordRange::end() const noexcept {
 
 TWordRange TWordStore::Between(std::size_t First, std::size_t Stop, std::size_t MinLength,
                                std::size_t MaxLength) const {
-  const char* const text = Data->List.Data();
+  const char* const text = Data->List().Data();
   if (First >= Stop || MinLength > MaxLength)
     return TWordRange(TWordIterator(text, text, {}, 0, 0));
   // The first entry of a letter keeps nothing of the word before it.
@@ -78,7 +78,7 @@ TWordRange TWordStore::Words(char First, char Last, std::size_t MinLength,
   const char first = LowerLetter(First);
   const char last = LowerLetter(Last);
   if (first == '\0' || last == '\0' || first > last) return Between(0, 0, 0, 0);
-  const UDict::TLookupIndex& index = Data->Index;
+  const UDict::TLookupIndex& index = Data->Index();
   return Between(index.LetterOffset(UDict::LetterSlot(first)),
                  index.LetterOffset(UDict::LetterSlot(last) + 1), MinLength, MaxLength);
 }
@@ -92,7 +92,7 @@ TWordIterator TWordStore::begin() const {
 }
 
 TWordIterator TWordStore::end() const noexcept {
-  const char* const past = Data->List.Data() + Data->List.TextBytes();
+  const char* const past = Data->List().Data() + Data->List().TextBytes();
   return TWordIterator(past, past, {}, 0, 0);
 }
 
@@ -103,10 +103,10 @@ TWordRange TWordStore::WithPrefix(std::string_view Prefix) const {
     letter = LowerLetter(letter);
     if (letter == '\0') return Between(0, 0, 0, 0);
   }
-  const UDict::TLookupIndex& index = Data->Index;
+  const UDict::TLookupIndex& index = Data->IndexFor(lower.front());
   const std::size_t slot = UDict::LetterSlot(lower.front());
   std::string word;
-  const std::size_t first = index.LowerBound(Data->List, lower.front(), lower, word);
+  const std::size_t first = index.LowerBound(Data->List(), lower.front(), lower, word);
   // The first word after every word of the prefix is not below the prefix's last letter moved on,
   // the 'z's at its end dropped first; none is left for a prefix of 'z's alone.
   std::string after = lower;
@@ -115,12 +115,12 @@ TWordRange TWordStore::WithPrefix(std::string_view Prefix) const {
   if (after.size() > 1) {
     ++after.back();
     std::string ignored;
-    stop = index.LowerBound(Data->List, after.front(), after, ignored);
+    stop = Data->IndexFor(after.front()).LowerBound(Data->List(), after.front(), after, ignored);
   }
   if (first >= stop) return Between(0, 0, 0, 0);
   // The entry at `first` decodes against its own word as against the word before it: it keeps only
   // letters that both share.
-  const char* const text = Data->List.Data();
+  const char* const text = Data->List().Data();
   return TWordRange(TWordIterator(text + first, text + stop, std::move(word), 0, AnyLength));
 }
 

@@ -23,7 +23,7 @@ void TWordStore::Save(const std::string& FileName, TForm Form) const {
     if (Form == TForm::PlainText) {
       for (const std::string_view word : *this) file.WriteLine(word);
     } else {
-      const UDict::TWordList& list = Data->List;
+      const UDict::TWordList& list = Data->List();
       for (UDict::TEntryReader reader(list, 0); reader.Position() < list.Count();)
         file.WriteLine(reader.Next());
     }

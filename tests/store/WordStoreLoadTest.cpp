@@ -275,7 +275,42 @@ INSTANTIATE_TEST_SUITE_P(Rules, WordStoreBadEntry,
                                                        "\x80"
                                                        "dog\n\x80"
                                                        "cat\n",
-                                                       2}),
+                                                       2},
+                                         TBadEntryCase{"ABeginningOfTheWordBefore",
+                                                       "\x80"
+                                                       "cat\n\x82\n",
+                                                       2},
+                                         TBadEntryCase{"BelowPastALetterKeptAgain",
+                                                       "\x80"
+                                                       "cat\n\x81"
+                                                       "aa\n",
+                                                       2},
+                                         TBadEntryCase{"NoLetterPastTheEighthByte",
+                                                       "\x80"
+                                                       "abcdefghij'k\n",
+                                                       1},
+                                         // A byte at fault is named before an earlier entry out
+                                         // of order.
+                                         TBadEntryCase{"ByteFaultAfterAnOrderFault",
+                                                       "\x80"
+                                                       "dog\n\x80"
+                                                       "cat\n\x01"
+                                                       "x\n",
+                                                       3}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST(WordStoreLoadEncoded, TakesTheRepeatOfALongWordAndWordsThatGrowTheOneBefore) {
+  // The repeat keeps 15 letters, the most an entry can, and carries the rest again.
+  const TWordStore store = TWordStore::FromText(
+      "\x80"
+      "abcdefghijklmnopq\n\x8f"
+      "pq\n\x8f"
+      "pqr\n\x80"
+      "b\n");
+  EXPECT_TRUE(store.Contains("abcdefghijklmnopq"));
+  EXPECT_TRUE(store.Contains("abcdefghijklmnopqr"));
+  EXPECT_TRUE(store.Contains("b"));
+  EXPECT_FALSE(store.Contains("abcdefghijklmnop"));
+}
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <latch>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +44,65 @@ TEST(WordStoreThreads, EightThreadsLookUpAndWalkOneStoreAtOnce) {
       std::size_t walked = 0;
       for (std::string_view word : store) walked += word == words[walked] ? 1 : words.size();
       if (walked != words.size()) ++wrong;
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0u);
+}
+
+// What a store answers about each letter: every word's attributes, a word's neighbour that is no
+// word, and how many words begin with the letter and with its first word's two letters.
+struct TLetterAnswers {
+  std::vector<std::optional<Zarnel::TWordAttributes>> Found;
+  std::size_t WithLetter = 0;
+  std::size_t WithTwoLetters = 0;
+};
+
+TLetterAnswers AnswersOf(const TWordStore& Store, char Letter,
+                         const std::vector<std::string>& Words) {
+  TLetterAnswers answers;
+  std::string two;
+  for (const std::string& word : Words) {
+    if (word.front() != Letter) continue;
+    if (two.empty()) two = word.substr(0, 2);
+    answers.Found.push_back(Store.Find(word));
+    answers.Found.push_back(Store.Find(word + "q"));
+  }
+  const std::string letter(1, Letter);
+  answers.WithLetter = static_cast<std::size_t>(std::ranges::distance(Store.WithPrefix(letter)));
+  answers.WithTwoLetters = static_cast<std::size_t>(std::ranges::distance(Store.WithPrefix(two)));
+  return answers;
+}
+
+bool operator==(const TLetterAnswers& A, const TLetterAnswers& B) {
+  return A.Found == B.Found && A.WithLetter == B.WithLetter && A.WithTwoLetters == B.WithTwoLetters;
+}
+
+TEST(WordStoreThreads, LettersFirstAskedFromManyThreadsAtOnceAnswerAsOneThreadsDo) {
+  const std::vector<StoreTests::TWordWithAttributes> listed = StoreTests::RandomWords(20000, 9);
+  const std::vector<std::string> words = StoreTests::WordsOf(listed);
+  const std::string text = StoreTests::EncodedText(listed);
+  // Every letter of this store is asked about first by one thread, before any other runs.
+  const TWordStore alone = TWordStore::FromText(text);
+  std::vector<TLetterAnswers> expected;
+  for (char letter = 'a'; letter <= 'z'; ++letter)
+    expected.push_back(AnswersOf(alone, letter, words));
+
+  // Those of this one first by eight threads at once: all begin with 'a', then each goes round
+  // the letters by a step of its own, so that they build one letter together and then others
+  // next to each other.
+  const TWordStore shared = TWordStore::FromText(text);
+  const std::vector<std::size_t> steps = {1, 3, 5, 7, 9, 11, 15, 17};
+  std::latch start(static_cast<std::ptrdiff_t>(steps.size()));
+  std::atomic<std::size_t> wrong{0};
+  std::vector<std::thread> threads;
+  for (const std::size_t step : steps) {
+    threads.emplace_back([&, step] {
+      start.arrive_and_wait();
+      for (std::size_t n = 0; n < 26; ++n) {
+        const std::size_t slot = n * step % 26;
+        if (!(AnswersOf(shared, static_cast<char>('a' + slot), words) == expected[slot])) ++wrong;
+      }
     });
   }
   for (std::thread& thread : threads) thread.join();

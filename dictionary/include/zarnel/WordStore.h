@@ -48,7 +48,7 @@ namespace Zarnel {
 
 /// What lies under the public types, not to be used directly.
 namespace Detail {
-struct TStoreData;
+class TStoreData;
 }  // namespace Detail
 
 /// A failure to make or save a word store.
@@ -214,7 +214,8 @@ class ZARNEL_API TWordStore {
   bool Empty() const noexcept { return Size() == 0; }
   /// The length of the longest word; 0 for an empty store.
   std::size_t LongestLength() const noexcept;
-  /// The bytes of memory the store holds, its entries and their index together.
+  /// The bytes of memory the store holds, its entries and their index together. A letter's
+  /// index is built when the letter is first asked about; this builds those not built yet.
   std::size_t MemoryUsed() const noexcept;
 
   /// The words that begin with Prefix (ASCII case ignored), all words for an empty one.

@@ -15,7 +15,9 @@
 // The counts, the letters' offsets and the longest entry are found in the pass that reads the
 // list. Each letter's checkpoints are built at the first lookup that needs them: they take a
 // decoding of the letter's every entry, which a load, and the game's start-up with it, then does
-// not pay, and a process that looks up one word pays for one letter.
+// not pay, and a process that looks up one word pays for one letter. Building a letter writes
+// only that letter's part of the index, so different letters may be built at once by different
+// threads, while others look up words of letters already built.
 //
 // A letter's checkpoints stand in for the plain scan only when the letter's entries keep the
 // store's rules, checked while they are built: its range lies within the list, each entry decoded
@@ -124,6 +126,8 @@ class ZARNEL_API TLookupIndex {
   // Letter's checkpoints: from the first at or after its first entry, up to its end.
   std::size_t FirstCheckpoint(std::size_t Slot) const;
   std::size_t EndCheckpoint(std::size_t Slot) const;
+  // The word lengths among the entries of the letter in Slot in block Block.
+  std::uint32_t BlockMask(std::size_t Slot, std::size_t Block) const;
   void Build(const TWordList& List, std::size_t Slot);
   void BuildBeginnings(std::size_t Slot);
   // The last restart at or below checkpoint Checkpoint (-1 for none) that lies after the first
@@ -166,6 +170,9 @@ class ZARNEL_API TLookupIndex {
     std::uint32_t Mask;
   };
   std::vector<TCheckpoint> Checkpoints;
+  // Per letter, the length bits of its entries in the block before its first checkpoint, which
+  // belongs to the letter before.
+  std::array<std::uint32_t, 26> LeadMasks{};
   // Per letter, per beginning after its first letter, in order, the first checkpoint whose key is
   // not below it, and the letter's end; empty for letters with few checkpoints.
   std::array<std::vector<std::uint32_t>, 26> Beginnings;

@@ -1,0 +1,34 @@
+#include "StoreData.h"
+
+#include <cassert>
+
+#include "Letters.h"
+
+namespace Zarnel::Detail {
+
+TStoreData::TStoreData(UDict::TIndexedList Read) : Entries(std::move(Read.List)) {
+  std::int32_t longest = 0;
+  Read.Index.Finish(Entries, Letters, longest, LookupIndex);
+  LongestWord = static_cast<std::size_t>(longest);
+}
+
+const UDict::TLookupIndex& TStoreData::IndexFor(char Letter) const {
+  const std::size_t slot = UDict::LetterSlot(Letter);
+  // Once a letter is built, its lookups pay one load here, not a call.
+  if (!Built[slot].load(std::memory_order_acquire)) {
+    std::call_once(Building[slot], [this, Letter, slot] {
+      LookupIndex.Prepare(Entries, Letters, Letter);
+      // The load checked every entry, so no letter is refused.
+      assert(LookupIndex.Covers(Entries, Letters, Letter));
+      Built[slot].store(true, std::memory_order_release);
+    });
+  }
+  return LookupIndex;
+}
+
+std::size_t TStoreData::MemoryUsed() const {
+  for (char letter = 'a'; letter <= 'z'; ++letter) IndexFor(letter);
+  return sizeof(TStoreData) + Entries.MemoryUsed() + LookupIndex.MemoryUsed();
+}
+
+}  // namespace Zarnel::Detail
