@@ -1,7 +1,7 @@
 #include "zarnel/puzzle/Generator.h"
 
-#include "zarnel/puzzle/Counted.h"
 #include "WordPool.h"
+#include "zarnel/puzzle/Counted.h"
 
 namespace U_Zarnel {
 
