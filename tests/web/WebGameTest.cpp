@@ -1,12 +1,14 @@
 // The page's game session: puzzles opened by date, seed, file or none, and play as the desktop's.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../puzzle/TestWords.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
@@ -18,9 +20,11 @@ using U_Zarnel::Testing::CheckAgainst;
 using U_Zarnel::Testing::UniqueSolutionWords;
 
 std::vector<std::string> Board(const TWebGame& Game) {
+  const U_Zarnel::TBoardState State = Game.State();
   std::vector<std::string> Shown;
-  for (int i = 0; i < 10; ++i) {
-    Shown.push_back(Game.Word(i) + (Game.Marked(i) ? "<" : "") + "|" + Game.Letter(i));
+  for (std::size_t i = 0; i < 10; ++i) {
+    const U_Zarnel::TWordLine& Line = State.Lines[i];
+    Shown.push_back(Line.Word + (Line.Marked ? "<" : "") + "|" + State.Letters[i]);
   }
   return Shown;
 }
@@ -33,31 +37,33 @@ class WebGameTest : public ::testing::Test {
 TEST_F(WebGameTest, PlaysThePrintedPuzzleToItsMessageAndTakesLettersBack) {
   EXPECT_EQ(Game.Link(), "printed");
   EXPECT_EQ(Game.PuzzleDate(), "");
-  EXPECT_EQ(Game.Word(3), "DOR_");
-  EXPECT_FALSE(Game.Marked(0));
+  EXPECT_EQ(Game.State().Lines[3].Word, "DOR_");
+  EXPECT_FALSE(Game.State().Lines[0].Marked);
   // Line 0 counts as selected before any is chosen; E does not make AHEE.
-  const TOutcome Refused = Game.PlaceLetter(1);
+  const U_Zarnel::TBoardState Refused = Game.PlaceLetter(1);
   EXPECT_TRUE(Refused.Refused);
-  EXPECT_EQ(Game.Letter(1), "E");
+  EXPECT_EQ(Refused.Letters[1], "E");
   const std::string Solution = "MFGKEHXDNL";  // AHEM BEEF CHUG DORK GAVE KITH MINX READ SIGN TEAL
   const std::string Letters = "DEFGHKLMNX";
-  TOutcome Last;
-  for (int Line = 0; Line < 10; ++Line) {
-    EXPECT_FALSE(Game.SelectLine(Line).Refused);
-    EXPECT_TRUE(Game.Marked(Line));
-    EXPECT_EQ(Game.SelectedLine(), Line);
+  U_Zarnel::TBoardState Last;
+  for (std::size_t Line = 0; Line < 10; ++Line) {
+    const U_Zarnel::TBoardState Selected = Game.SelectLine(static_cast<int>(Line));
+    EXPECT_FALSE(Selected.Refused);
+    EXPECT_TRUE(Selected.Lines[Line].Marked);
+    EXPECT_EQ(Selected.SelectedLine, static_cast<int>(Line));
     Last = Game.PlaceLetter(static_cast<int>(Letters.find(Solution[Line])));
     EXPECT_FALSE(Last.Refused) << Line;
-    EXPECT_EQ(Game.Word(Line).back(), Solution[Line]);
+    EXPECT_EQ(Last.Lines[Line].Word.back(), Solution[Line]);
   }
-  EXPECT_TRUE(Game.Solved());
+  EXPECT_TRUE(Last.Solved);
   EXPECT_EQ(Last.Message, "You did it!\rCongratulations!!");
   // K goes back to its own cell, 5, and DOR_ is open and selected again.
-  EXPECT_EQ(Game.SelectLine(3).Message, "");
-  EXPECT_EQ(Game.Word(3), "DOR_");
-  EXPECT_TRUE(Game.Marked(3));
-  EXPECT_EQ(Game.Letter(5), "K");
-  EXPECT_FALSE(Game.Solved());
+  const U_Zarnel::TBoardState TakenBack = Game.SelectLine(3);
+  EXPECT_EQ(TakenBack.Message, "");
+  EXPECT_EQ(TakenBack.Lines[3].Word, "DOR_");
+  EXPECT_TRUE(TakenBack.Lines[3].Marked);
+  EXPECT_EQ(TakenBack.Letters[5], "K");
+  EXPECT_FALSE(TakenBack.Solved);
 }
 
 TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
@@ -83,7 +89,7 @@ TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
     EXPECT_NE(Message.find(Reason), std::string::npos) << Message;
   }
   EXPECT_EQ(Board(Game), Before);
-  EXPECT_EQ(Game.SelectedLine(), 2);
+  EXPECT_EQ(Game.State().SelectedLine, 2);
   EXPECT_EQ(Game.Link(), "printed");
 }
 
@@ -117,11 +123,12 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
     EXPECT_EQ(Game.Link(), Case.Link);
     EXPECT_EQ(Game.PuzzleDate(), Case.Date);
     EXPECT_EQ(Game.Title(), Case.Title);
-    EXPECT_EQ(Game.SelectedLine(), 0);
-    for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(Game.Word(i).back(), '_') << Case.Title << " line " << i;
-      EXPECT_FALSE(Game.Marked(i));
-      EXPECT_EQ(Game.Letter(i).size(), 1u);
+    const U_Zarnel::TBoardState State = Game.State();
+    EXPECT_EQ(State.SelectedLine, 0);
+    for (std::size_t i = 0; i < 10; ++i) {
+      EXPECT_EQ(State.Lines[i].Word.back(), '_') << Case.Title << " line " << i;
+      EXPECT_FALSE(State.Lines[i].Marked);
+      EXPECT_EQ(State.Letters[i].size(), 1u);
     }
   }
 }

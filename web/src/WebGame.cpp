@@ -6,24 +6,13 @@
 #include <utility>
 
 #include "zarnel/puzzle/DatePuzzles.h"
-#include "zarnel/puzzle/Feedback.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/Level.h"
 #include "zarnel/puzzle/PuzzleFile.h"
-#include "zarnel/puzzle/Rules.h"
 
 namespace ZarnelWeb {
 
 namespace {
-
-// The rules' two signals, kept for the page instead of a modal box and a system beep.
-class TOutcomeFeedback : public U_Zarnel::TPuzzleFeedback {
- public:
-  void ShowMessage(const std::string& Text) override { Outcome.Message = Text; }
-  void Beep() override { Outcome.Refused = true; }
-
-  TOutcome Outcome;
-};
 
 // A level asked for by name keeps its name in the link, so that the link opens the same puzzle.
 std::string WithLevel(std::string Link, const std::string& LevelName) {
@@ -120,33 +109,16 @@ std::string TWebGame::PuzzleDate() const {
   return Date ? IsoDate(*Date) : std::string();
 }
 
-TOutcome TWebGame::SelectLine(std::int32_t Line) {
-  TOutcomeFeedback Feedback;
-  U_Zarnel::SelectWordLine(Board, Selected, Line, Feedback, Puzzle.Letters);
-  return Feedback.Outcome;
+U_Zarnel::TBoardState TWebGame::SelectLine(std::int32_t Line) {
+  return U_Zarnel::SelectLineMove(Board, Selected, Line, Puzzle.Letters);
 }
 
-TOutcome TWebGame::PlaceLetter(std::int32_t Row) {
-  TOutcomeFeedback Feedback;
-  U_Zarnel::PlaceLetter(Board, Selected, Row, Words.IsValidWord, Feedback);
-  return Feedback.Outcome;
+U_Zarnel::TBoardState TWebGame::PlaceLetter(std::int32_t Row) {
+  return U_Zarnel::PlaceLetterMove(Board, Selected, Row, Words.IsValidWord);
 }
 
-std::string TWebGame::Word(std::int32_t Line) const {
-  return Board.ReadLine(Line).substr(0, 4);
-}
-
-bool TWebGame::Marked(std::int32_t Line) const {
-  return Board.ReadLine(Line).size() > 4;
-}
-
-std::string TWebGame::Letter(std::int32_t Row) const {
-  const std::string Cell = Board.ReadCell(Row);
-  return Cell == " " ? std::string() : Cell;
-}
-
-bool TWebGame::Solved() const {
-  return U_Zarnel::AllWordsComplete(Board);
+U_Zarnel::TBoardState TWebGame::State() const {
+  return U_Zarnel::BoardStateOf(Board, Selected);
 }
 
 }  // namespace ZarnelWeb

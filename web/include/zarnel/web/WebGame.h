@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/MemoryBoard.h"
 #include "zarnel/puzzle/Puzzle.h"
@@ -15,13 +16,6 @@
 #include "zarnel/puzzle/WordCheck.h"
 
 namespace ZarnelWeb {
-
-// What an action gave the player: the beep of a refused letter and the text of a message box
-// ("\r" breaks its lines), empty when there was none.
-struct TOutcome {
-  bool Refused = false;
-  std::string Message;
-};
 
 // YYYY-MM-DD, as links and zarnel-dic generate --date write a date.
 std::string IsoDate(const U_Zarnel::TDate& Date);
@@ -53,17 +47,11 @@ class TWebGame {
   std::string PuzzleDate() const;
   const std::string& Title() const { return Puzzle.Title; }
 
-  TOutcome SelectLine(std::int32_t Line);
-  TOutcome PlaceLetter(std::int32_t Row);
-
-  // The four characters of word line Line (0 to 9), "DOR_" or "DORK".
-  std::string Word(std::int32_t Line) const;
-  // Whether the line carries the selection marker.
-  bool Marked(std::int32_t Line) const;
-  // The letter of cell Row, or empty once it stands in a word.
-  std::string Letter(std::int32_t Row) const;
-  std::int32_t SelectedLine() const { return Selected; }
-  bool Solved() const;
+  // The player's moves, each giving the board to draw after it.
+  U_Zarnel::TBoardState SelectLine(std::int32_t Line);
+  U_Zarnel::TBoardState PlaceLetter(std::int32_t Row);
+  // The board as it stands, for drawing a puzzle just opened.
+  U_Zarnel::TBoardState State() const;
 
  private:
   void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
