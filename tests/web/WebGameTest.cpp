@@ -69,24 +69,26 @@ TEST_F(WebGameTest, PlaysThePrintedPuzzleToItsMessageAndTakesLettersBack) {
 TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
   Game.SelectLine(2);
   const std::vector<std::string> Before = Board(Game);
+  // The request's own messages, as the tool and the game give them after their option.
   const std::vector<std::pair<std::string, std::string>> Faults = {
-      {Game.OpenDate("2026-02-30", ""), "a date is written YYYY-MM-DD"},
-      {Game.OpenDate("", ""), "a date is written YYYY-MM-DD"},
-      {Game.OpenDate("2027-01-01", "x"), "a level is easy, medium or hard"},
-      {Game.OpenDate("2027-01-01", "Hard"), "a level is easy, medium or hard"},
-      {Game.OpenSeed("7", "difficult"), "a level is easy, medium or hard"},
-      {Game.OpenSeed("", ""), "a seed is a whole number"},
-      {Game.OpenSeed("-1", ""), "a seed is a whole number"},
-      {Game.OpenSeed("12a", ""), "a seed is a whole number"},
-      {Game.OpenSeed("18446744073709551616", ""), "a seed is a whole number"},
-      // The common list is empty: the generator's own reason.
-      {Game.OpenSeed("7", ""), "a puzzle needs ten of each"},
-      {Game.OpenToday(), "a puzzle needs ten of each"},
+      {Game.OpenDate("2026-02-30", ""), "2026-02-30: February 2026 has 28 days"},
+      {Game.OpenDate("2026-13-01", ""), "2026-13-01: there is no month 13"},
+      {Game.OpenDate("", ""), "'': a date is written YYYY-MM-DD"},
+      {Game.OpenDate("2027-01-01", "x"), "x: a level is easy, medium or hard"},
+      {Game.OpenDate("2027-01-01", "Hard"), "Hard: a level is easy, medium or hard"},
+      {Game.OpenSeed("7", "difficult"), "difficult: a level is easy, medium or hard"},
+      {Game.OpenSeed("", ""), "'': a seed is a whole number from 0 to 18446744073709551615"},
+      {Game.OpenSeed("-1", ""), "-1: a seed is a whole number from 0 to 18446744073709551615"},
+      {Game.OpenSeed("12a", ""), "12a: a seed is a whole number from 0 to 18446744073709551615"},
+      {Game.OpenSeed("18446744073709551616", ""),
+       "18446744073709551616: a seed is a whole number from 0 to 18446744073709551615"},
       {Game.OpenFile("[Puzzle]\r\nTitle=T\r\nWords=AHE\r\nLetters=DEFGHKLMNX\r\n", "a.puzzle"),
        "Puzzle file a.puzzle, key Words: has 1 beginning, not ten"},
   };
-  for (const auto& [Message, Reason] : Faults) {
-    EXPECT_NE(Message.find(Reason), std::string::npos) << Message;
+  for (const auto& [Message, Expected] : Faults) EXPECT_EQ(Message, Expected);
+  // The common list is empty: the generator's own reason.
+  for (const std::string& Message : {Game.OpenSeed("7", ""), Game.OpenToday()}) {
+    EXPECT_NE(Message.find("a puzzle needs ten of each"), std::string::npos) << Message;
   }
   EXPECT_EQ(Board(Game), Before);
   EXPECT_EQ(Game.State().SelectedLine, 2);

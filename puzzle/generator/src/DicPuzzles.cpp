@@ -1,7 +1,7 @@
 #include "zarnel/puzzle/DicPuzzles.h"
 
 #include "zarnel/platform/FileNames.h"
-#include "zarnel/puzzle/DatePuzzles.h"
+#include "zarnel/puzzle/PuzzleRequest.h"
 
 namespace U_Zarnel {
 
@@ -20,7 +20,7 @@ TPuzzle MakeDatePuzzle(const std::string& DicFile, const TDate& Date, std::optio
   const TGeneratorWords Words{.Common = BuiltInCommonWords(),
                               .IsValidWord = WordCheckOf(Dic),
                               .WordListName = "the word list " + DicFile};
-  return GenerateDatePuzzle(Words, Date, Level).Puzzle;
+  return MakeRequestedPuzzle(Words, {.Date = Date, .Level = Level}).Puzzle;
 }
 
 }  // namespace U_Zarnel

@@ -13,6 +13,7 @@
 #include "zarnel/puzzle/MemoryBoard.h"
 #include "zarnel/puzzle/Puzzle.h"
 #include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/PuzzleRequest.h"
 #include "zarnel/puzzle/WordCheck.h"
 
 namespace ZarnelWeb {
@@ -29,11 +30,9 @@ class TWebGame {
   // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
   // keeps the puzzle on screen. The empty text means it was opened.
   std::string OpenToday();
-  // Date as YYYY-MM-DD; Level "easy", "medium" or "hard", or empty for the level of the date's
-  // weekday, as zarnel-dic generate --date and --level take them.
+  // Date, Seed and Level as zarnel-dic generate --date, --seed and --level take them (see
+  // ReadPuzzleRequest); an empty Level is the default: the date's weekday's, a seed's medium.
   std::string OpenDate(const std::string& Date, const std::string& Level);
-  // A whole number from 0 to 2^64 - 1, as zarnel-dic generate --seed takes it; Level as for a
-  // date, empty for medium.
   std::string OpenSeed(const std::string& Seed, const std::string& Level);
   void OpenPrinted();
   // The text of a puzzle file; FileName names it in the message, as the desktop's error box does.
@@ -56,10 +55,9 @@ class TWebGame {
  private:
   void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
             std::optional<U_Zarnel::TDate> OpenedDate);
-  // Opens what Make gives, or gives the reason it cannot.
-  template <typename TMake>
-  std::string OpenGenerated(const TMake& Make, std::string OpenedLink,
-                            std::optional<U_Zarnel::TDate> OpenedDate);
+  // Opens the puzzle of the request, with the link that asks for it again, or gives the reason it
+  // cannot.
+  std::string OpenRequested(const U_Zarnel::TRequestTexts& Texts);
 
   U_Zarnel::TGeneratorWords Words;
   U_Zarnel::TPuzzle Puzzle;
