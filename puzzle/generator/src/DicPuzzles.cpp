@@ -1,5 +1,7 @@
 #include "zarnel/puzzle/DicPuzzles.h"
 
+#include <utility>
+
 #include "zarnel/platform/FileNames.h"
 #include "zarnel/puzzle/PuzzleRequest.h"
 
@@ -7,6 +9,15 @@ namespace U_Zarnel {
 
 TWordCheck WordCheckOf(UDict::TDic& Dic) {
   return [&Dic](const std::string& Word) { return Dic.IsValidWord(Word); };
+}
+
+TWordCheck WordCheckOf(std::shared_ptr<UDict::TDic> Dic) {
+  return [Dic = std::move(Dic)](const std::string& Word) { return Dic->IsValidWord(Word); };
+}
+
+// Copies of a word store share its entries.
+TWordCheck WordCheckOf(Zarnel::TWordStore Store) {
+  return [Store = std::move(Store)](const std::string& Word) { return Store.Contains(Word); };
 }
 
 TPuzzle MakeDatePuzzle(const std::string& DicFile, const TDate& Date, std::optional<TLevel> Level) {

@@ -4,6 +4,7 @@
 #include "zarnel/platform/Ui.h"
 #include "zarnel/platform/qt/Text.h"
 #include "zarnel/puzzle/BoardState.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/InitialBoard.h"
 #include "zarnel/utils/KestrovUtils.h"
 #include "zarnel/window/U_Zarnel.h"
@@ -25,9 +26,7 @@ void TForm1::WordsClick(QObject* /*Sender*/) {
 
 void TForm1::LettergridSelectCell(QObject* /*Sender*/, int /*ACol*/, int ARow,
                                   bool& /*CanSelect*/) {
-  ShowMove(PlaceLetterMove(*this, SelectedLine, ARow, [](const std::string& Word) {
-    return UDict::MainDic->IsValidWord(Word);
-  }));
+  ShowMove(PlaceLetterMove(*this, SelectedLine, ARow, WordCheckOf(*UDict::MainDic)));
 }
 
 void TForm1::LettergridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
