@@ -25,7 +25,7 @@ void CopySettings(const std::string& From, const std::string& To) {
     // An installed file that cannot be read gives nothing to keep; the choice is still written.
     return;
   }
-  Platform::TReplacingFile copy(To);
+  Platform::TReplacingFile copy(To, Platform::TLinkRule::OwnOnly);
   copy.Write(bytes);
   copy.Commit();
 }

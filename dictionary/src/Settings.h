@@ -30,9 +30,9 @@ struct TSettingsFiles {
 TSettingsFiles FindSettingsFiles(const std::string& DicPath);
 
 // Sets Key of section "Files" to Value in Files.WriteTo, made with its folder where missing. A new
-// file starts from the lines of the file read, so that the other names it gives stay. A folder
-// that cannot be made or written throws EFileError "Unable to write to FILE: " + the reason; any
-// other failure EFileError "Unable to write to FILE".
+// file starts from the lines of the file read, so that the other names it gives stay. Symbolic
+// links are followed only when they are the writer's own. A failure throws EFileError "Unable to
+// write to FILE: " + the reason.
 void WriteSetting(const TSettingsFiles& Files, std::string_view Key, const std::string& Value);
 
 }  // namespace UDict
