@@ -161,6 +161,25 @@ TEST_F(UserSettingsFileTest, ANewUserFileKeepsEveryOtherLineOfTheInstalledOne) {
                 "\r\nLarge Dictionary=" + picked + "\r\n[Other]\r\nKey=1\r\n");
 }
 
+TEST_F(UserSettingsFileTest, AUserFileThatIsAFolderIsReportedWithTheReason) {
+  const std::string program = Lists / "program/";
+  std::filesystem::create_directories(program);
+  WriteBytes(program + "Dic.ini", "[Files]\r\n");
+  const TVariable xdg("XDG_CONFIG_HOME", Lists / "xdg");
+  const std::string userFile = Lists / "xdg/zarnel/Dic.ini";
+  std::filesystem::create_directories(userFile);
+
+  const UDict::TSettingsFiles files = UDict::FindSettingsFiles(program, program);
+  try {
+    UDict::WriteSetting(files, UDict::LargeDicKey, "/picked.dic");
+    ADD_FAILURE() << "no error raised";
+  } catch (const Platform::EFileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + userFile + ": Is a directory");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(userFile));
+  EXPECT_EQ(ReadBytes(program + "Dic.ini"), "[Files]\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, UserSettingsTest, testing::ValuesIn(SettingsCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
