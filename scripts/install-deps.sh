@@ -12,11 +12,14 @@ common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fon
 web=(emscripten chromium chromium-driver python3-selenium)
 command -v npm >/dev/null || web+=(npm)
 deb=(dpkg-dev fakeroot lintian file binutils)
+# Debian's clang 14: the library, its consumers and the fuzz targets built with it, and the style
+# checks.
+clang=(clang libclang-rt-14-dev clang-format clang-tidy)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
-  test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen pybind11-dev
-    python3-pybind11 python3-dev "${deb[@]}" "${web[@]}") ;;
+  test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev "${clang[@]}" man-db
+    strace bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen
+    pybind11-dev python3-pybind11 python3-dev "${deb[@]}" "${web[@]}") ;;
   web) packages=("${common[@]}" "${web[@]}") ;;
   deb) packages=("${common[@]}" "${deb[@]}") ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
