@@ -1,7 +1,8 @@
 // The puzzle's rules: selecting a word line, placing a letter into the selected word (or taking
 // one back out), and recognising the finished puzzle. The caller owns the board and SelectedLine
 // (the window keeps SelectedLine as a field, starting at 0); the rules read and write them in
-// place on every call.
+// place on every call. Front ends make their moves through BoardState.h, which hands back the
+// board to draw with the move's message and beep.
 //
 // A line's word is its first four characters; whatever follows (the selection marker "<==") is
 // ignored and dropped whenever a line is rewritten. Lines 0 to 9 are the word lines.
