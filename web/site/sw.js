@@ -1,4 +1,4 @@
-// Keeps the site and its word lists for play without a network. The build writes the list of
+// Keeps the site and its word list for play without a network. The build writes the list of
 // files and a version that changes with them; a new version replaces the old cache.
 'use strict';
 

@@ -59,7 +59,7 @@ std::string TWebGame::OpenRequested(const U_Zarnel::TRequestTexts& Texts) {
 }
 
 std::string TWebGame::OpenToday() {
-  return OpenDate(IsoDate(U_Zarnel::Today()), {});
+  return OpenRequested({});
 }
 
 std::string TWebGame::OpenDate(const std::string& Text, const std::string& LevelName) {
