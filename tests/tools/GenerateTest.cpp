@@ -78,6 +78,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "medium"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// An existing file is replaced as convert replaces one: when "Overwrite FILE?" is answered yes,
+// here by -f, since without a terminal the answer is no.
+struct TExistingOutputCase {
+  const char* Name;
+  std::vector<std::string> Options;
+  int Status;
+  bool Replaced;
+};
+
+class GenerateOverExistingTest : public GenerateTest,
+                                 public testing::WithParamInterface<TExistingOutputCase> {};
+
+TEST_P(GenerateOverExistingTest, IsReplacedOnlyWhenTheOverwriteIsAnsweredYes) {
+  const TExistingOutputCase& Case = GetParam();
+  const std::string Output = WriteFile("day.puzzle", "my own notes\n");
+  std::vector<std::string> Args = {"generate", ZARNEL_FULL_DIC, "--seed", "1", "-o", Output};
+  Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
+  const TToolRun Run = RunZarnelDic(Args);
+  EXPECT_EQ(Run.Status, Case.Status);
+  EXPECT_EQ(Run.Err, Case.Replaced ? "" : "zarnel-dic: Overwrite " + Output + "? no\n");
+  const std::string Expected = RunZarnelDic({"generate", ZARNEL_FULL_DIC, "--seed", "1"}).Out;
+  EXPECT_EQ(ReadBytes(Output), Case.Replaced ? Expected : "my own notes\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GenerateOverExistingTest,
+    testing::Values(TExistingOutputCase{"NoTerminalAsksAndKeepsIt", {}, 1, false},
+                    TExistingOutputCase{"ForceShort", {"-f"}, 0, true},
+                    TExistingOutputCase{"ForceLong", {"--force"}, 0, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST_F(GenerateTest, TodayIsTheDefault) {
   const TToolRun Made = RunZarnelDic({"generate", ZARNEL_FULL_DIC});
   ASSERT_EQ(Made.Status, 0) << Made.Err;

@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
+#include "OutputFile.h"
 #include "SameFile.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
@@ -18,8 +19,8 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionRule Options[] = {
-    {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
+constexpr TOptionRule Options[] = {{"common", true}, {"seed", true},        {"date", true},
+                                   {"level", true},  {"output", true, 'o'}, {"force", false, 'f'}};
 
 std::uint64_t SeedOption(const std::string& Value) {
   std::uint64_t Seed = 0;
@@ -63,6 +64,8 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   // A puzzle file saved over a word list it was made from would leave no list to make it again.
   RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
                         {DicName, List.value_or(DicName)});
+  // Asked before the puzzle is made, as convert asks before it writes: a no leaves the file.
+  if (Output && !OverwriteConfirmed(Call.Console, *Output)) return ExitNegative;
   const std::optional<U_Zarnel::TLevel> Level = LevelOption(Arguments.Value("level"));
   const std::uint64_t Seed = SeedValue ? SeedOption(*SeedValue) : 0;
   const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
@@ -97,7 +100,7 @@ TExitStatus RunGenerate(const TInvocation& Call) {
 
 const TCommand GenerateCommand = {
     "generate",
-    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-o FILE] [DIC]",
+    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-f] [-o FILE] [DIC]",
     "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
     "      beginnings and ten letters whose only solution under the game's rule with\n"
     "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
@@ -115,7 +118,9 @@ const TCommand GenerateCommand = {
     "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
     "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
     "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
-    "      be written by its mode, is refused before anything is written.\n"
+    "      be written by its mode, is refused before anything is written; an\n"
+    "      existing FILE is replaced only when \"Overwrite FILE?\" is answered yes\n"
+    "      (or -f is given), exit status 1 when it is not.\n"
     "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
     "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
     "      seed's is medium. A dead end is a word that fits but is not in the\n"
