@@ -7,6 +7,7 @@
 #include "LoadedDic.h"
 #include "OutputFile.h"
 #include "SameFile.h"
+#include "StandardInput.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/DatePuzzles.h"
@@ -76,9 +77,8 @@ TExitStatus RunGenerate(const TInvocation& Call) {
                                   .IsValidWord = U_Zarnel::WordCheckOf(Dic),
                                   .WordListName = ListName("the word list", DicName)};
   if (List) {
-    Words.Common = U_Zarnel::CommonWordsOfList(
-        Platform::ReadWholeFile(*List == StandardStream ? "/dev/stdin" : *List,
-                                {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+    Words.Common = U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(
+        InputFileName(*List), {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
     Words.CommonListName = ListName("the common list", *List);
   }
   const U_Zarnel::TLevel SeedLevel = Level.value_or(U_Zarnel::TLevel::Medium);

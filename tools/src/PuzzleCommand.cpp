@@ -10,6 +10,7 @@
 
 #include "Command.h"
 #include "LoadedDic.h"
+#include "StandardInput.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/IniFile.h"
 #include "zarnel/platform/Strings.h"
@@ -84,10 +85,9 @@ TExitStatus RunPuzzle(const TInvocation& Call) {
   // The word list left out is the installed one, as for every other command.
   if (Operands.empty() || (Operands.size() == 1 && IsPuzzleFile(Operands[0])))
     Operands.insert(Operands.begin(), InstalledWordList());
-  const U_Zarnel::TPuzzle Puzzle = Operands.size() < 2 ? U_Zarnel::PrintedPuzzle()
-                                   : Operands[1] == StandardStream
-                                       ? U_Zarnel::ReadPuzzleFile("/dev/stdin")
-                                       : U_Zarnel::ReadPuzzleFile(Operands[1]);
+  const U_Zarnel::TPuzzle Puzzle = Operands.size() < 2
+                                       ? U_Zarnel::PrintedPuzzle()
+                                       : U_Zarnel::ReadPuzzleFile(InputFileName(Operands[1]));
   UDict::TDic Dic(false);
   LoadWordList(Dic, Operands[0]);
   const auto Solutions = U_Zarnel::SolvePuzzle(
