@@ -155,6 +155,50 @@ TEST_F(ToolTest, GenerateSaysWhichListGivesNoPuzzle) {
       << Few.Err;
 }
 
+// A common list that begins with a byte-order mark is told about, as a word list taken for the
+// encoded form is: the mark keeps its first word out, or, in UTF-16, every word.
+struct TMarkedListCase {
+  const char* Name;
+  std::string Mark;
+  std::string Warning;  // after "zarnel-dic: the common list LIST "; empty for none
+};
+
+void PrintTo(const TMarkedListCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class MarkedCommonListTest : public ToolTest,
+                             public testing::WithParamInterface<TMarkedListCase> {};
+
+TEST_P(MarkedCommonListTest, IsToldAbout) {
+  const TMarkedListCase& Case = GetParam();
+  const std::string Common = WriteFile("common.txt", Case.Mark + "ahem\nbeef\nchug\n");
+  const std::string Words = WriteFile("words.txt", "ahem beef chug");
+  const TToolRun Run = RunZarnelDic({"generate", Words, "--seed", "1", "--common", Common});
+  EXPECT_EQ(Run.Status, 2);
+  const std::string Told =
+      Case.Warning.empty() ? ""
+                           : "zarnel-dic: the common list " + Common + " " + Case.Warning + "\n";
+  // Then why no puzzle can be made: the first line of the error that follows.
+  EXPECT_EQ(Run.Err.substr(0, Run.Err.find("zarnel-dic: the common list " + Common + " has")),
+            Told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkedCommonListTest,
+    testing::Values(
+        TMarkedListCase{"Utf8", "\xEF\xBB\xBF",
+                        "begins with a byte-order mark, which keeps the word of its first line "
+                        "out: remove the mark"},
+        TMarkedListCase{"Utf16LittleEndian", "\xFF\xFE",
+                        "looks like UTF-16 text, of which no line is read as a word: save it as "
+                        "UTF-8 without a byte-order mark"},
+        TMarkedListCase{"Utf16BigEndian", "\xFE\xFF",
+                        "looks like UTF-16 text, of which no line is read as a word: save it as "
+                        "UTF-8 without a byte-order mark"},
+        TMarkedListCase{"None", "", ""}),
+    [](const testing::TestParamInfo<TMarkedListCase>& Case) { return Case.param.Name; });
+
 TEST_F(ToolTest, PuzzleSolvesAPuzzleFile) {
   const std::string Puzzle =
       WriteFile("other.puzzle",

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "ByteOrderMark.h"
 #include "Command.h"
 #include "LoadedDic.h"
 #include "OutputFile.h"
@@ -77,9 +78,12 @@ TExitStatus RunGenerate(const TInvocation& Call) {
                                   .IsValidWord = U_Zarnel::WordCheckOf(Dic),
                                   .WordListName = ListName("the word list", DicName)};
   if (List) {
-    Words.Common = U_Zarnel::CommonWordsOfList(Platform::ReadWholeFile(
-        InputFileName(*List), {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+    const std::string Text = Platform::ReadWholeFile(
+        InputFileName(*List), {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream});
     Words.CommonListName = ListName("the common list", *List);
+    if (const auto Warning = ByteOrderMarkWarning(Text, Words.CommonListName))
+      Call.Console.ShowMessage(*Warning);
+    Words.Common = U_Zarnel::CommonWordsOfList(Text);
   }
   const U_Zarnel::TLevel SeedLevel = Level.value_or(U_Zarnel::TLevel::Medium);
   const U_Zarnel::TGeneratedPuzzle Made =
