@@ -15,6 +15,7 @@
 #include "zarnel/platform/IniFile.h"
 #include "zarnel/platform/Strings.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/PuzzleFile.h"
 #include "zarnel/puzzle/Solver.h"
 
@@ -90,8 +91,7 @@ TExitStatus RunPuzzle(const TInvocation& Call) {
                                        : U_Zarnel::ReadPuzzleFile(InputFileName(Operands[1]));
   UDict::TDic Dic(false);
   LoadWordList(Dic, Operands[0]);
-  const auto Solutions = U_Zarnel::SolvePuzzle(
-      Puzzle, [&Dic](const std::string& Word) { return Dic.IsValidWord(Word); });
+  const auto Solutions = U_Zarnel::SolvePuzzle(Puzzle, U_Zarnel::WordCheckOf(Dic));
   for (const U_Zarnel::TSolution& Solution : Solutions) {
     const char* Separator = "";
     for (const std::string& Word : Solution) {
