@@ -7,7 +7,6 @@
 #include <string>
 
 #include "zarnel/puzzle/DicPuzzles.h"
-#include "zarnel/puzzle/PuzzleDate.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
 
@@ -52,20 +51,15 @@ class TPageGame : private TLoadFault, public TWebGame {
   const std::string& Fault() const { return TLoadFault::Text; }
 };
 
-// Today's date of the local calendar, YYYY-MM-DD: the date whose puzzle the page opens first.
-std::string TodayDate() {
-  return IsoDate(U_Zarnel::Today());
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(Zarnel) {
   using namespace emscripten;
-  function("today", &TodayDate);
   value_object<TOutcome>("Outcome")
       .field("refused", &TOutcome::Refused)
       .field("message", &TOutcome::Message);
   class_<TWebGame>("Session")
+      .function("setToday", &TWebGame::SetToday)
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)
       .function("openSeed", &TWebGame::OpenSeed)
@@ -73,6 +67,7 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("openFile", &TWebGame::OpenFile)
       .function("link", &TWebGame::Link)
       .function("puzzleDate", &TWebGame::PuzzleDate)
+      .function("atDateLevel", &TWebGame::AtDateLevel)
       .function("title", &TWebGame::Title)
       .function("selectLine", &TWebGame::SelectLine)
       .function("placeLetter", &TWebGame::PlaceLetter)

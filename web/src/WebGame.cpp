@@ -47,20 +47,26 @@ TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords Comm
   OpenPrinted();
 }
 
+void TWebGame::SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day) {
+  Today = {Year, Month, Day};
+}
+
 void TWebGame::Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
-                    std::optional<U_Zarnel::TDate> OpenedDate) {
+                    std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate) {
   Puzzle = std::move(Opened);
   Board = U_Zarnel::TMemoryBoard(Puzzle);
   Selected = 0;
   PuzzleLink = std::move(OpenedLink);
   Date = OpenedDate;
+  DateLevel = AtLevelOfDate;
 }
 
 template <typename TMake>
 std::string TWebGame::OpenGenerated(const TMake& Make, std::string OpenedLink,
-                                    std::optional<U_Zarnel::TDate> OpenedDate) {
+                                    std::optional<U_Zarnel::TDate> OpenedDate,
+                                    bool AtLevelOfDate) {
   try {
-    Open(Make().Puzzle, std::move(OpenedLink), OpenedDate);
+    Open(Make().Puzzle, std::move(OpenedLink), OpenedDate, AtLevelOfDate);
     return {};
   } catch (const U_Zarnel::EGenerateError& Error) {
     return Error.what();
@@ -68,7 +74,7 @@ std::string TWebGame::OpenGenerated(const TMake& Make, std::string OpenedLink,
 }
 
 std::string TWebGame::OpenToday() {
-  return OpenDate(IsoDate(U_Zarnel::Today()), {});
+  return OpenDate(IsoDate(Today), {});
 }
 
 std::string TWebGame::OpenDate(const std::string& Text, const std::string& LevelName) {
@@ -76,8 +82,12 @@ std::string TWebGame::OpenDate(const std::string& Text, const std::string& Level
   if (!Parsed) return "No puzzle for \"" + Text + "\": a date is written YYYY-MM-DD";
   const std::optional<U_Zarnel::TLevel> Level = U_Zarnel::ParseLevel(LevelName);
   if (!LevelName.empty() && !Level) return LevelFault(LevelName);
+  if (U_Zarnel::DayNumber(*Parsed) > U_Zarnel::DayNumber(Today)) {
+    return "This puzzle opens on " + U_Zarnel::DateName(*Parsed);
+  }
+  const bool AtLevelOfDate = !Level || *Level == U_Zarnel::LevelOfDate(*Parsed);
   return OpenGenerated([&] { return U_Zarnel::GenerateDatePuzzle(Words, *Parsed, Level); },
-                       WithLevel("date=" + IsoDate(*Parsed), LevelName), Parsed);
+                       WithLevel("date=" + IsoDate(*Parsed), LevelName), Parsed, AtLevelOfDate);
 }
 
 std::string TWebGame::OpenSeed(const std::string& Text, const std::string& LevelName) {

@@ -32,11 +32,16 @@ class TWebGame {
   // words of new puzzles (see GeneratePuzzle).
   TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords);
 
+  // The player's date, from the page's clock: a 4-byte time_t of the module's own clock would end
+  // in 2038. The local calendar's date until it is set.
+  void SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day);
+
   // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
   // keeps the puzzle on screen. The empty text means it was opened.
   std::string OpenToday();
   // Date as YYYY-MM-DD; Level "easy", "medium" or "hard", or empty for the level of the date's
-  // weekday, as zarnel-dic generate --date and --level take them.
+  // weekday, as zarnel-dic generate --date and --level take them. A date after today does not
+  // open yet.
   std::string OpenDate(const std::string& Date, const std::string& Level);
   // A whole number from 0 to 2^64 - 1, as zarnel-dic generate --seed takes it; Level as for a
   // date, empty for medium.
@@ -51,6 +56,9 @@ class TWebGame {
   std::string Link() const;
   // The date of a date's puzzle as YYYY-MM-DD, empty for the others.
   std::string PuzzleDate() const;
+  // Whether the puzzle is a date's at the level of that date's weekday: the one that counts for
+  // the day.
+  bool AtDateLevel() const { return DateLevel; }
   const std::string& Title() const { return Puzzle.Title; }
 
   TOutcome SelectLine(std::int32_t Line);
@@ -67,11 +75,11 @@ class TWebGame {
 
  private:
   void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
-            std::optional<U_Zarnel::TDate> OpenedDate);
+            std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate = false);
   // Opens what Make gives, or gives the reason it cannot.
   template <typename TMake>
   std::string OpenGenerated(const TMake& Make, std::string OpenedLink,
-                            std::optional<U_Zarnel::TDate> OpenedDate);
+                            std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate = false);
 
   U_Zarnel::TGeneratorWords Words;
   U_Zarnel::TPuzzle Puzzle;
@@ -79,6 +87,8 @@ class TWebGame {
   std::int32_t Selected = 0;
   std::string PuzzleLink;
   std::optional<U_Zarnel::TDate> Date;
+  bool DateLevel = false;
+  U_Zarnel::TDate Today = U_Zarnel::Today();
 };
 
 }  // namespace ZarnelWeb
