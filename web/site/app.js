@@ -41,7 +41,7 @@ let shown = null;
 const active = { words: 0, letters: 0 };
 // The puzzle on screen as the records know it: its link, the letters placed (line to row), the
 // seconds played before this visit's clock and the letters refused.
-const play = { link: '', placed: {}, seconds: 0, since: null, refused: 0, done: false };
+const play = { link: '', placed: {}, seconds: 0, since: null, refused: 0, done: false, moved: false };
 
 // Lines of text in the live region; a text equal to the last one is changed by an invisible
 // space, so that a screen reader says it again.
@@ -134,8 +134,9 @@ const seconds = () => play.seconds + (play.since === null ? 0 : (performance.now
 const lettersLeft = (state) => state.letters.filter(Boolean).length;
 const leftText = (count) => `${count} ${count === 1 ? 'letter' : 'letters'} left.`;
 
+// A puzzle only looked at is not one played.
 function saveProgress() {
-  if (!play.link) return;
+  if (!play.link || !(play.moved || play.link in records.progress)) return;
   const kept = records.saveProgress(play.link, {
     placed: play.placed, selected: shown.selectedLine, seconds: Math.round(seconds()), refused: play.refused,
   });
@@ -182,6 +183,7 @@ function finished(message) {
 
 // What the move changed on the board, in the records and in the live region.
 function show(outcome, row) {
+  play.moved = true;
   const before = shown;
   const state = stateOf();
   for (let line = 0; line < WordCount; line++) {
@@ -190,9 +192,14 @@ function show(outcome, row) {
     if (word.endsWith('_')) delete play.placed[line];
     else play.placed[line] = row;
   }
+  if (outcome.refused) play.refused++;
+  if (!state.solved && play.done) {
+    play.done = false;
+    resumeClock();
+  }
+  saveProgress();
   draw(state);
   if (outcome.refused) {
-    play.refused++;
     shake(row);
     say([`${state.lines[state.selectedLine].word.slice(0, 3)}${before.letters[row]} is not a word.`]);
   } else if (outcome.message && state.solved) {
@@ -207,11 +214,6 @@ function show(outcome, row) {
       say([`${state.lines[changed].word.slice(0, 3)}: ${back} taken back, ${leftText(lettersLeft(state))}`]);
     } else say([`${state.lines[changed].word}: ${leftText(lettersLeft(state))}`]);
   }
-  if (!state.solved && play.done) {
-    play.done = false;
-    resumeClock();
-  }
-  saveProgress();
 }
 
 function selectLine(line) {
@@ -239,6 +241,7 @@ function opened(fault) {
   play.seconds = kept && Number.isFinite(kept.seconds) ? kept.seconds : 0;
   play.since = null;
   play.done = false;
+  play.moved = false;
   let message = '';
   if (kept && kept.placed && typeof kept.placed === 'object') {
     for (const [line, row] of Object.entries(kept.placed)) {

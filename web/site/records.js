@@ -45,7 +45,12 @@ export function openRecords(storage) {
   const notes = [];
   const results = normalResults(readRecord(storage, SolvedKey, notes));
   const progress = readRecord(storage, ProgressKey, notes);
-  const save = (key, value) => storage.write(key, JSON.stringify(value));
+  // Another tab may have saved since this one read: its entries are kept.
+  const save = (key, link, entry) => {
+    const current = readRecord(storage, key, notes);
+    current[link] = entry;
+    return storage.write(key, JSON.stringify(current));
+  };
   return {
     notes,
     results,
@@ -53,11 +58,11 @@ export function openRecords(storage) {
     // Each answers whether the browser kept it.
     saveResult(link, result) {
       results[link] = result;
-      return save(SolvedKey, results);
+      return save(SolvedKey, link, result);
     },
     saveProgress(link, board) {
       progress[link] = board;
-      return save(ProgressKey, progress);
+      return save(ProgressKey, link, board);
     },
   };
 }

@@ -1,13 +1,10 @@
 // The browser's site data as the page keeps its records in it. Where the browser blocks site data
-// (reading localStorage throws) the records live in memory for the visit alone; a write that the
+// (reaching localStorage throws) the records live in memory for the visit alone; a write that the
 // browser refuses (a full storage) answers false, for the page to say so.
-const Probe = 'zarnel.probe';
-
 function reachStorage() {
   try {
     const storage = window.localStorage;
-    storage.setItem(Probe, '1');
-    storage.removeItem(Probe);
+    storage.getItem('zarnel.muted');
     return storage;
   } catch (error) {
     return null;

@@ -1,5 +1,6 @@
 // Play by typing words: a beginning's first letters select it, and the letter after its three
-// places that letter on it. A letter that starts no open beginning goes to the selected one.
+// places that letter on it. A letter that starts no open beginning goes to the selected one; once
+// a beginning is selected, a letter still left goes to it.
 export function typingFor(state) {
   let typed = '';
   const open = (line) => state().lines[line].word.endsWith('_');
@@ -23,6 +24,8 @@ export function typingFor(state) {
     // What the letter asks for: { select: line }, { place: row }, or { missing: letter }.
     letter(key) {
       const letter = key.toUpperCase();
+      // A beginning selected and a letter that is not left: the start of another word.
+      if (typed.length === 3 && !state().letters.includes(letter)) typed = '';
       if (typed.length < 3) {
         for (const start of new Set([typed + letter, letter])) {
           const line = matching(start);
