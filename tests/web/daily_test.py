@@ -197,9 +197,14 @@ class RecordsTest(unittest.TestCase):
             .then(([storage, records]) => {
               const start = performance.now();
               const kept = records.openRecords(storage.openStorage());
+              const read = performance.now();
+              records.streaks(kept.results, arguments[0]);
+              const counted = performance.now();
               records.figures(kept, arguments[0]);
-              return performance.now() - start; });''', TODAY.isoformat())
-        print('20,001 records read and counted in %.1f ms' % took)
+              return [read - start, counted - read, performance.now() - counted]; });''',
+                           TODAY.isoformat())
+        print('20,001 records: read in %.1f ms, the streaks counted in %.1f ms, the stats panel\'s '
+              'figures in %.1f ms' % tuple(took))
 
 
 class DaysTest(unittest.TestCase):

@@ -1,7 +1,5 @@
 // Dates of the player's local calendar, from the page's own clock: the module's clock would wrap in
 // 2038.
-const DayMs = 86400000;
-
 export const isoDate = (year, month, day) =>
   `${String(year).padStart(4, '0')}-${String(month).padStart(2, '0')}-${String(day).padStart(2, '0')}`;
 
@@ -10,16 +8,16 @@ export function today(now = new Date()) {
   return { ...parts, iso: isoDate(parts.year, parts.month, parts.day) };
 }
 
-// Days from 1 January 1970, counted on the calendar alone.
+// Days from 1 January 1970, counted on the calendar alone, in years that start in March so that
+// the leap day ends one.
 export function dayNumber(iso) {
-  const date = new Date(0);
-  date.setUTCFullYear(+iso.slice(0, 4), +iso.slice(5, 7) - 1, +iso.slice(8, 10));
-  return Math.round(date.getTime() / DayMs);
-}
-
-export function isoOfDay(number) {
-  const date = new Date(number * DayMs);
-  return isoDate(date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate());
+  const month = +iso.slice(5, 7);
+  const year = +iso.slice(0, 4) - (month <= 2 ? 1 : 0);
+  const era = Math.floor(year / 400);
+  const yearOfEra = year - era * 400;
+  const dayOfYear = Math.floor((153 * (month + (month > 2 ? -3 : 9)) + 2) / 5) + +iso.slice(8, 10) - 1;
+  const dayOfEra = yearOfEra * 365 + Math.floor(yearOfEra / 4) - Math.floor(yearOfEra / 100) + dayOfYear;
+  return era * 146097 + dayOfEra - 719468;
 }
 
 // "26 December 2026".
