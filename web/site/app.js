@@ -65,17 +65,6 @@ function note(text) {
   notice.hidden = !text;
 }
 
-// The board as the page's script reads it from the game.
-function stateOf() {
-  const lines = [];
-  const letters = [];
-  for (let i = 0; i < WordCount; i++) {
-    lines.push({ word: game.word(i), marked: game.marked(i) });
-    letters.push(game.letter(i));
-  }
-  return { lines, letters, selectedLine: game.selectedLine(), solved: game.solved() };
-}
-
 function draw(state = shown) {
   shown = state;
   for (let i = 0; i < WordCount; i++) {
@@ -181,31 +170,31 @@ function finished(message) {
   results.solved();
 }
 
-// What the move changed on the board, in the records and in the live region.
-function show(outcome, row) {
+// What the move changed on the board, in the records and in the live region: the board, and the
+// beep or message the rules gave with it, come in one state.
+function show(state, row) {
   play.moved = true;
   const before = shown;
-  const state = stateOf();
   for (let line = 0; line < WordCount; line++) {
     const word = state.lines[line].word;
     if (word === before.lines[line].word) continue;
     if (word.endsWith('_')) delete play.placed[line];
     else play.placed[line] = row;
   }
-  if (outcome.refused) play.refused++;
+  if (state.refused) play.refused++;
   if (!state.solved && play.done) {
     play.done = false;
     resumeClock();
   }
   saveProgress();
   draw(state);
-  if (outcome.refused) {
+  if (state.refused) {
     shake(row);
     say([`${state.lines[state.selectedLine].word.slice(0, 3)}${before.letters[row]} is not a word.`]);
-  } else if (outcome.message && state.solved) {
-    finished(outcome.message);
-  } else if (outcome.message) {
-    say([outcome.message]);
+  } else if (state.message && state.solved) {
+    finished(state.message);
+  } else if (state.message) {
+    say([state.message]);
   } else {
     const changed = state.lines.findIndex((line, index) => line.word !== before.lines[index].word);
     if (changed < 0) say([]);
@@ -246,13 +235,16 @@ function opened(fault) {
   if (kept && kept.placed && typeof kept.placed === 'object') {
     for (const [line, row] of Object.entries(kept.placed)) {
       game.selectLine(Number(line));
-      message = game.placeLetter(Number(row)).message || message;
-      if (!game.word(Number(line)).endsWith('_')) play.placed[line] = Number(row);
+      const placed = game.placeLetter(Number(row));
+      message = placed.message || message;
+      if (!placed.lines[line].word.endsWith('_')) play.placed[line] = Number(row);
     }
     const selected = Number(kept.selected);
-    if (selected >= 0 && selected < WordCount && game.word(selected).endsWith('_')) game.selectLine(selected);
+    if (selected >= 0 && selected < WordCount && game.state().lines[selected].word.endsWith('_')) {
+      game.selectLine(selected);
+    }
   }
-  draw(stateOf());
+  draw(game.state());
   if (shown.solved) {
     play.done = true;
     sayFinished(message);

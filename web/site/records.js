@@ -47,7 +47,8 @@ export function openRecords(storage) {
   const progress = readRecord(storage, ProgressKey, notes);
   // Another tab may have saved since this one read: its entries are kept.
   const save = (key, link, entry) => {
-    const current = readRecord(storage, key, notes);
+    const read = readRecord(storage, key, notes);
+    const current = key === SolvedKey ? normalResults(read) : read;
     current[link] = entry;
     return storage.write(key, JSON.stringify(current));
   };
