@@ -69,6 +69,15 @@ void SyncFolder(const std::string& Path) {
   close(descriptor);
 }
 
+// A folder is never replaced; left to the rename, the refusal would come late and as EBUSY for `.`.
+void RefuseFolder(const std::string& FileName, const std::string& TargetPath) {
+  struct stat info {};
+  if (stat(TargetPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    errno = EISDIR;
+    ThrowWriteError(FileName);
+  }
+}
+
 // File systems without unnamed files refuse O_TMPFILE with one of these.
 bool NoUnnamedFiles(int ErrorNumber) {
   return ErrorNumber == EOPNOTSUPP || ErrorNumber == EISDIR || ErrorNumber == EINVAL;
@@ -112,6 +121,7 @@ TReplacingFile::TReplacingFile(std::string Name) : FileName(std::move(Name)) {
     return;
   }
   TargetPath = ReplacedPath(FileName);
+  RefuseFolder(FileName, TargetPath);
   OpenReplacement();
 }
 
