@@ -8,7 +8,9 @@ mkdir -p "$out"
 
 flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
   -I"$root/fuzz/targets" -I"$root/tests/dictionary" -I"$root/dictionary/include"
-  -I"$root/dictionary/src" -I"$root/platform/core/include" -I"$root/platform/core/src"
+  -I"$root/dictionary/src/format" -I"$root/dictionary/src/index" -I"$root/dictionary/src/store"
+  -I"$root/dictionary/src/game" -I"$root/dictionary/src/settings" -I"$root/dictionary/src"
+  -I"$root/platform/core/include" -I"$root/platform/core/src"
   -I"$root/tests/support")
 # Jobs run side by side; any failing one fails the build.
 jobs=()
@@ -20,7 +22,7 @@ finish() {
 # The libraries and the tests' plain readers are compiled once, without the fuzzer's main, and
 # linked into every target.
 objects=()
-for source in "$root"/dictionary/src/*.cpp "$root"/platform/core/src/*.cpp \
+for source in "$root"/dictionary/src/*/*.cpp "$root"/platform/core/src/*.cpp \
   "$root"/tests/support/*.cpp; do
   object="$out/$(basename "$(dirname "$(dirname "$source")")")_$(basename "$source" .cpp).o"
   clang++ "${flags[@]/-fsanitize=fuzzer,address,undefined/-fsanitize=fuzzer-no-link,address,undefined}" \

@@ -20,7 +20,7 @@ if [ -z "$full_dic" ]; then
   cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_GUI=OFF \
     -DZARNEL_BUILD_TESTS=OFF -DZARNEL_BUILD_BENCH=OFF -DZARNEL_INSTALL=OFF \
     -DZARNEL_WORD_LIST="$word_list" >/dev/null
-  cmake --build "$build/native" --target full_dic
+  cmake --build "$build/native" --target zarnel_full_dic
   full_dic=$build/native/bin/Full.Dic
 fi
 

@@ -42,6 +42,22 @@ TEST_F(ZarnelDicConvert, RoundTripsThroughBothForms) {
   EXPECT_EQ(ReadBytes(Dic).front(), '\x80');
 }
 
+// Lone CRs before the first entry are empty lines, and a file that begins with an empty line reads
+// as plain text: the encoded copy must still list the words of its source, to a file or a stream.
+TEST_F(ZarnelDicConvert, AnEncodedCopyListsTheWordsOfItsSourceWhateverItsFirstLines) {
+  const std::string Entries = Encoded("car cat cats dog");
+  const std::string Words = "car\ncat\ncats\ndog\n";
+  for (const std::string Lead : {"\r", "\r\r", "\r\r\r"}) {
+    const std::string Source = WriteFile("source.dic", Lead + Entries);
+    ASSERT_EQ(RunZarnelDic({"list", Source}).Out, Words) << "lead of " << Lead.size();
+    const std::string Copy = Folder / "copy.dic";
+    ASSERT_EQ(RunZarnelDic({"convert", Source, Copy, "--force"}).Status, 0);
+    EXPECT_EQ(RunZarnelDic({"list", Copy}).Out, Words) << "lead of " << Lead.size();
+    const TToolRun ToStream = RunZarnelDic({"convert", Source, "-"});
+    EXPECT_EQ(ToStream.Out, Entries) << "lead of " << Lead.size();
+  }
+}
+
 TEST_F(ZarnelDicConvert, WithoutATerminalAnExistingOutputIsKept) {
   const std::string Text = WriteFile("words.txt", "cat dog\n");
   const std::string Out = WriteFile("out.dic", "old");

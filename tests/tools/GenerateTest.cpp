@@ -89,15 +89,17 @@ TEST_F(ToolTest, GenerateRefusesBadOptions) {
   ExpectUsageError(RunZarnelDic({"generate", Dic, "--seed", "1", "--date", "2026-01-01"}),
                    "--seed and --date cannot both be given");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "--date", "2026-02-30"}),
-                   "--date wants a date written YYYY-MM-DD, not '2026-02-30'");
+                   "--date 2026-02-30: February 2026 has 28 days");
+  ExpectUsageError(RunZarnelDic({"generate", Dic, "--date=2026-13-01"}),
+                   "--date 2026-13-01: there is no month 13");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "--seed", "-1"}),
-                   "--seed wants a whole number from 0 to 18446744073709551615, not '-1'");
+                   "--seed -1: a seed is a whole number from 0 to 18446744073709551615");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "--seed", "18446744073709551616"}),
-                   "--seed wants a whole number");
+                   "--seed 18446744073709551616: a seed is a whole number");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "-o", ""}), "the output file name is empty");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "-x"}), "unknown option '-x'");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "--level", "Hard"}),
-                   "--level wants easy, medium or hard, not 'Hard'");
+                   "--level Hard: a level is easy, medium or hard");
 }
 
 TEST_F(ToolTest, GenerateSaysWhichListGivesNoPuzzle) {

@@ -190,7 +190,8 @@ TEST_F(InterruptedSaveTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     const TOptions fullDisk{
         .KillAfter = {}, .FileSizeLimit = 64 << 10, .ErrorFile = errors / "err"};
     EXPECT_EQ(RunTool({"convert", Source, Out, "--force"}, fullDisk), 2);
-    EXPECT_EQ(ReadBytes(errors / "err"), "zarnel-dic: Unable to write to " + Out + "\n");
+    EXPECT_EQ(ReadBytes(errors / "err"),
+              "zarnel-dic: Unable to write to " + Out + ": File too large\n");
     EXPECT_EQ(ReadBytes(Out), Old) << name;
     // The unfinished file is gone too.
     EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", name})) << name;
@@ -206,7 +207,8 @@ TEST_F(InterruptedSaveTest, AFileSizeLimitIsReportedLikeAFullDisk) {
                          .IgnoreFileSizeSignal = false,
                          .ErrorFile = errors / "err"};
   EXPECT_EQ(RunTool({"convert", Source, Out, "--force"}, limited), 2);
-  EXPECT_EQ(ReadBytes(errors / "err"), "zarnel-dic: Unable to write to " + Out + "\n");
+  EXPECT_EQ(ReadBytes(errors / "err"),
+            "zarnel-dic: Unable to write to " + Out + ": File too large\n");
   EXPECT_EQ(ReadBytes(Out), Old);
   EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", "out.dic"}));
 }

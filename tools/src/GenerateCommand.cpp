@@ -1,6 +1,4 @@
 // generate [DIC]: a new puzzle file, the same for everyone with the same lists and seed or date.
-#include <charconv>
-#include <cstdint>
 #include <ostream>
 
 #include "Command.h"
@@ -8,11 +6,11 @@
 #include "SameFile.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
-#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
 #include "zarnel/puzzle/PuzzleFile.h"
+#include "zarnel/puzzle/PuzzleRequest.h"
 
 namespace ZarnelDic {
 
@@ -21,27 +19,16 @@ namespace {
 constexpr TOptionRule Options[] = {
     {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
 
-std::uint64_t SeedOption(const std::string& Value) {
-  std::uint64_t Seed = 0;
-  const char* End = Value.data() + Value.size();
-  const auto [Stop, Error] = std::from_chars(Value.data(), End, Seed);
-  if (Value.empty() || Error != std::errc() || Stop != End)
-    throw EUsageError("--seed wants a whole number from 0 to 18446744073709551615, not '" + Value +
-                      "'");
-  return Seed;
-}
-
-U_Zarnel::TDate DateOption(const std::string& Value) {
-  const auto Date = U_Zarnel::ParseDate(Value);
-  if (!Date) throw EUsageError("--date wants a date written YYYY-MM-DD, not '" + Value + "'");
-  return *Date;
-}
-
-std::optional<U_Zarnel::TLevel> LevelOption(const std::optional<std::string>& Value) {
-  if (!Value) return std::nullopt;
-  const auto Level = U_Zarnel::ParseLevel(*Value);
-  if (!Level) throw EUsageError("--level wants easy, medium or hard, not '" + *Value + "'");
-  return Level;
+// The request of the options, a fault in it named by its option.
+U_Zarnel::TPuzzleRequest RequestOption(const TArguments& Arguments) {
+  const U_Zarnel::TRequestTexts Texts{.Seed = Arguments.Value("seed"),
+                                      .Date = Arguments.Value("date"),
+                                      .Level = Arguments.Value("level")};
+  try {
+    return U_Zarnel::ReadPuzzleRequest(Texts, U_Zarnel::Today());
+  } catch (const U_Zarnel::EPuzzleRequestError& Error) {
+    throw EUsageError("--" + Error.Field() + " " + Error.what());
+  }
 }
 
 // A list as messages name it.
@@ -51,9 +38,8 @@ std::string ListName(const std::string& Kind, const std::string& Operand) {
 
 TExitStatus RunGenerate(const TInvocation& Call) {
   const TArguments& Arguments = Call.Arguments;
-  const auto SeedValue = Arguments.Value("seed");
-  const auto DateValue = Arguments.Value("date");
-  if (SeedValue && DateValue) throw EUsageError("--seed and --date cannot both be given");
+  if (Arguments.Value("seed") && Arguments.Value("date"))
+    throw EUsageError("--seed and --date cannot both be given");
   const auto Output = Arguments.Value("output");
   if (Output && Output->empty()) throw EUsageError("the output file name is empty");
   const auto List = Arguments.Value("common");
@@ -63,9 +49,7 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   // A puzzle file saved over a word list it was made from would leave no list to make it again.
   RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
                         {DicName, List.value_or(DicName)});
-  const std::optional<U_Zarnel::TLevel> Level = LevelOption(Arguments.Value("level"));
-  const std::uint64_t Seed = SeedValue ? SeedOption(*SeedValue) : 0;
-  const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
+  const U_Zarnel::TPuzzleRequest Request = RequestOption(Arguments);
 
   UDict::TDic Dic(false);
   LoadWordList(Dic, DicName);
@@ -78,11 +62,7 @@ TExitStatus RunGenerate(const TInvocation& Call) {
                                 {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
     Words.CommonListName = ListName("the common list", *List);
   }
-  const U_Zarnel::TLevel SeedLevel = Level.value_or(U_Zarnel::TLevel::Medium);
-  const U_Zarnel::TGeneratedPuzzle Made =
-      SeedValue
-          ? U_Zarnel::GeneratePuzzle(Words, Seed, SeedLevel, U_Zarnel::SeedTitle(Seed, SeedLevel))
-          : U_Zarnel::GenerateDatePuzzle(Words, Date, Level);
+  const U_Zarnel::TGeneratedPuzzle Made = U_Zarnel::MakeRequestedPuzzle(Words, Request);
   const std::vector<std::string> Lines =
       U_Zarnel::PuzzleFileLines(Made.Puzzle, {U_Zarnel::DifficultyNote(Made)});
   if (Output && *Output != StandardStream) {

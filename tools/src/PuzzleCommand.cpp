@@ -9,6 +9,7 @@
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/IniFile.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/PuzzleFile.h"
 #include "zarnel/puzzle/Solver.h"
 
@@ -46,8 +47,7 @@ TExitStatus RunPuzzle(const TInvocation& Call) {
                                        : U_Zarnel::ReadPuzzleFile(Operands[1]);
   UDict::TDic Dic(false);
   LoadWordList(Dic, Operands[0]);
-  const auto Solutions = U_Zarnel::SolvePuzzle(
-      Puzzle, [&Dic](const std::string& Word) { return Dic.IsValidWord(Word); });
+  const auto Solutions = U_Zarnel::SolvePuzzle(Puzzle, U_Zarnel::WordCheckOf(Dic));
   for (const U_Zarnel::TSolution& Solution : Solutions) {
     const char* Separator = "";
     for (const std::string& Word : Solution) {

@@ -55,22 +55,26 @@
     }
   }
 
-  function draw() {
-    const selected = game.selectedLine();
+  // The board as the last move or opening left it, drawn again as the keys move the focus.
+  let shown = null;
+
+  function draw(state = shown) {
+    shown = state;
     for (let i = 0; i < WordCount; i++) {
+      const line = state.lines[i];
       const word = wordsList.children[i];
-      word.textContent = game.word(i);
-      if (game.marked(i)) {
+      word.textContent = line.word;
+      if (line.marked) {
         const marker = document.createElement('span');
         marker.className = 'marker';
         marker.setAttribute('aria-hidden', 'true');
         marker.textContent = '<==';
         word.append(marker);
       }
-      word.setAttribute('aria-selected', String(i === selected));
+      word.setAttribute('aria-selected', String(i === state.selectedLine));
       word.classList.toggle('active', i === active.words);
       const cell = lettersList.children[i];
-      const letter = game.letter(i);
+      const letter = state.letters[i];
       cell.textContent = letter;
       if (letter) cell.removeAttribute('aria-label');
       else cell.setAttribute('aria-label', 'used');
@@ -79,7 +83,6 @@
     }
     wordsList.setAttribute('aria-activedescendant', `w${active.words}`);
     lettersList.setAttribute('aria-activedescendant', `l${active.letters}`);
-    title.textContent = game.title();
   }
 
   let audio = null;
@@ -152,12 +155,12 @@
     say(message, stats);
   }
 
-  function show(outcome, row) {
-    if (outcome.refused) refused(row);
-    else if (outcome.message && game.solved()) finished(outcome.message);
-    else if (outcome.message) say(outcome.message);
-    else say('');
-    draw();
+  // One move's state: the board, and the beep or message the rules gave with it.
+  function show(state, row) {
+    if (state.refused) refused(row);
+    else if (state.message && state.solved) finished(state.message);
+    else say(state.message);
+    draw(state);
   }
 
   function selectLine(line) {
@@ -176,7 +179,8 @@
     active.words = 0;
     active.letters = 0;
     say(fault);
-    draw();
+    draw(game.state());
+    title.textContent = game.title();
   }
 
   // The link's fragment names the puzzle: #date=YYYY-MM-DD, #seed=N or #printed; none is today's.

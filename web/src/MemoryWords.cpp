@@ -11,6 +11,7 @@
 #include "zarnel/dictionary/FileForm.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/ByteBuffer.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 
 namespace ZarnelWeb {
 
@@ -64,18 +65,15 @@ U_Zarnel::TWordCheck GameStoreOf(std::string_view Bytes) {
   Dic->WordList = EntriesOf(Bytes);
   Dic->BuildIndex();
   Dic->Loaded = true;
-  return [Dic](const std::string& Word) { return Dic->IsValidWord(Word); };
+  return U_Zarnel::WordCheckOf(std::move(Dic));
 }
 
 // A word store of the bytes, or the game's store where a word store
 // refuses the entries.
 U_Zarnel::TWordCheck StoreOf(std::string_view Bytes) {
   try {
-    // Copies of a word store share its entries.
-    return [Store = Zarnel::TWordStore::FromBytes(
-                std::as_bytes(std::span(Bytes.data(), Bytes.size())))](const std::string& Word) {
-      return Store.Contains(Word);
-    };
+    return U_Zarnel::WordCheckOf(
+        Zarnel::TWordStore::FromBytes(std::as_bytes(std::span(Bytes.data(), Bytes.size()))));
   } catch (const Zarnel::EWordStoreError& Error) {
     if (Error.Kind() != Zarnel::EWordStoreError::TKind::BadEntry) throw;
     return GameStoreOf(Bytes);

@@ -19,9 +19,16 @@ namespace {
 
 constexpr std::int32_t LongestRangeLength = 255;
 
+// A file whose first line is empty reads as plain text, and its entries would come back as the
+// words of their bytes. Empty entries before the first word decode to nothing and leave the next
+// entry to decode against no word, as a first entry does: they are left out, and the words stay.
 void WriteEntries(const TWordList& Entries, Platform::TTextFileWriter& File) {
-  for (TEntryReader Reader(Entries, 0); Reader.Position() < Entries.Count();)
-    File.WriteLine(Reader.Next());
+  TEntryReader Reader(Entries, 0);
+  std::string_view Entry;
+  while (Reader.Position() < Entries.Count() && (Entry = Reader.Next()).empty()) continue;
+  if (Entry.empty()) return;
+  File.WriteLine(Entry);
+  while (Reader.Position() < Entries.Count()) File.WriteLine(Reader.Next());
 }
 
 // The words of 'a' to 'z', one a line, in list order, as GetNextWord gives them. A range holds
