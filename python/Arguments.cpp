@@ -40,6 +40,14 @@ bool WordOf(py::handle Word, std::string& Text) {
   return true;
 }
 
+std::string TextOf(py::handle Word) {
+  std::string text;
+  if (!WordOf(Word, text))
+    throw py::type_error("expected str or a bytes-like object, not " +
+                         py::type::handle_of(Word).attr("__name__").cast<std::string>());
+  return text;
+}
+
 std::vector<std::string> WordsOf(py::handle Words) {
   std::vector<std::string> words;
   std::size_t index = 0;

@@ -32,6 +32,9 @@ std::string PathOf(pybind11::handle Path);
 // The text of a str (UTF-8) or of bytes-like words; false for any other object.
 bool WordOf(pybind11::handle Word, std::string& Text);
 
+// The text of a word, pattern or letters given as WordOf takes them. Raises TypeError for others.
+std::string TextOf(pybind11::handle Word);
+
 // Each item of Words, as WordOf gives it. Raises TypeError naming the first item that is none.
 std::vector<std::string> WordsOf(pybind11::handle Words);
 

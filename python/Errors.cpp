@@ -18,6 +18,8 @@ PyObject* WordStoreError = nullptr;
 PyObject* FileError = nullptr;
 PyObject* BadEntryError = nullptr;
 PyObject* MemoryError = nullptr;
+// A pattern or letters that a search refuses (also a ValueError).
+PyObject* PatternError = nullptr;
 // The file error's subclasses for the errno-specific OSErrors, such as IsADirectoryError, made
 // when first raised: callers catch those as they would for open().
 PyObject* FileErrorsByClass = nullptr;
@@ -111,11 +113,20 @@ void AddErrors(py::module_& Module) {
   Module.add_object("WordStoreFileError", py::handle(FileError));
   Module.add_object("BadEntryError", py::handle(BadEntryError));
   Module.add_object("WordStoreMemoryError", py::handle(MemoryError));
+  PatternError = NewError("zarnel.PatternError",
+                          "A pattern or letters that a search refuses; position is the index of "
+                          "the character at fault.",
+                          PyExc_ValueError);
+  Module.add_object("PatternError", py::handle(PatternError));
   py::register_exception_translator([](std::exception_ptr Thrown) {
     try {
       if (Thrown) std::rethrow_exception(Thrown);
     } catch (const EWordStoreError& Error) {
       Raise(Error);
+    } catch (const Zarnel::EPatternError& Error) {
+      py::object exception = py::reinterpret_borrow<py::object>(PatternError)(Error.what());
+      exception.attr("position") = Error.Position();
+      PyErr_SetObject(PatternError, exception.ptr());
     }
   });
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "Arguments.h"
 #include "Errors.h"
@@ -15,13 +16,14 @@ namespace py = pybind11;
 using Zarnel::TWordStore;
 using ZarnelPython::PathOf;
 using ZarnelPython::TBytesView;
+using ZarnelPython::TextOf;
 using ZarnelPython::WordOf;
 using ZarnelPython::WordsOf;
 
 namespace {
 
-std::optional<std::tuple<bool, bool, bool>> Find(const TWordStore& Store, std::string_view Word) {
-  const auto attributes = Store.Find(Word);
+std::optional<std::tuple<bool, bool, bool>> Find(const TWordStore& Store, py::handle Word) {
+  const auto attributes = Store.Find(TextOf(Word));
   if (!attributes) return std::nullopt;
   return std::make_tuple(attributes->A, attributes->B, attributes->C);
 }
@@ -39,11 +41,40 @@ bool Contains(const TWordStore& Store, py::handle Word) {
   return WordOf(Word, text) && Store.Contains(text);
 }
 
-// The type's own `in` slot, called by Python without pybind11's dispatch of arguments, which
-// costs more than the lookup.
+// The store that `in` asked last, found without a cast, which looks the type up and costs more
+// than the lookup; a weak reference forgets it when it goes. Read and written under the
+// interpreter's lock, and never destroyed: the interpreter may be gone by then.
+struct TLastAsked {
+  PyObject* Self = nullptr;
+  const TWordStore* Store = nullptr;
+  PyObject* Watch = nullptr;  // the weak reference, owned
+};
+TLastAsked LastAsked;
+
+void Forget() {
+  Py_CLEAR(LastAsked.Watch);
+  LastAsked = {};
+}
+
+const TWordStore& StoreOf(PyObject* Self) {
+  if (Self == LastAsked.Self) return *LastAsked.Store;
+  const auto& store = py::handle(Self).cast<const TWordStore&>();
+  static PyObject* const forget = py::cpp_function([](py::handle Reference) {
+                                    if (Reference.ptr() == LastAsked.Watch) Forget();
+                                  })
+                                      .release()
+                                      .ptr();
+  PyObject* const watch = PyWeakref_NewRef(Self, forget);
+  if (watch == nullptr) throw py::error_already_set();
+  Forget();
+  LastAsked = {Self, &store, watch};
+  return store;
+}
+
+// The type's own `in` slot, called by Python without pybind11's dispatch of arguments.
 int ContainsSlot(PyObject* Self, PyObject* Word) {
   try {
-    return Contains(py::handle(Self).cast<const TWordStore&>(), Word) ? 1 : 0;
+    return Contains(StoreOf(Self), Word) ? 1 : 0;
   } catch (py::error_already_set& Error) {
     Error.restore();
     return -1;
@@ -69,6 +100,34 @@ TWordStore FromBytes(py::handle Data) {
   }
   const TBytesView bytes(Data);
   return TWordStore::FromText(std::string_view(bytes.Data(), bytes.Size()));
+}
+
+// The words of a search, found without the interpreter's lock.
+template <typename TSearch>
+py::list ListOf(TSearch Search) {
+  std::vector<std::string> found;
+  {
+    const py::gil_scoped_release released;
+    for (const std::string_view word : Search()) found.emplace_back(word);
+  }
+  py::list words(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) words[i] = py::str(found[i]);
+  return words;
+}
+
+// The methods that collections.abc.Set derives from `in`, iteration and len: comparisons with any
+// set, `&`, `|`, `-`, `^` (which make stores of their words) and isdisjoint; equal stores hash
+// alike, as frozensets do.
+void ActAsASet(py::class_<TWordStore>& Store) {
+  const py::object set = py::module_::import("collections.abc").attr("Set");
+  for (const char* name :
+       {"__le__", "__lt__", "__eq__", "__ne__", "__gt__", "__ge__", "__and__", "__rand__", "__or__",
+        "__ror__", "__sub__", "__rsub__", "__xor__", "__rxor__", "isdisjoint"})
+    Store.attr(name) = set.attr(name);
+  Store.attr("__hash__") = set.attr("_hash");
+  // Set's own classmethod, not bound to Set: it makes a store of the words.
+  Store.attr("_from_iterable") = set.attr("__dict__")["_from_iterable"];
+  set.attr("register")(Store);
 }
 
 std::string Repr(const TWordStore& Store) {
@@ -139,8 +198,8 @@ PYBIND11_MODULE(zarnel, Module) {
            "hold it; ASCII case ignored.")
       .def(
           "with_prefix",
-          [](const TWordStore& Store, std::string_view Prefix) {
-            return Iterate(Store.WithPrefix(Prefix));
+          [](const TWordStore& Store, py::handle PrefixObject) {
+            return Iterate(Store.WithPrefix(TextOf(PrefixObject)));
           },
           py::arg("prefix"), py::keep_alive<0, 1>(),
           "The words that begin with prefix (ASCII case ignored), in ascending order.")
@@ -154,6 +213,75 @@ PYBIND11_MODULE(zarnel, Module) {
           py::keep_alive<0, 1>(),
           "The words whose first letter lies from first to last and whose length from min_len "
           "to max_len, in ascending order.")
+      .def(
+          "match",
+          [](const TWordStore& Store, py::handle PatternObject) {
+            const std::string pattern = TextOf(PatternObject);
+            return ListOf([&] { return Store.Match(pattern); });
+          },
+          py::arg("pattern"),
+          "A list of the words that match pattern, in ascending order, ASCII case ignored: a "
+          "letter stands for itself, '?' for any one letter, '*' for any run of letters (none "
+          "too), '[abc]' for one of the letters listed, '[a-e]' for one from a to e, '[^abc]' "
+          "for one not listed. Raises PatternError, whose position names the fault, for a "
+          "pattern that is none.")
+      .def(
+          "anagrams",
+          [](const TWordStore& Store, py::handle LettersObject) {
+            const std::string letters = TextOf(LettersObject);
+            return ListOf([&] { return Store.Anagrams(letters); });
+          },
+          py::arg("letters"),
+          "A list of the words that use exactly these letters, each as often as given, in "
+          "ascending order; '?' is a blank for any letter. Raises PatternError for a character "
+          "that is neither a letter nor '?'.")
+      .def(
+          "from_rack",
+          [](const TWordStore& Store, py::handle LettersObject, std::size_t MinLength) {
+            const std::string letters = TextOf(LettersObject);
+            return ListOf([&] { return Store.FromRack(letters, MinLength); });
+          },
+          py::arg("letters"), py::arg("min_length") = 1,
+          "A list of the words of at least min_length letters made of some of these letters, "
+          "each used at most as often as given, in ascending order; '?' is a blank for any "
+          "letter. Raises PatternError for a character that is neither a letter nor '?'.")
+      .def(
+          "prefixes",
+          [](const TWordStore& Store, py::handle Word) { return Store.Prefixes(TextOf(Word)); },
+          py::arg("word"),
+          "A list of the stored words that begin word, shortest first, ASCII case ignored.")
+      .def(
+          "count_with_prefix",
+          [](const TWordStore& Store, py::handle Prefix) {
+            return Store.CountWithPrefix(TextOf(Prefix));
+          },
+          py::arg("prefix"),
+          "How many words begin with prefix, as many as with_prefix gives, counted without "
+          "making them.")
+      .def(
+          "to_bytes",
+          [](const TWordStore& Store, bool PlainText) {
+            std::string text;
+            {
+              const py::gil_scoped_release released;
+              text =
+                  Store.Text(PlainText ? TWordStore::TForm::PlainText : TWordStore::TForm::Encoded);
+            }
+            return py::bytes(text);
+          },
+          py::arg("plain_text") = false,
+          "The bytes of the file that save writes, encoded or as plain text; from_bytes makes "
+          "the store of them again.")
+      .def("__copy__", [](py::object Self) { return Self; })
+      .def(
+          "__deepcopy__", [](py::object Self, py::handle) { return Self; }, py::arg("memo"))
+      .def(py::pickle(
+          [](const TWordStore& Store) {
+            return py::make_tuple(py::bytes(Store.Text(TWordStore::TForm::Encoded)));
+          },
+          [](const py::tuple& State) {
+            return TWordStore::FromText(State[0].cast<std::string_view>());
+          }))
       .def_property_readonly("longest_length", &TWordStore::LongestLength,
                              "The length of the longest word; 0 for an empty store.")
       .def(
@@ -171,5 +299,6 @@ PYBIND11_MODULE(zarnel, Module) {
           "Saves the store, replacing a file only once the new one is complete: as plain text "
           "when plain_text is true, or, left out, when the name ends in '.txt'; encoded "
           "otherwise. The path is a str, bytes or os.PathLike. Raises WordStoreFileError.");
+  ActAsASet(store);
   reinterpret_cast<PyTypeObject*>(store.ptr())->tp_as_sequence->sq_contains = &ContainsSlot;
 }

@@ -248,3 +248,47 @@ TEST_F(WordStoreSearches, SearchesAreForwardRanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WordStoreSearches, PrefixesAndCountsAgreeWithEveryWord) {
+  for (std::size_t i = 0; i < Words.size(); i += 37) {
+    const std::string word = Words[i] + "xq";
+    std::vector<std::string> expected;
+    for (const std::string& other : Words)
+      if (word.starts_with(other)) expected.push_back(other);
+    std::ranges::sort(expected, {}, &std::string::size);
+    EXPECT_EQ(Store.Prefixes(word), expected) << word;
+    for (const std::size_t length : {0UL, 1UL, 2UL, word.size()}) {
+      const std::string prefix = word.substr(0, length);
+      EXPECT_EQ(Store.CountWithPrefix(prefix),
+                static_cast<std::size_t>(std::ranges::count_if(
+                    Words, [&](const std::string& other) { return other.starts_with(prefix); })))
+          << prefix;
+    }
+  }
+  EXPECT_EQ(Store.CountWithPrefix("Q1"), 0U);
+  EXPECT_EQ(TWordStore().CountWithPrefix(""), 0U);
+}
+
+TEST(WordStoreText, BothFormsMakeTheSameStoreAgain) {
+  const std::vector<StoreTests::TWordWithAttributes> words = StoreTests::RandomWords(500, 3);
+  const TWordStore store = TWordStore::FromText(StoreTests::EncodedText(words));
+  for (const auto form : {TWordStore::TForm::Encoded, TWordStore::TForm::PlainText}) {
+    const TWordStore again = TWordStore::FromText(store.Text(form));
+    ASSERT_EQ(again.Size(), store.Size());
+    for (const auto& word : words) {
+      const auto attributes = again.Find(word.Word);
+      ASSERT_TRUE(attributes) << word.Word;
+      const bool kept = form == TWordStore::TForm::Encoded;
+      EXPECT_EQ(*attributes,
+                (Zarnel::TWordAttributes{word.A && kept, word.B && kept, word.C && kept}))
+          << word.Word;
+    }
+  }
+  EXPECT_EQ(
+      TWordStore::FromWords(std::vector<std::string>{"b", "a"}).Text(TWordStore::TForm::PlainText),
+      "a\r\nb\r\n");
+}
+
+}  // namespace

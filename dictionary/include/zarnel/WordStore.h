@@ -303,6 +303,13 @@ class ZARNEL_API TWordStore {
   /// Past the last word of All().
   TWordIterator end() const noexcept;
 
+  /// The stored words that begin Word, ASCII case ignored, shortest first: for "Cats", `cat` and
+  /// `cats` where both are stored.
+  std::vector<std::string> Prefixes(std::string_view Word) const;
+  /// How many words begin with Prefix (ASCII case ignored), as many as WithPrefix gives, counted
+  /// without decoding them.
+  std::size_t CountWithPrefix(std::string_view Prefix) const;
+
   /// The words that match Pattern, ASCII case ignored: a letter stands for itself, `?` for any one
   /// letter, `*` for any run of letters (none too), and `[...]` for one of the letters listed
   /// within, where `a-e` lists the letters from `a` to `e` and a `^` first lists those that are
@@ -319,6 +326,11 @@ class ZARNEL_API TWordStore {
   /// as given; `?` is a blank for any letter. ASCII case is ignored.
   /// @throws EPatternError for a byte that is neither a letter nor `?`.
   TSearchRange FromRack(std::string_view Letters, std::size_t MinLength = 1) const;
+
+  /// The bytes of a file of the given form, as Save(FileName, Form) writes it; FromText makes the
+  /// same store of them again.
+  /// @throws EWordStoreError OutOfMemory.
+  std::string Text(TForm Form) const;
 
   /// Saves the store, as plain text when FileName ends in `.txt` (in any case), encoded
   /// otherwise.
