@@ -189,6 +189,16 @@ class ZARNEL_API TWordStore {
   /// As FromBytes, from text.
   /// @throws EWordStoreError TooLarge, OutOfMemory or BadEntry.
   static TWordStore FromText(std::string_view Text);
+
+  /// How an encoded list whose entries break the store's rules is taken.
+  enum class TLoadMode {
+    Strict,     ///< Refused with BadEntry, naming the first such entry and why, as Load does.
+    AsTheGame,  ///< Read as the game reads it: the store holds exactly the words, with their
+                ///< attributes, that the game's lookup finds in it.
+  };
+  /// As FromBytes(Bytes), an encoded list that breaks the rules taken as Mode says.
+  /// @throws EWordStoreError TooLarge or OutOfMemory; BadEntry when Strict.
+  static TWordStore FromBytes(std::span<const std::byte> Bytes, TLoadMode Mode);
   /// A store of the given words, ASCII lower-cased, sorted and each kept once, with no
   /// attributes.
   /// @throws EWordStoreError BadEntry for an empty word or one holding a byte that is no ASCII
