@@ -4,8 +4,8 @@
 /// A word list is a file of either form: plain text (any text; its words are the runs of the
 /// letters `a` to `z`, in either case, which the store keeps lower-cased, sorted and each once) or
 /// the encoded form that `zarnel-dic convert` writes (one prefix-compressed entry a line, with
-/// three attributes per word). The form is told by the first byte of the first line: encoded when
-/// its top bit is set.
+/// three attributes per word). Both forms, the rule that tells them apart and what each load mode
+/// accepts are written down in `zarnel/dictionary/Entry.h`.
 ///
 /// ```cpp
 /// #include <iostream>
