@@ -223,7 +223,8 @@ class ZARNEL_API TSearchIterator {
 /// The words of a store that a search accepts, in ascending order, as a forward range.
 ///
 /// It refers to its store's entries: the store must outlive it.
-class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange> {
+// A view by std::ranges::view_base, as TWordRange is.
+class ZARNEL_API TSearchRange : public std::ranges::view_base {
  public:
   /// An empty range.
   TSearchRange() = default;
@@ -231,6 +232,10 @@ class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange>
   TSearchIterator begin() const;
   /// Past the last word.
   TSearchIterator end() const;
+  /// Whether the range holds no word.
+  bool empty() const { return begin() == end(); }
+  /// Whether the range holds a word.
+  explicit operator bool() const { return !empty(); }
 
  private:
   friend class TWordStore;
