@@ -13,5 +13,5 @@ build="$repo/build-audit"
 "$repo/scripts/install-deps.sh" bench >&2
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=OFF \
   -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_BENCH=ON >&2
-cmake --build "$build" --target puzzle_audit full_dic >&2
+cmake --build "$build" --target puzzle_audit zarnel_full_dic >&2
 "$build/bin/puzzle_audit" "$build/bin/Full.Dic" "$repo/data/blocked-words.txt" "$@"

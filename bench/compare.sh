@@ -24,7 +24,7 @@ sought=kith
 "$repo/scripts/install-deps.sh" bench >&2
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=OFF \
   -DZARNEL_BUILD_BENCH=ON -DZARNEL_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 >&2
-targets=(zarnel-dic full_dic dictionary_bench store_bench store-load zarnel_python)
+targets=(zarnel-dic zarnel_full_dic dictionary_bench store_bench store-load zarnel_python)
 # The start-up probe needs the window; a build without it leaves that row unmeasured.
 if cmake --build "$build" --target help | grep -q '^zarnel-startup-probe:'; then
   targets+=(zarnel-startup-probe)

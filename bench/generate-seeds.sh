@@ -12,6 +12,6 @@ count="${1:-1000}"
 "$repo/scripts/install-deps.sh" test >&2
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=ON \
   -DZARNEL_BUILD_GUI=OFF -DZARNEL_BUILD_BENCH=OFF >&2
-cmake --build "$build" --target puzzle_generator_tests full_dic >&2
+cmake --build "$build" --target puzzle_generator_tests zarnel_full_dic >&2
 ZARNEL_GENERATE_SEEDS="$count" "$build/bin/puzzle_generator_tests" \
   --gtest_filter='GeneratedPuzzleTest.ConsecutiveSeedsGiveSoundPuzzlesOfEveryLevel'

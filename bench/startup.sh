@@ -18,7 +18,7 @@ else
   build="$repo/build-bench"
   cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=OFF \
     -DZARNEL_BUILD_BENCH=ON >&2
-  cmake --build "$build" --target zarnel-startup-probe full_dic >&2
+  cmake --build "$build" --target zarnel-startup-probe zarnel_full_dic >&2
 fi
 probe="$build/bin/zarnel-startup-probe"
 full_dic="${STARTUP_DIC:-$build/bin/Full.Dic}"

@@ -86,7 +86,7 @@ add_custom_command(OUTPUT ${changelog}.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/DebianChangelog.sh
   COMMENT "Writing the Debian changelog from CHANGELOG.md"
   VERBATIM)
-add_custom_target(debian_changelog ALL DEPENDS ${changelog}.gz)
+add_custom_target(zarnel_debian_changelog ALL DEPENDS ${changelog}.gz)
 install(FILES ${changelog}.gz DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)

@@ -58,6 +58,9 @@ for size in 16 32 48 64 128 256; do
     fail "/$icon is not a PNG of $size x $size pixels: $(file -b "$unpacked/$icon")"
 done
 [ -d "$unpacked/usr/include" ] && fail "the package holds the library's headers"
+# The game run from its install folder keeps every user's choice out of it, so it must know it.
+grep -qaF /usr/lib/zarnel/ "$unpacked/usr/lib/zarnel/zarnel" ||
+  fail "/usr/lib/zarnel/zarnel does not know its install folder /usr/lib/zarnel/"
 found=$("$unpacked/usr/bin/zarnel-dic" lookup zebra) || true
 [ "$found" = $'zebra\tfound' ] || fail "the packaged tool did not find zebra in its Full.Dic: $found"
 

@@ -118,14 +118,15 @@ TEST_F(SaveDicTest, AFailedSaveKeepsTheOldFileAndModified) {
   Ui.QueueAnswer(TModalResult::mrYes);
   {
     const PlatformTests::TFileSizeLimit fullDisk(4);
-    PlatformTests::ExpectWriteError([&] { Dic.SaveDic(target); }, target);
+    PlatformTests::ExpectWriteError([&] { Dic.SaveDic(target); }, target, "File too large");
   }
   EXPECT_EQ(ReadBytes(target), "old bytes");
   EXPECT_TRUE(Dic.Modified);
   EXPECT_EQ(Lists.Entries(), (std::vector<std::string>{"old.dic", "source.txt"}));
 
   const std::string nowhere = Lists / "no folder/list.dic";
-  PlatformTests::ExpectWriteError([&] { Dic.SaveDic(nowhere); }, nowhere);
+  PlatformTests::ExpectWriteError([&] { Dic.SaveDic(nowhere); }, nowhere,
+                                  "No such file or directory");
   EXPECT_TRUE(Dic.Modified);
 }
 

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "DicFilesFixture.h"
 #include "FileSizeLimit.h"
@@ -168,7 +171,8 @@ TEST_F(LoadLargeDicTest, ASettingsFileThatCannotBeWrittenIsReportedOnceTheChosen
     dic.LoadLargeDic();
     ADD_FAILURE() << "no error raised";
   } catch (const Platform::EFileError& error) {
-    EXPECT_EQ(std::string(error.what()), "Unable to write to " + InProgramFolder("Dic.ini"));
+    EXPECT_EQ(std::string(error.what()),
+              "Unable to write to " + InProgramFolder("Dic.ini") + ": File too large");
   }
   EXPECT_TRUE(dic.Loaded);
   EXPECT_EQ(dic.DicFileName, chosen);
@@ -176,6 +180,31 @@ TEST_F(LoadLargeDicTest, ASettingsFileThatCannotBeWrittenIsReportedOnceTheChosen
   EXPECT_TRUE(Ui.Messages().empty());
   EXPECT_EQ(Ui.CursorHistory().size(), 2u);  // the load's busy cursor, and back
   EXPECT_FALSE(Platform::FileExists(InProgramFolder("Dic.ini")));
+}
+
+// A user's copy of the game whose Dic.ini is that user's link to a file of root's: root picking a
+// list there rewrites nothing of root's, and learns why the choice is not remembered.
+TEST_F(LoadLargeDicTest, AnotherUsersLinkInPlaceOfTheSettingsIsNotWrittenThrough) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user";
+  const std::string rootsFile = MakeList("roots-file", "; root's own\r\n");
+  const std::string settings = InProgramFolder("Dic.ini");
+  std::filesystem::create_symlink(rootsFile, settings);
+  ASSERT_EQ(lchown(settings.c_str(), 65534, 65534), 0);
+  const std::string chosen = MakeList("chosen.dic", SomeList);
+  TDic dic(false);
+  Ui.QueueChosenFile(chosen);
+  std::string error;
+  try {
+    dic.LoadLargeDic();
+  } catch (const Platform::EFileError& raised) {
+    error = raised.what();
+  }
+  EXPECT_EQ(error, "Unable to write to " + settings + ": the symbolic link " + settings +
+                       " is owned by nobody, not by root, and is not followed");
+  EXPECT_EQ(ReadBytes(rootsFile), "; root's own\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(settings));
+  EXPECT_TRUE(dic.Loaded);
+  EXPECT_EQ(dic.DicFileName, chosen);
 }
 
 }  // namespace

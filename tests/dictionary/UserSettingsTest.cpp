@@ -11,6 +11,7 @@
 
 #include "DicFilesFixture.h"
 #include "EnvironmentVariable.h"
+#include "Settings.h"
 #include "ThreadHeldToPermissions.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/IniFile.h"
@@ -160,7 +161,76 @@ TEST_F(UserSettingsFileTest, ANewUserFileKeepsEveryOtherLineOfTheInstalledOne) {
                 "\r\nLarge Dictionary=" + picked + "\r\n[Other]\r\nKey=1\r\n");
 }
 
+TEST_F(UserSettingsFileTest, AUserFileThatIsAFolderIsReportedWithTheReason) {
+  const std::string program = Lists / "program/";
+  std::filesystem::create_directories(program);
+  WriteBytes(program + "Dic.ini", "[Files]\r\n");
+  const TVariable xdg("XDG_CONFIG_HOME", Lists / "xdg");
+  const std::string userFile = Lists / "xdg/zarnel/Dic.ini";
+  std::filesystem::create_directories(userFile);
+
+  const UDict::TSettingsFiles files = UDict::FindSettingsFiles(program, program);
+  try {
+    UDict::WriteSetting(files, UDict::LargeDicKey, "/picked.dic");
+    ADD_FAILURE() << "no error raised";
+  } catch (const Platform::EFileError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to write to " + userFile + ": Is a directory");
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(userFile));
+  EXPECT_EQ(ReadBytes(program + "Dic.ini"), "[Files]\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, UserSettingsTest, testing::ValuesIn(SettingsCases),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+// The game run from the folder it is installed into keeps every user's choice out of that folder,
+// whoever may write it: root's choice would apply to every user without one and stay after the
+// package is purged.
+struct TInstalledCase {
+  const char* Name;
+  const char* InstalledFolder;  // as the build names it, in the test's folder
+  bool Installed;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TInstalledCase& Case) {
+  return Out << Case.Name;
+}
+
+class InstalledFolderTest : public DicFilesTest,
+                            public testing::WithParamInterface<TInstalledCase> {};
+
+TEST_P(InstalledFolderTest, KeepsTheChoiceInTheUsersOwnFileAlone) {
+  const TInstalledCase& Case = GetParam();
+  const std::string program = Lists / "lib/zarnel/";
+  std::filesystem::create_directories(program);
+  std::filesystem::create_directory_symlink("lib", Lists / "other-lib");
+  std::filesystem::create_directory(Lists / "elsewhere");
+  const std::string installed = "[Files]\r\nSmall Dictionary=/small.dic\r\n";
+  WriteBytes(program + "Dic.ini", installed);
+  const TVariable xdg("XDG_CONFIG_HOME", Lists / "xdg");
+  const std::string userFile = Lists / "xdg/zarnel/Dic.ini";
+
+  const UDict::TSettingsFiles files =
+      UDict::FindSettingsFiles(program, Lists / Case.InstalledFolder);
+  EXPECT_EQ(files.ReadFrom, program + "Dic.ini");
+  EXPECT_EQ(files.WriteTo, Case.Installed ? userFile : program + "Dic.ini");
+  UDict::WriteSetting(files, UDict::LargeDicKey, "/picked.dic");
+
+  const std::string chosen = installed + "Large Dictionary=/picked.dic\r\n";
+  EXPECT_EQ(ReadBytes(program + "Dic.ini"), Case.Installed ? installed : chosen);
+  EXPECT_EQ(Platform::FileExists(userFile), Case.Installed);
+  if (Case.Installed) {
+    EXPECT_EQ(ReadBytes(userFile), chosen);
+  }
+}
+
+const TInstalledCase InstalledCases[] = {
+    {"TheInstalledFolder", "lib/zarnel/", true},
+    {"TheInstalledFolderByAnotherWay", "other-lib/zarnel/", true},
+    {"AnotherFolder", "elsewhere/", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, InstalledFolderTest, testing::ValuesIn(InstalledCases),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -3,8 +3,9 @@
 # prefix, static and then shared, and two small consumers (one on TDic, one on the word store
 # alone) are built against each prefix twice, with
 # find_package and with pkg-config, and run. The shared build turns the tests off by BUILD_TESTING
-# alone, and must then need no GoogleTest. A third build takes the sources in with add_subdirectory
-# and must need neither Qt nor GoogleTest.
+# alone, and must then need no GoogleTest. A third build takes the sources in with add_subdirectory,
+# beside the parent project's own targets platform, dictionary and docs, and must need neither Qt
+# nor GoogleTest.
 #   InstallTest.sh SOURCE-DIR WORK-DIR
 set -euo pipefail
 source_dir=$1 work=$2

@@ -1,4 +1,4 @@
-// Checks that an action fails with the exact text of a failed write.
+// Checks that an action fails with the exact text of a failed write and its reason.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,12 +10,13 @@
 
 namespace PlatformTests {
 
-inline void ExpectWriteError(const std::function<void()>& Write, const std::string& FileName) {
+inline void ExpectWriteError(const std::function<void()>& Write, const std::string& FileName,
+                             const std::string& Reason) {
   try {
     Write();
     ADD_FAILURE() << "no error raised";
   } catch (const Platform::EFileError& error) {
-    EXPECT_STREQ(error.what(), ("Unable to write to " + FileName).c_str());
+    EXPECT_STREQ(error.what(), ("Unable to write to " + FileName + ": " + Reason).c_str());
   }
 }
 

@@ -176,7 +176,7 @@ TEST(IniFile, WriteIntoAMissingFolderRaisesTheExactMessage) {
   WriteBytes(folder / "file", "not a folder");
   const auto fileName = folder / "file" + "/Dic.ini";
   ExpectWriteError([&] { TIniFile(fileName).WriteString("Files", "Large Dictionary", "/x"); },
-                   fileName);
+                   fileName, "Not a directory");
 }
 
 TEST(IniFile, WriteThatCannotReplaceTheFileRaisesAndLeavesNoTemporaryFile) {
@@ -184,7 +184,7 @@ TEST(IniFile, WriteThatCannotReplaceTheFileRaisesAndLeavesNoTemporaryFile) {
   std::filesystem::create_directory(folder / "Dic.ini");
   ExpectWriteError(
       [&] { TIniFile(folder / "Dic.ini").WriteString("Files", "Large Dictionary", "/x"); },
-      folder / "Dic.ini");
+      folder / "Dic.ini", "Is a directory");
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"Dic.ini"});
 }
 
@@ -234,7 +234,7 @@ TEST(IniFile, AFifoADeviceOrAHugeFileIsAnErrorNamingIt) {
     } catch (const Platform::EFileError& error) {
       EXPECT_EQ(std::string(error.what()), "Cannot read file " + fileName + ": " + problem);
     }
-    ExpectWriteError([&] { TIniFile(fileName).WriteString("Files", "a", "2"); }, fileName);
+    ExpectWriteError([&] { TIniFile(fileName).WriteString("Files", "a", "2"); }, fileName, problem);
   }
   EXPECT_FALSE(writer.Opened());
 }

@@ -64,7 +64,8 @@ TEST(SaveLines, IntoAMissingFolderRaisesAnErrorNamingTheFile) {
   TTempFolder folder;
   WriteBytes(folder / "file", "not a folder");
   const auto fileName = folder / "file" + "/out.dic";
-  ExpectWriteError([&] { Platform::SaveLines(fileName, Lines{"cat"}); }, fileName);
+  ExpectWriteError([&] { Platform::SaveLines(fileName, Lines{"cat"}); }, fileName,
+                   "Not a directory");
 }
 
 TEST(SaveLines, OnAFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
@@ -74,7 +75,7 @@ TEST(SaveLines, OnAFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile) {
   const Lines lines(20000, "a line long enough to fill the disk");
   {
     TFileSizeLimit fullDisk(4096);
-    ExpectWriteError([&] { Platform::SaveLines(fileName, lines); }, fileName);
+    ExpectWriteError([&] { Platform::SaveLines(fileName, lines); }, fileName, "File too large");
   }
   EXPECT_EQ(ReadBytes(fileName), "old\r\n");
   EXPECT_EQ(folder.Entries(), Lines{"out.dic"});
@@ -127,7 +128,7 @@ TEST(TextFileWriter, FailingMidwayReplacesNothing) {
           for (int i = 0; i < 100000; ++i) writer.WriteLine("cat");
           writer.Close();
         },
-        fileName);
+        fileName, "File too large");
   }
   EXPECT_EQ(ReadBytes(fileName), "old\r\n");
   EXPECT_EQ(folder.Entries(), Lines{"words.txt"});
@@ -137,9 +138,13 @@ TEST(TextFileWriter, OverAFolderRaisesAnErrorNamingIt) {
   TTempFolder folder;
   const auto fileName = folder / "words.txt";
   std::filesystem::create_directory(fileName);
-  Platform::TTextFileWriter writer(fileName);
-  writer.WriteLine("cat");
-  ExpectWriteError([&] { writer.Close(); }, fileName);
+  ExpectWriteError(
+      [&] {
+        Platform::TTextFileWriter writer(fileName);
+        writer.WriteLine("cat");
+        writer.Close();
+      },
+      fileName, "Is a directory");
   EXPECT_EQ(folder.Entries(), Lines{"words.txt"});
 }
 

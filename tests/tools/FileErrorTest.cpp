@@ -39,7 +39,7 @@ TEST_F(ToolTest, AnOutputThatCannotBeWrittenIsNamed) {
   const std::string Out = Folder / "no-such-folder/words.dic";
   const TToolRun Run = RunZarnelDic({"convert", Dic, Out});
   EXPECT_EQ(Run.Status, 2);
-  EXPECT_EQ(Run.Err, "zarnel-dic: Unable to write to " + Out + "\n");
+  EXPECT_EQ(Run.Err, "zarnel-dic: Unable to write to " + Out + ": No such file or directory\n");
 }
 
 TEST_F(ToolTest, AFullOutputStreamIsAnError) {

@@ -190,7 +190,8 @@ TEST_F(InterruptedSaveTest, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     const TOptions fullDisk{
         .KillAfter = {}, .FileSizeLimit = 64 << 10, .ErrorFile = errors / "err"};
     EXPECT_EQ(RunTool({"convert", Source, Out, "--force"}, fullDisk), 2);
-    EXPECT_EQ(ReadBytes(errors / "err"), "zarnel-dic: Unable to write to " + Out + "\n");
+    EXPECT_EQ(ReadBytes(errors / "err"),
+              "zarnel-dic: Unable to write to " + Out + ": File too large\n");
     EXPECT_EQ(ReadBytes(Out), Old) << name;
     // The unfinished file is gone too.
     EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", name})) << name;
@@ -206,7 +207,8 @@ TEST_F(InterruptedSaveTest, AFileSizeLimitIsReportedLikeAFullDisk) {
                          .IgnoreFileSizeSignal = false,
                          .ErrorFile = errors / "err"};
   EXPECT_EQ(RunTool({"convert", Source, Out, "--force"}, limited), 2);
-  EXPECT_EQ(ReadBytes(errors / "err"), "zarnel-dic: Unable to write to " + Out + "\n");
+  EXPECT_EQ(ReadBytes(errors / "err"),
+            "zarnel-dic: Unable to write to " + Out + ": File too large\n");
   EXPECT_EQ(ReadBytes(Out), Old);
   EXPECT_EQ(Folder.Entries(), (std::vector<std::string>{"big.txt", "out.dic"}));
 }
@@ -257,7 +259,7 @@ TEST_F(InterruptedSaveTest, AUsersFileThatLooksLikeATemporaryOutlivesEverySave) 
   const std::string Thesis = WriteFile("thesis", "old");
   ASSERT_EQ(RunTool({"convert", Source, Thesis, "-f"}, {}), 0);
   if (GenerateHasItsLists()) {
-    ASSERT_EQ(RunTool({"generate", ZARNEL_FULL_DIC, "--seed", "1", "-o", Thesis}, {}), 0);
+    ASSERT_EQ(RunTool({"generate", ZARNEL_FULL_DIC, "--seed", "1", "-f", "-o", Thesis}, {}), 0);
   }
   for (const std::string& name : users) EXPECT_EQ(ReadBytes(Folder / name), "my notes") << name;
 }

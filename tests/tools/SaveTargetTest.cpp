@@ -1,6 +1,6 @@
 // Where convert writes: a special file is written into and stays what it is, a symbolic link is
-// followed and stays a link, a replaced file keeps its permissions, owner and group, and "-" is
-// standard output.
+// followed and stays a link, a replaced file keeps its permissions, owner and group, "-" is
+// standard output, and a target that cannot be written is reported with the reason.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "FifoWriter.h"
+#include "HeldToPermissions.h"
 #include "ToolFixture.h"
 
 namespace ToolTests {
@@ -80,18 +81,53 @@ TEST_F(SaveTargetTest, AChainOfLinksIsFollowedAndTheFileAtItsEndReplaced) {
             (std::vector<std::string>{"new.dic", "real.dic"}));
 }
 
-TEST_F(SaveTargetTest, ALinkThatLoopsOrLeadsIntoAMissingFolderIsAnErrorNamingIt) {
+// A target that cannot be written: the message names it and says why, and every link on the way
+// stays a link.
+struct TUnwritableCase {
+  const char* Name;
+  const char* Target;  // in the test's folder, which holds the links and folders below
+  const char* Reason;
+};
+
+void PrintTo(const TUnwritableCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class UnwritableTargetTest : public SaveTargetTest,
+                             public testing::WithParamInterface<TUnwritableCase> {};
+
+TEST_P(UnwritableTargetTest, IsAnErrorNamingItAndItsReason) {
+  const TUnwritableCase& Case = GetParam();
+  fs::create_directory(Folder / "folder");
+  fs::create_directory(Folder / "read-only");
+  ASSERT_EQ(chmod((Folder / "read-only").c_str(), 0555), 0);
   fs::create_symlink(Folder / "loop2", Folder / "loop1");
   fs::create_symlink(Folder / "loop1", Folder / "loop2");
   fs::create_symlink(Folder / "missing/out.dic", Folder / "nowhere");
-  for (const char* Link : {"loop1", "nowhere"}) {
-    const std::string Name = Folder / Link;
-    const TToolRun Run = RunZarnelDic({"convert", Source, Name, "--force"});
-    EXPECT_EQ(Run.Status, 2);
-    EXPECT_EQ(Run.Err, "zarnel-dic: Unable to write to " + Name + "\n");
-    EXPECT_TRUE(fs::is_symlink(Name));
-  }
+  fs::create_symlink("folder", Folder / "to-folder");
+  const std::vector<std::string> Before = Folder.Entries();
+
+  const std::string Name = Folder / Case.Target;
+  const TToolRun Run = RunZarnelDicHeldToPermissions({"convert", Source, Name, "--force"});
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Err, "zarnel-dic: Unable to write to " + Name + ": " + Case.Reason + "\n");
+  EXPECT_EQ(Folder.Entries(), Before);
+  for (const char* Link : {"loop1", "loop2", "nowhere", "to-folder"})
+    EXPECT_TRUE(fs::is_symlink(Folder / Link)) << Link;
+  EXPECT_TRUE(PlatformTests::TTempFolder::EntriesOf(Folder / "folder").empty());
+  EXPECT_TRUE(PlatformTests::TTempFolder::EntriesOf(Folder / "read-only").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, UnwritableTargetTest,
+    testing::Values(
+        TUnwritableCase{"InAReadOnlyFolder", "read-only/out.dic", "Permission denied"},
+        TUnwritableCase{"ALinkThatLoops", "loop1", "Too many levels of symbolic links"},
+        TUnwritableCase{"ALinkIntoAMissingFolder", "nowhere", "No such file or directory"},
+        TUnwritableCase{"InAMissingFolder", "missing/out.dic", "No such file or directory"},
+        TUnwritableCase{"AFolder", "folder", "Is a directory"},
+        TUnwritableCase{"ALinkToAFolder", "to-folder", "Is a directory"}),
+    [](const testing::TestParamInfo<TUnwritableCase>& Case) { return Case.param.Name; });
 
 TEST_F(SaveTargetTest, AReplacedFileKeepsItsPermissionsOwnerAndGroup) {
   const std::string Out = WriteFile("out.dic", "\x80old\r\n");

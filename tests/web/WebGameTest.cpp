@@ -1,12 +1,14 @@
 // The page's game session: puzzles opened by date, seed, file or none, and play as the desktop's.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "../puzzle/TestWords.h"
 #include "zarnel/platform/WholeFile.h"
+#include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
@@ -18,9 +20,11 @@ using U_Zarnel::Testing::CheckAgainst;
 using U_Zarnel::Testing::UniqueSolutionWords;
 
 std::vector<std::string> Board(const TWebGame& Game) {
+  const U_Zarnel::TBoardState State = Game.State();
   std::vector<std::string> Shown;
-  for (int i = 0; i < 10; ++i) {
-    Shown.push_back(Game.Word(i) + (Game.Marked(i) ? "<" : "") + "|" + Game.Letter(i));
+  for (std::size_t i = 0; i < 10; ++i) {
+    const U_Zarnel::TWordLine& Line = State.Lines[i];
+    Shown.push_back(Line.Word + (Line.Marked ? "<" : "") + "|" + State.Letters[i]);
   }
   return Shown;
 }
@@ -33,57 +37,61 @@ class WebGameTest : public ::testing::Test {
 TEST_F(WebGameTest, PlaysThePrintedPuzzleToItsMessageAndTakesLettersBack) {
   EXPECT_EQ(Game.Link(), "printed");
   EXPECT_EQ(Game.PuzzleDate(), "");
-  EXPECT_EQ(Game.Word(3), "DOR_");
-  EXPECT_FALSE(Game.Marked(0));
+  EXPECT_EQ(Game.State().Lines[3].Word, "DOR_");
+  EXPECT_FALSE(Game.State().Lines[0].Marked);
   // Line 0 counts as selected before any is chosen; E does not make AHEE.
-  const TOutcome Refused = Game.PlaceLetter(1);
+  const U_Zarnel::TBoardState Refused = Game.PlaceLetter(1);
   EXPECT_TRUE(Refused.Refused);
-  EXPECT_EQ(Game.Letter(1), "E");
+  EXPECT_EQ(Refused.Letters[1], "E");
   const std::string Solution = "MFGKEHXDNL";  // AHEM BEEF CHUG DORK GAVE KITH MINX READ SIGN TEAL
   const std::string Letters = "DEFGHKLMNX";
-  TOutcome Last;
-  for (int Line = 0; Line < 10; ++Line) {
-    EXPECT_FALSE(Game.SelectLine(Line).Refused);
-    EXPECT_TRUE(Game.Marked(Line));
-    EXPECT_EQ(Game.SelectedLine(), Line);
+  U_Zarnel::TBoardState Last;
+  for (std::size_t Line = 0; Line < 10; ++Line) {
+    const U_Zarnel::TBoardState Selected = Game.SelectLine(static_cast<int>(Line));
+    EXPECT_FALSE(Selected.Refused);
+    EXPECT_TRUE(Selected.Lines[Line].Marked);
+    EXPECT_EQ(Selected.SelectedLine, static_cast<int>(Line));
     Last = Game.PlaceLetter(static_cast<int>(Letters.find(Solution[Line])));
     EXPECT_FALSE(Last.Refused) << Line;
-    EXPECT_EQ(Game.Word(Line).back(), Solution[Line]);
+    EXPECT_EQ(Last.Lines[Line].Word.back(), Solution[Line]);
   }
-  EXPECT_TRUE(Game.Solved());
+  EXPECT_TRUE(Last.Solved);
   EXPECT_EQ(Last.Message, "You did it!\rCongratulations!!");
   // K goes back to its own cell, 5, and DOR_ is open and selected again.
-  EXPECT_EQ(Game.SelectLine(3).Message, "");
-  EXPECT_EQ(Game.Word(3), "DOR_");
-  EXPECT_TRUE(Game.Marked(3));
-  EXPECT_EQ(Game.Letter(5), "K");
-  EXPECT_FALSE(Game.Solved());
+  const U_Zarnel::TBoardState TakenBack = Game.SelectLine(3);
+  EXPECT_EQ(TakenBack.Message, "");
+  EXPECT_EQ(TakenBack.Lines[3].Word, "DOR_");
+  EXPECT_TRUE(TakenBack.Lines[3].Marked);
+  EXPECT_EQ(TakenBack.Letters[5], "K");
+  EXPECT_FALSE(TakenBack.Solved);
 }
 
 TEST_F(WebGameTest, AFaultyLinkOrFileKeepsThePuzzleOnScreenAndSaysWhy) {
   Game.SelectLine(2);
   const std::vector<std::string> Before = Board(Game);
+  // The request's own messages, as the tool and the game give them after their option.
   const std::vector<std::pair<std::string, std::string>> Faults = {
-      {Game.OpenDate("2026-02-30", ""), "a date is written YYYY-MM-DD"},
-      {Game.OpenDate("", ""), "a date is written YYYY-MM-DD"},
-      {Game.OpenDate("2027-01-01", "x"), "a level is easy, medium or hard"},
-      {Game.OpenDate("2027-01-01", "Hard"), "a level is easy, medium or hard"},
-      {Game.OpenSeed("7", "difficult"), "a level is easy, medium or hard"},
-      {Game.OpenSeed("", ""), "a seed is a whole number"},
-      {Game.OpenSeed("-1", ""), "a seed is a whole number"},
-      {Game.OpenSeed("12a", ""), "a seed is a whole number"},
-      {Game.OpenSeed("18446744073709551616", ""), "a seed is a whole number"},
-      // The common list is empty: the generator's own reason.
-      {Game.OpenSeed("7", ""), "a puzzle needs ten of each"},
-      {Game.OpenToday(), "a puzzle needs ten of each"},
+      {Game.OpenDate("2026-02-30", ""), "2026-02-30: February 2026 has 28 days"},
+      {Game.OpenDate("2026-13-01", ""), "2026-13-01: there is no month 13"},
+      {Game.OpenDate("", ""), "'': a date is written YYYY-MM-DD"},
+      {Game.OpenDate("2027-01-01", "x"), "x: a level is easy, medium or hard"},
+      {Game.OpenDate("2027-01-01", "Hard"), "Hard: a level is easy, medium or hard"},
+      {Game.OpenSeed("7", "difficult"), "difficult: a level is easy, medium or hard"},
+      {Game.OpenSeed("", ""), "'': a seed is a whole number from 0 to 18446744073709551615"},
+      {Game.OpenSeed("-1", ""), "-1: a seed is a whole number from 0 to 18446744073709551615"},
+      {Game.OpenSeed("12a", ""), "12a: a seed is a whole number from 0 to 18446744073709551615"},
+      {Game.OpenSeed("18446744073709551616", ""),
+       "18446744073709551616: a seed is a whole number from 0 to 18446744073709551615"},
       {Game.OpenFile("[Puzzle]\r\nTitle=T\r\nWords=AHE\r\nLetters=DEFGHKLMNX\r\n", "a.puzzle"),
        "Puzzle file a.puzzle, key Words: has 1 beginning, not ten"},
   };
-  for (const auto& [Message, Reason] : Faults) {
-    EXPECT_NE(Message.find(Reason), std::string::npos) << Message;
+  for (const auto& [Message, Expected] : Faults) EXPECT_EQ(Message, Expected);
+  // The common list is empty: the generator's own reason.
+  for (const std::string& Message : {Game.OpenSeed("7", ""), Game.OpenToday()}) {
+    EXPECT_NE(Message.find("a puzzle needs ten of each"), std::string::npos) << Message;
   }
   EXPECT_EQ(Board(Game), Before);
-  EXPECT_EQ(Game.SelectedLine(), 2);
+  EXPECT_EQ(Game.State().SelectedLine, 2);
   EXPECT_EQ(Game.Link(), "printed");
 }
 
@@ -99,10 +107,10 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
     std::string Link, Date, Title;
   };
   const std::vector<TCase> Cases = {
-      {[&] { return Game.OpenDate("2027-01-01", ""); }, "date=2027-01-01", "2027-01-01",
-       "Puzzle of 1 January 2027, hard"},
-      {[&] { return Game.OpenDate("2027-01-01", "easy"); }, "date=2027-01-01&level=easy",
-       "2027-01-01", "Puzzle of 1 January 2027, easy"},
+      {[&] { return Game.OpenDate("2026-01-02", ""); }, "date=2026-01-02", "2026-01-02",
+       "Puzzle of 2 January 2026, hard"},
+      {[&] { return Game.OpenDate("2026-01-02", "easy"); }, "date=2026-01-02&level=easy",
+       "2026-01-02", "Puzzle of 2 January 2026, easy"},
       {[&] { return Game.OpenSeed("007", ""); }, "seed=7", "", "Puzzle 7, medium"},
       {[&] { return Game.OpenSeed("7", "hard"); }, "seed=7&level=hard", "", "Puzzle 7, hard"},
       {[&] { return Game.OpenFile(File, "f.puzzle"); }, "", "", "From a file"},
@@ -117,13 +125,48 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
     EXPECT_EQ(Game.Link(), Case.Link);
     EXPECT_EQ(Game.PuzzleDate(), Case.Date);
     EXPECT_EQ(Game.Title(), Case.Title);
-    EXPECT_EQ(Game.SelectedLine(), 0);
-    for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(Game.Word(i).back(), '_') << Case.Title << " line " << i;
-      EXPECT_FALSE(Game.Marked(i));
-      EXPECT_EQ(Game.Letter(i).size(), 1u);
+    const U_Zarnel::TBoardState State = Game.State();
+    EXPECT_EQ(State.SelectedLine, 0);
+    for (std::size_t i = 0; i < 10; ++i) {
+      EXPECT_EQ(State.Lines[i].Word.back(), '_') << Case.Title << " line " << i;
+      EXPECT_FALSE(State.Lines[i].Marked);
+      EXPECT_EQ(State.Letters[i].size(), 1u);
     }
   }
+}
+
+// Today comes from the page, as year, month and day; dates after it wait for their day, and only
+// a date's puzzle at its weekday's level is that day's.
+TEST(WebGameDaysTest, TodayIsThePagesAndLaterDatesDoNotOpenYet) {
+  TWebGame Game(WordCheckFromBytes(Platform::ReadWholeFile(ZARNEL_FULL_DIC, {})),
+                U_Zarnel::BuiltInCommonWords());
+  Game.SetToday(2100, 3, 1);
+  struct TCase {
+    std::string Date, Level, Fault;
+    bool AtDateLevel;
+  };
+  // 1 March 2100 is a Monday (easy); 26 February 2100 a Friday (hard).
+  const std::vector<TCase> Cases = {
+      {"2100-03-01", "", "", true},
+      {"2100-03-01", "easy", "", true},
+      {"2100-03-01", "hard", "", false},
+      {"2100-02-26", "", "", true},
+      {"2100-02-26", "easy", "", false},
+      {"2100-03-02", "", "This puzzle opens on 2 March 2100", false},
+      {"2101-01-01", "easy", "This puzzle opens on 1 January 2101", false},
+      {"9999-12-31", "", "This puzzle opens on 31 December 9999", false},
+  };
+  for (const TCase& Case : Cases) {
+    Game.OpenPrinted();
+    EXPECT_EQ(Game.OpenDate(Case.Date, Case.Level), Case.Fault) << Case.Date << Case.Level;
+    EXPECT_EQ(Game.PuzzleDate(), Case.Fault.empty() ? Case.Date : "") << Case.Date;
+    EXPECT_EQ(Game.AtDateLevel(), Case.AtDateLevel) << Case.Date << Case.Level;
+  }
+  EXPECT_EQ(Game.OpenToday(), "");
+  EXPECT_EQ(Game.Title(), "Puzzle of 1 March 2100, easy");
+  Game.SetToday(9999, 12, 31);
+  EXPECT_EQ(Game.OpenToday(), "");
+  EXPECT_EQ(Game.Link(), "date=9999-12-31");
 }
 
 }  // namespace

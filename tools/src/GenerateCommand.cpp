@@ -1,47 +1,37 @@
 // generate [DIC]: a new puzzle file, the same for everyone with the same lists and seed or date.
-#include <charconv>
-#include <cstdint>
 #include <ostream>
 
+#include "ByteOrderMark.h"
 #include "Command.h"
 #include "LoadedDic.h"
+#include "OutputFile.h"
 #include "SameFile.h"
+#include "StandardInput.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
-#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
 #include "zarnel/puzzle/PuzzleFile.h"
+#include "zarnel/puzzle/PuzzleRequest.h"
 
 namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionRule Options[] = {
-    {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
+constexpr TOptionRule Options[] = {{"common", true}, {"seed", true},        {"date", true},
+                                   {"level", true},  {"output", true, 'o'}, {"force", false, 'f'}};
 
-std::uint64_t SeedOption(const std::string& Value) {
-  std::uint64_t Seed = 0;
-  const char* End = Value.data() + Value.size();
-  const auto [Stop, Error] = std::from_chars(Value.data(), End, Seed);
-  if (Value.empty() || Error != std::errc() || Stop != End)
-    throw EUsageError("--seed wants a whole number from 0 to 18446744073709551615, not '" + Value +
-                      "'");
-  return Seed;
-}
-
-U_Zarnel::TDate DateOption(const std::string& Value) {
-  const auto Date = U_Zarnel::ParseDate(Value);
-  if (!Date) throw EUsageError("--date wants a date written YYYY-MM-DD, not '" + Value + "'");
-  return *Date;
-}
-
-std::optional<U_Zarnel::TLevel> LevelOption(const std::optional<std::string>& Value) {
-  if (!Value) return std::nullopt;
-  const auto Level = U_Zarnel::ParseLevel(*Value);
-  if (!Level) throw EUsageError("--level wants easy, medium or hard, not '" + *Value + "'");
-  return Level;
+// The request of the options, a fault in it named by its option.
+U_Zarnel::TPuzzleRequest RequestOption(const TArguments& Arguments) {
+  const U_Zarnel::TRequestTexts Texts{.Seed = Arguments.Value("seed"),
+                                      .Date = Arguments.Value("date"),
+                                      .Level = Arguments.Value("level")};
+  try {
+    return U_Zarnel::ReadPuzzleRequest(Texts, U_Zarnel::Today());
+  } catch (const U_Zarnel::EPuzzleRequestError& Error) {
+    throw EUsageError("--" + Error.Field() + " " + Error.what());
+  }
 }
 
 // A list as messages name it.
@@ -51,9 +41,8 @@ std::string ListName(const std::string& Kind, const std::string& Operand) {
 
 TExitStatus RunGenerate(const TInvocation& Call) {
   const TArguments& Arguments = Call.Arguments;
-  const auto SeedValue = Arguments.Value("seed");
-  const auto DateValue = Arguments.Value("date");
-  if (SeedValue && DateValue) throw EUsageError("--seed and --date cannot both be given");
+  if (Arguments.Value("seed") && Arguments.Value("date"))
+    throw EUsageError("--seed and --date cannot both be given");
   const auto Output = Arguments.Value("output");
   if (Output && Output->empty()) throw EUsageError("the output file name is empty");
   const auto List = Arguments.Value("common");
@@ -63,9 +52,9 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   // A puzzle file saved over a word list it was made from would leave no list to make it again.
   RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
                         {DicName, List.value_or(DicName)});
-  const std::optional<U_Zarnel::TLevel> Level = LevelOption(Arguments.Value("level"));
-  const std::uint64_t Seed = SeedValue ? SeedOption(*SeedValue) : 0;
-  const U_Zarnel::TDate Date = DateValue ? DateOption(*DateValue) : U_Zarnel::Today();
+  const U_Zarnel::TPuzzleRequest Request = RequestOption(Arguments);
+  // Asked before the puzzle is made, as convert asks before it writes: a no leaves the file.
+  if (Output && !OverwriteConfirmed(Call.Console, *Output)) return ExitNegative;
 
   UDict::TDic Dic(false);
   LoadWordList(Dic, DicName);
@@ -73,16 +62,14 @@ TExitStatus RunGenerate(const TInvocation& Call) {
                                   .IsValidWord = U_Zarnel::WordCheckOf(Dic),
                                   .WordListName = ListName("the word list", DicName)};
   if (List) {
-    Words.Common = U_Zarnel::CommonWordsOfList(
-        Platform::ReadWholeFile(*List == StandardStream ? "/dev/stdin" : *List,
-                                {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+    const std::string Text = Platform::ReadWholeFile(
+        InputFileName(*List), {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream});
     Words.CommonListName = ListName("the common list", *List);
+    if (const auto Warning = ByteOrderMarkWarning(Text, Words.CommonListName))
+      Call.Console.ShowMessage(*Warning);
+    Words.Common = U_Zarnel::CommonWordsOfList(Text);
   }
-  const U_Zarnel::TLevel SeedLevel = Level.value_or(U_Zarnel::TLevel::Medium);
-  const U_Zarnel::TGeneratedPuzzle Made =
-      SeedValue
-          ? U_Zarnel::GeneratePuzzle(Words, Seed, SeedLevel, U_Zarnel::SeedTitle(Seed, SeedLevel))
-          : U_Zarnel::GenerateDatePuzzle(Words, Date, Level);
+  const U_Zarnel::TGeneratedPuzzle Made = U_Zarnel::MakeRequestedPuzzle(Words, Request);
   const std::vector<std::string> Lines =
       U_Zarnel::PuzzleFileLines(Made.Puzzle, {U_Zarnel::DifficultyNote(Made)});
   if (Output && *Output != StandardStream) {
@@ -93,38 +80,74 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   return ExitSuccess;
 }
 
+// A band's line, indented under the help and folded before the 80th column.
+std::string BandText(const std::string& Band) {
+  constexpr std::size_t Width = 78;
+  const std::string Indent(8, ' ');
+  const std::string Hanging(16, ' ');
+  std::string Text;
+  std::string Line = Indent;
+  std::size_t At = 0;
+  while (At < Band.size()) {
+    const std::size_t Space = Band.find(' ', At + 1);
+    const std::string Word =
+        Band.substr(At, Space == std::string::npos ? std::string::npos : Space - At);
+    if (Line.size() + Word.size() > Width && Line.size() > Hanging.size()) {
+      Text += Line + "\n";
+      Line = Hanging + Word.substr(Word.front() == ' ' ? 1 : 0);
+    } else {
+      Line += Word;
+    }
+    At += Word.size();
+  }
+  return Text + Line + "\n";
+}
+
+// The level bands come from the generator's own, so that the help cannot tell another story.
+std::string GenerateDescription() {
+  std::string Bands;
+  for (const std::string& Band : U_Zarnel::LevelBandLines()) Bands += BandText(Band);
+  return std::string(
+             "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
+             "      beginnings and ten letters whose only solution under the game's rule with\n"
+             "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
+             "      four-letter words, as the puzzle command proves. The common words are\n"
+             "      built in (the project's reviewed list of words of scowl's size 35 or\n"
+             "      less that a family paper prints); LIST replaces them:\n"
+             "      plain text, one word a line, optionally followed by a space and its size;\n"
+             "      only lines of four small letters count, less Roman numerals and words\n"
+             "      without a vowel, so that names, possessives and abbreviations stay out.\n"
+             "      No answer is on the project's block list, and no beginning would make a\n"
+             "      word of it with one of the letters.\n"
+             "      The puzzle of DATE, YYYY-MM-DD (default today), is titled \"Puzzle of 26\n"
+             "      December 2026, hard\"; it shares no answer with the six days before it,\n"
+             "      and no word is an answer on more than three days of a year. That of --seed\n"
+             "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
+             "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
+             "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
+             "      be written by its mode, is refused before anything is written; an\n"
+             "      existing FILE is replaced only when \"Overwrite FILE?\" is answered yes\n"
+             "      (or -f is given), exit status 1 when it is not.\n"
+             "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
+             "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
+             "      seed's is medium. A dead end is a word that fits but is not in the\n"
+             "      solution. A level counts the rounds of a player who knows the words of\n"
+             "      scowl's size 50 or less and the answers, and in each round places every\n"
+             "      beginning with one letter left and every letter with one beginning left:\n") +
+         Bands +
+         std::string(
+             "      The file's comment line gives these figures, and its Level key names the\n"
+             "      level.");
+}
+
+const std::string GenerateHelp = GenerateDescription();
+
 }  // namespace
 
 const TCommand GenerateCommand = {
     "generate",
-    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-o FILE] [DIC]",
-    "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
-    "      beginnings and ten letters whose only solution under the game's rule with\n"
-    "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
-    "      four-letter words, as the puzzle command proves. The common words are\n"
-    "      built in (the general and American English lists of scowl, sizes 10 to\n"
-    "      35); LIST replaces them:\n"
-    "      plain text, one word a line, optionally followed by a space and its size;\n"
-    "      only lines of four small letters count, less Roman numerals and words\n"
-    "      without a vowel, so that names, possessives and abbreviations stay out.\n"
-    "      No answer is on the project's block list, and no beginning would make a\n"
-    "      word of it with one of the letters.\n"
-    "      The puzzle of DATE, YYYY-MM-DD (default today), is titled \"Puzzle of 26\n"
-    "      December 2026, hard\"; it shares no answer with the six days before it,\n"
-    "      and no word is an answer on more than three days of a year. That of --seed\n"
-    "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
-    "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
-    "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
-    "      be written by its mode, is refused before anything is written.\n"
-    "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
-    "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
-    "      seed's is medium. A dead end is a word that fits but is not in the\n"
-    "      solution; a round of reasoning places every letter that is forced (the\n"
-    "      only letter left for a beginning, or the only beginning left for a letter):\n"
-    "        easy    answers of size 20 or less, at most 9 dead ends, 1 to 3 rounds;\n"
-    "        medium  10 to 14 dead ends, 3 rounds;\n"
-    "        hard    15 dead ends or more, 4 rounds or more.\n"
-    "      The file's comment line counts both, and its Level key names the level.",
+    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-f] [-o FILE] [DIC]",
+    GenerateHelp,
     Options,
     0,
     1,

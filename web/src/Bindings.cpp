@@ -1,13 +1,15 @@
-// The session as the page's script sees it: one object made from the two word lists' bytes.
+// The session as the page's script sees it: one object made from the word list's bytes, whose every
+// move gives the whole board to draw in one value.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <string>
 
+#include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/DicPuzzles.h"
-#include "zarnel/puzzle/PuzzleDate.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
 
@@ -52,20 +54,48 @@ class TPageGame : private TLoadFault, public TWebGame {
   const std::string& Fault() const { return TLoadFault::Text; }
 };
 
-// Today's date of the local calendar, YYYY-MM-DD: the date whose puzzle the page opens first.
-std::string TodayDate() {
-  return IsoDate(U_Zarnel::Today());
+std::string LineStateName(U_Zarnel::TLineState State) {
+  switch (State) {
+    case U_Zarnel::TLineState::Open:
+      return "open";
+    case U_Zarnel::TLineState::Complete:
+      return "complete";
+    case U_Zarnel::TLineState::Short:
+      break;
+  }
+  return "short";
+}
+
+// The board as one plain object of the script: {lines: [{word, state, marked}], letters,
+// selectedLine, solved, message, refused}, so that a move costs the page one call.
+emscripten::val PageState(const U_Zarnel::TBoardState& State) {
+  using emscripten::val;
+  val Lines = val::array();
+  for (const U_Zarnel::TWordLine& Line : State.Lines) {
+    val Shown = val::object();
+    Shown.set("word", Line.Word);
+    Shown.set("state", LineStateName(Line.State));
+    Shown.set("marked", Line.Marked);
+    Lines.call<void>("push", Shown);
+  }
+  val Letters = val::array();
+  for (const std::string& Letter : State.Letters) Letters.call<void>("push", Letter);
+  val Page = val::object();
+  Page.set("lines", Lines);
+  Page.set("letters", Letters);
+  Page.set("selectedLine", State.SelectedLine);
+  Page.set("solved", State.Solved);
+  Page.set("message", State.Message);
+  Page.set("refused", State.Refused);
+  return Page;
 }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(Zarnel) {
   using namespace emscripten;
-  function("today", &TodayDate);
-  value_object<TOutcome>("Outcome")
-      .field("refused", &TOutcome::Refused)
-      .field("message", &TOutcome::Message);
   class_<TWebGame>("Session")
+      .function("setToday", &TWebGame::SetToday)
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)
       .function("openSeed", &TWebGame::OpenSeed)
@@ -73,14 +103,16 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("openFile", &TWebGame::OpenFile)
       .function("link", &TWebGame::Link)
       .function("puzzleDate", &TWebGame::PuzzleDate)
+      .function("atDateLevel", &TWebGame::AtDateLevel)
       .function("title", &TWebGame::Title)
-      .function("selectLine", &TWebGame::SelectLine)
-      .function("placeLetter", &TWebGame::PlaceLetter)
-      .function("word", &TWebGame::Word)
-      .function("marked", &TWebGame::Marked)
-      .function("letter", &TWebGame::Letter)
-      .function("selectedLine", &TWebGame::SelectedLine)
-      .function("solved", &TWebGame::Solved);
+      .function("selectLine", optional_override([](TWebGame& Game, std::int32_t Line) {
+                  return PageState(Game.SelectLine(Line));
+                }))
+      .function("placeLetter", optional_override([](TWebGame& Game, std::int32_t Row) {
+                  return PageState(Game.PlaceLetter(Row));
+                }))
+      .function("state",
+                optional_override([](const TWebGame& Game) { return PageState(Game.State()); }));
   class_<TPageGame, base<TWebGame>>("Game").constructor<const emscripten::val&>().function(
       "fault", &TPageGame::Fault);
 }

@@ -5,6 +5,7 @@
 
 #include "zarnel/WordStore.h"
 #include "zarnel/dictionary/FileForm.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 
 namespace ZarnelWeb {
 
@@ -14,12 +15,10 @@ U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes) {
                               std::to_string(Bytes.size()) + " bytes)");
   }
   try {
-    // Read as the game reads a file, a list answers as the game's store of that file; copies of
-    // a word store share its entries.
-    return
-        [Store = Zarnel::TWordStore::FromBytes(std::as_bytes(std::span(Bytes.data(), Bytes.size())),
-                                               Zarnel::TWordStore::TLoadMode::AsTheGame)](
-            const std::string& Word) { return Store.Contains(Word); };
+    // Read as the game reads a file, a list answers as the game's store of that file.
+    return U_Zarnel::WordCheckOf(
+        Zarnel::TWordStore::FromBytes(std::as_bytes(std::span(Bytes.data(), Bytes.size())),
+                                      Zarnel::TWordStore::TLoadMode::AsTheGame));
   } catch (const Zarnel::EWordStoreError& Error) {
     throw EWordListBytesError(std::string("The word list received cannot be used: ") +
                               Error.what());

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include <sys/stat.h>
+
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/FileNames.h"
 #include "zarnel/platform/Folders.h"
@@ -25,17 +27,31 @@ void CopySettings(const std::string& From, const std::string& To) {
     // An installed file that cannot be read gives nothing to keep; the choice is still written.
     return;
   }
-  Platform::TReplacingFile copy(To);
+  Platform::TReplacingFile copy(To, Platform::TLinkRule::OwnOnly);
   copy.Write(bytes);
   copy.Commit();
 }
 
+// Compared as files, so that another way to the folder (/lib for /usr/lib) is the same folder.
+bool SameFolder(const std::string& A, const std::string& B) {
+  struct stat a {
+  }, b{};
+  return stat(A.c_str(), &a) == 0 && stat(B.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
-TSettingsFiles FindSettingsFiles(const std::string& DicPath) {
+std::string InstalledProgramFolder() {
+  return ZARNEL_INSTALLED_PROGRAM_FOLDER;
+}
+
+TSettingsFiles FindSettingsFiles(const std::string& DicPath, const std::string& InstalledFolder) {
   const std::string installed = DicPath + std::string(SettingsName);
   const std::string userFolder = Platform::UserConfigFolder();
-  if (Platform::FolderWriteError(DicPath) == 0 || userFolder.empty()) return {installed, installed};
+  const bool sharedFolder =
+      SameFolder(DicPath, InstalledFolder) || Platform::FolderWriteError(DicPath) != 0;
+  if (!sharedFolder || userFolder.empty()) return {installed, installed};
   const std::string own = userFolder + std::string(UserSettingsFolder) + std::string(SettingsName);
   return {Platform::FileExists(own) ? own : installed, own};
 }

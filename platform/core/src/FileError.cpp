@@ -6,11 +6,18 @@
 namespace Platform {
 
 void ThrowWriteError(const std::string& FileName) {
-  throw EFileError("Unable to write to " + FileName, TFileFault::Unwritable, errno);
+  ThrowWriteError(FileName, errno);
 }
 
 void ThrowWriteError(const std::string& FileName, int ErrorNumber) {
-  throw EFileError("Unable to write to " + FileName + ": " + std::strerror(ErrorNumber));
+  std::string text = "Unable to write to " + FileName;
+  if (ErrorNumber != 0) text += std::string(": ") + std::strerror(ErrorNumber);
+  throw EFileError(text, TFileFault::Unwritable, ErrorNumber);
+}
+
+void ThrowWriteError(const std::string& FileName, const std::string& Reason, int ErrorNumber) {
+  throw EFileError("Unable to write to " + FileName + ": " + Reason, TFileFault::Unwritable,
+                   ErrorNumber);
 }
 
 void ThrowOpenError(const std::string& FileName, int ErrorNumber) {

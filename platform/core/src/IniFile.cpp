@@ -140,6 +140,14 @@ std::optional<std::string> FindIniValue(std::string_view Text, std::string_view 
   return std::string(place.Value);
 }
 
+bool HasIniSection(std::string_view Text, std::string_view Section) {
+  for (const TIniLine& line : SplitLines(Text)) {
+    const auto name = SectionName(line.Content);
+    if (name && SameName(*name, Section)) return true;
+  }
+  return false;
+}
+
 TIniFile::TIniFile(std::string FileName) : SettingsFileName(std::move(FileName)) {}
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,
@@ -154,9 +162,14 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::
   std::string text;
   try {
     ReadWholeFileIfExists(SettingsFileName, SettingsReadRules, text);
-  } catch (const EFileError&) {
-    // Writing without the old contents would lose them.
-    ThrowWriteError(SettingsFileName);
+  } catch (const EFileError& error) {
+    // Writing without the old contents would lose them; the read says why they cannot be had.
+    const std::string_view readError = error.what();
+    const std::string named = SettingsFileName + ": ";
+    const auto reason = readError.find(named);
+    if (reason == std::string_view::npos) ThrowWriteError(SettingsFileName, error.ErrorNumber());
+    ThrowWriteError(SettingsFileName, std::string(readError.substr(reason + named.size())),
+                    error.ErrorNumber());
   }
   const auto lines = SplitLines(text);
   const auto place = FindKey(lines, Section, Key);
@@ -165,7 +178,7 @@ void TIniFile::WriteString(std::string_view Section, std::string_view Key, std::
   const auto insertAt =
       place.Key.value_or(place.Section ? place.LastLineOfSection + 1 : lines.size());
   const auto resumeAt = place.Key ? insertAt + 1 : insertAt;
-  TReplacingFile file(SettingsFileName);
+  TReplacingFile file(SettingsFileName, TLinkRule::OwnOnly);
   for (std::size_t i = 0; i < insertAt; ++i) WriteTerminated(file, lines[i].Raw);
   if (!place.Section) {
     file.Write("[");

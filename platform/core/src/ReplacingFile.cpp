@@ -30,22 +30,33 @@ void ReportFileSizeLimitAsAnError() {
 }
 
 // Whether the existing file is one to write into rather than replace: anything but a regular file
-// or a folder (over which the rename fails).
-bool WrittenInto(const std::string& FileName) {
+// or a folder.
+bool WrittenInto(const std::string& Path) {
   struct stat info {};
-  return stat(FileName.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+  return stat(Path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-// The file that a chain of symbolic links from fileName ends in, whether it exists or not.
-std::string ReplacedPath(const std::string& FileName) {
+// A folder in the target's place would only fail at the rename, once everything is written.
+void RefuseFolder(const std::string& FileName, const std::string& Path) {
+  struct stat info {};
+  if (stat(Path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) ThrowWriteError(FileName, EISDIR);
+}
+
+// The file that a chain of symbolic links from fileName ends in, whether it exists or not, each
+// link let through by Rule.
+std::string ReplacedPath(const std::string& FileName, TLinkRule Rule) {
   std::string path = FileName;
   for (int links = 0; links <= Detail::MaxLinks; ++links) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (const auto refused = Detail::RefusedLinkReason(path, info, Rule); !refused.empty())
+      ThrowWriteError(FileName, refused, EACCES);
     auto next = Detail::LinkTarget(path);
     if (!next) return path;
     if (next->empty()) ThrowWriteError(FileName);
     path = std::move(*next);
   }
-  ThrowWriteError(FileName);
+  ThrowWriteError(FileName, ELOOP);
 }
 
 // The replaced file's owner, group and permissions, as far as the process may give them.
@@ -93,10 +104,16 @@ void CheckWritePermission(const std::string& FileName) {
   throw EFileError("Unable to write to " + FileName + ": " + std::strerror(EACCES));
 }
 
-TReplacingFile::TReplacingFile(std::string Name) : FileName(std::move(Name)) {
+bool ReplacesAFile(const std::string& FileName) {
+  struct stat info {};
+  return Detail::OwnDescriptorNamedBy(FileName) < 0 && stat(FileName.c_str(), &info) == 0 &&
+         S_ISREG(info.st_mode);
+}
+
+TReplacingFile::TReplacingFile(std::string Name, TLinkRule Links) : FileName(std::move(Name)) {
   ReportFileSizeLimitAsAnError();
   if (const int own = Detail::OwnDescriptorNamedBy(FileName); own >= 0) {
-    if (!WritableDescriptor(own)) ThrowWriteError(FileName);
+    if (!WritableDescriptor(own)) ThrowWriteError(FileName, EBADF);
     Replaces = false;
     OwnsDescriptor = false;
     TargetPath = FileName;
@@ -104,14 +121,15 @@ TReplacingFile::TReplacingFile(std::string Name) : FileName(std::move(Name)) {
     return;
   }
   CheckWritePermission(FileName);
-  if (WrittenInto(FileName)) {
+  // Through the links first: a device or a FIFO at their end is written into too.
+  TargetPath = ReplacedPath(FileName, Links);
+  if (WrittenInto(TargetPath)) {
     Replaces = false;
-    TargetPath = FileName;
-    Descriptor = open(FileName.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    Descriptor = open(TargetPath.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (Descriptor < 0) ThrowWriteError(FileName);
     return;
   }
-  TargetPath = ReplacedPath(FileName);
+  RefuseFolder(FileName, TargetPath);
   OpenReplacement();
 }
 
@@ -174,6 +192,8 @@ void TReplacingFile::Flush() {
   while (!pending.empty()) {
     const auto written = write(Descriptor, pending.data(), pending.size());
     if (written < 0 && errno == EINTR) continue;
+    // A write that takes nothing, and says no more, finds no room.
+    if (written == 0) errno = ENOSPC;
     if (written <= 0) Fail();
     pending.remove_prefix(static_cast<std::size_t>(written));
   }

@@ -29,18 +29,40 @@ std::optional<int> Digits(std::string_view Text) {
   return Number;
 }
 
+// The date written Text, or nullopt with what is wrong with it in Fault.
+std::optional<TDate> ReadDate(std::string_view Text, std::string& Fault) {
+  const std::string Given = Text.empty() ? "''" : std::string(Text);
+  const auto Refuse = [&](const std::string& Why) {
+    Fault = Given + ": " + Why;
+    return std::nullopt;
+  };
+  const bool Shaped = Text.size() == 10 && Text[4] == '-' && Text[7] == '-';
+  const auto Year = Shaped ? Digits(Text.substr(0, 4)) : std::nullopt;
+  const auto Month = Shaped ? Digits(Text.substr(5, 2)) : std::nullopt;
+  const auto Day = Shaped ? Digits(Text.substr(8, 2)) : std::nullopt;
+  if (!Year || !Month || !Day) return Refuse("a date is written YYYY-MM-DD");
+  if (*Year < 1) return Refuse("there is no year 0");
+  if (*Month < 1 || *Month > 12) return Refuse("there is no month " + std::to_string(*Month));
+  if (*Day < 1) return Refuse("there is no day 0");
+  const int Length = MonthLength(*Year, *Month);
+  if (*Day > Length) {
+    return Refuse(std::string(MonthNames[static_cast<std::size_t>(*Month - 1)]) + " " +
+                  std::to_string(*Year) + " has " + std::to_string(Length) + " days");
+  }
+  return TDate{*Year, *Month, *Day};
+}
+
 }  // namespace
 
 std::optional<TDate> ParseDate(std::string_view Text) {
-  if (Text.size() != 10 || Text[4] != '-' || Text[7] != '-') return std::nullopt;
-  const auto Year = Digits(Text.substr(0, 4));
-  const auto Month = Digits(Text.substr(5, 2));
-  const auto Day = Digits(Text.substr(8, 2));
-  if (!Year || !Month || !Day || *Year < 1 || *Month < 1 || *Month > 12 || *Day < 1 ||
-      *Day > MonthLength(*Year, *Month)) {
-    return std::nullopt;
-  }
-  return TDate{*Year, *Month, *Day};
+  std::string Fault;
+  return ReadDate(Text, Fault);
+}
+
+std::string DateFault(std::string_view Text) {
+  std::string Fault;
+  ReadDate(Text, Fault);
+  return Fault;
 }
 
 // The proleptic Gregorian calendar's days, counted in eras of 400 years, which all have the same

@@ -4,31 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "WordLine.h"
+
 namespace U_Zarnel {
 
 namespace {
-
-constexpr std::size_t WordLength = 4;
-constexpr char OpenBlank = '_';
-constexpr std::string_view SelectionMarker = "<==";
-
-bool IsWordLineIndex(int32_t Index) {
-  return Index >= 0 && Index < WordLineCount;
-}
-
-// The first four characters of a line, fewer for a short line, empty for a missing one.
-std::string WordOfLine(const TBoard& Board, int32_t Index) {
-  if (!Board.LineExists(Index)) return {};
-  return Board.ReadLine(Index).substr(0, WordLength);
-}
-
-bool IsOpen(const std::string& Word) {
-  return Word.size() == WordLength && Word.back() == OpenBlank;
-}
-
-bool IsComplete(const std::string& Word) {
-  return Word.size() == WordLength && Word.back() != OpenBlank;
-}
 
 void CutBackToWord(TBoard& Board, int32_t Index) {
   const std::string Text = Board.ReadLine(Index);

@@ -3,8 +3,9 @@
 #include "zarnel/dictionary/SharedDics.h"
 #include "zarnel/platform/Ui.h"
 #include "zarnel/platform/qt/Text.h"
+#include "zarnel/puzzle/BoardState.h"
+#include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/InitialBoard.h"
-#include "zarnel/puzzle/Rules.h"
 #include "zarnel/utils/KestrovUtils.h"
 #include "zarnel/window/U_Zarnel.h"
 
@@ -19,14 +20,13 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::WordsClick(QObject* /*Sender*/) {
-  SelectWordLine(*this, SelectedLine, KestrovUtils::MemoCaretLine(*Words), *this, Puzzle.Letters);
+  ShowMove(
+      SelectLineMove(*this, SelectedLine, KestrovUtils::MemoCaretLine(*Words), Puzzle.Letters));
 }
 
 void TForm1::LettergridSelectCell(QObject* /*Sender*/, int /*ACol*/, int ARow,
                                   bool& /*CanSelect*/) {
-  PlaceLetter(
-      *this, SelectedLine, ARow,
-      [](const std::string& Word) { return UDict::MainDic->IsValidWord(Word); }, *this);
+  ShowMove(PlaceLetterMove(*this, SelectedLine, ARow, WordCheckOf(*UDict::MainDic)));
 }
 
 void TForm1::LettergridDrawCell(QObject* Sender, int ACol, int ARow, QRect Rect,
@@ -59,12 +59,11 @@ void TForm1::WriteCell(int32_t Row, const std::string& Text) {
 }
 
 // The board's messages quote its single-byte text; message boxes take the locale's encoding.
-void TForm1::ShowMessage(const std::string& Text) {
-  Platform::ShowMessage(Platform::FromQString(Platform::FromSingleByte(Text)));
-}
-
-void TForm1::Beep() {
-  Platform::Ui().Beep();
+void TForm1::ShowMove(const TBoardState& State) {
+  if (State.Refused) Platform::Ui().Beep();
+  if (!State.Message.empty()) {
+    Platform::ShowMessage(Platform::FromQString(Platform::FromSingleByte(State.Message)));
+  }
 }
 
 }  // namespace U_Zarnel

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <vector>
 
+#include "zarnel/puzzle/PuzzleRequest.h"
+
 namespace U_Zarnel {
 
 namespace {
@@ -111,8 +113,11 @@ std::optional<TGameCommand> ParseGameArguments(int argc, const char* const* argv
   if (Puzzles.size() + (Today ? 1 : 0) > 1) return Refuse(Err, "one puzzle at a time");
   std::optional<TLevel> Level;
   if (LevelName) {
-    Level = ParseLevel(*LevelName);
-    if (!Level) return Refuse(Err, "--level wants easy, medium or hard, not '" + *LevelName + "'");
+    try {
+      Level = ReadLevel(*LevelName);
+    } catch (const EPuzzleRequestError& Error) {
+      return Refuse(Err, "--level " + std::string(Error.what()));
+    }
     if (!Today) return Refuse(Err, "--level goes with --today");
   }
   if (Today) return TGameCommand{TAction::Play, {TGameStart::TKind::TodaysPuzzle, {}, Level}};

@@ -8,20 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/MemoryBoard.h"
 #include "zarnel/puzzle/Puzzle.h"
 #include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/PuzzleRequest.h"
 #include "zarnel/puzzle/WordCheck.h"
 
 namespace ZarnelWeb {
-
-// What an action gave the player: the beep of a refused letter and the text of a message box
-// ("\r" breaks its lines), empty when there was none.
-struct TOutcome {
-  bool Refused = false;
-  std::string Message;
-};
 
 // YYYY-MM-DD, as links and zarnel-dic generate --date write a date.
 std::string IsoDate(const U_Zarnel::TDate& Date);
@@ -32,14 +27,17 @@ class TWebGame {
   // words of new puzzles (see GeneratePuzzle).
   TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords);
 
+  // The player's date, from the page's clock: a 4-byte time_t of the module's own clock would end
+  // in 2038. The local calendar's date until it is set.
+  void SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day);
+
   // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
-  // keeps the puzzle on screen. The empty text means it was opened.
+  // keeps the puzzle on screen. The empty text means it was opened. A date after today does not
+  // open yet.
   std::string OpenToday();
-  // Date as YYYY-MM-DD; Level "easy", "medium" or "hard", or empty for the level of the date's
-  // weekday, as zarnel-dic generate --date and --level take them.
+  // Date, Seed and Level as zarnel-dic generate --date, --seed and --level take them (see
+  // ReadPuzzleRequest); an empty Level is the default: the date's weekday's, a seed's medium.
   std::string OpenDate(const std::string& Date, const std::string& Level);
-  // A whole number from 0 to 2^64 - 1, as zarnel-dic generate --seed takes it; Level as for a
-  // date, empty for medium.
   std::string OpenSeed(const std::string& Seed, const std::string& Level);
   void OpenPrinted();
   // The text of a puzzle file; FileName names it in the message, as the desktop's error box does.
@@ -51,27 +49,23 @@ class TWebGame {
   std::string Link() const;
   // The date of a date's puzzle as YYYY-MM-DD, empty for the others.
   std::string PuzzleDate() const;
+  // Whether the puzzle is a date's at the level of that date's weekday: the one that counts for
+  // the day.
+  bool AtDateLevel() const { return DateLevel; }
   const std::string& Title() const { return Puzzle.Title; }
 
-  TOutcome SelectLine(std::int32_t Line);
-  TOutcome PlaceLetter(std::int32_t Row);
-
-  // The four characters of word line Line (0 to 9), "DOR_" or "DORK".
-  std::string Word(std::int32_t Line) const;
-  // Whether the line carries the selection marker.
-  bool Marked(std::int32_t Line) const;
-  // The letter of cell Row, or empty once it stands in a word.
-  std::string Letter(std::int32_t Row) const;
-  std::int32_t SelectedLine() const { return Selected; }
-  bool Solved() const;
+  // The player's moves, each giving the board to draw after it.
+  U_Zarnel::TBoardState SelectLine(std::int32_t Line);
+  U_Zarnel::TBoardState PlaceLetter(std::int32_t Row);
+  // The board as it stands, for drawing a puzzle just opened.
+  U_Zarnel::TBoardState State() const;
 
  private:
   void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
-            std::optional<U_Zarnel::TDate> OpenedDate);
-  // Opens what Make gives, or gives the reason it cannot.
-  template <typename TMake>
-  std::string OpenGenerated(const TMake& Make, std::string OpenedLink,
-                            std::optional<U_Zarnel::TDate> OpenedDate);
+            std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate = false);
+  // Opens the puzzle of the request, with the link that asks for it again, or gives the reason it
+  // cannot.
+  std::string OpenRequested(const U_Zarnel::TRequestTexts& Texts);
 
   U_Zarnel::TGeneratorWords Words;
   U_Zarnel::TPuzzle Puzzle;
@@ -79,6 +73,8 @@ class TWebGame {
   std::int32_t Selected = 0;
   std::string PuzzleLink;
   std::optional<U_Zarnel::TDate> Date;
+  bool DateLevel = false;
+  U_Zarnel::TDate Today = U_Zarnel::Today();
 };
 
 }  // namespace ZarnelWeb

@@ -32,11 +32,14 @@ class EFileError : public std::runtime_error {
   int SystemErrorNumber;
 };
 
-// "Unable to write to " + fileName, the text of every failed write, create or replace; the
-// errno of the call that failed is kept.
+// "Unable to write to " + fileName + ": " + the system's reason for errno, the text of every failed
+// write, create or replace, right after the call that failed; the errno is kept.
 [[noreturn]] void ThrowWriteError(const std::string& FileName);
-// The same, where the reason is known: "Unable to write to " + fileName + ": " + the reason.
+// The same for errorNumber; without ": " and a reason when it is 0.
 [[noreturn]] void ThrowWriteError(const std::string& FileName, int ErrorNumber);
+// "Unable to write to " + fileName + ": " + reason, where the reason is the program's own words.
+[[noreturn]] void ThrowWriteError(const std::string& FileName, const std::string& Reason,
+                                  int ErrorNumber);
 // "Cannot open file " + fileName + ": " + the system's reason for errorNumber.
 [[noreturn]] void ThrowOpenError(const std::string& FileName, int ErrorNumber);
 // "Cannot read file " + fileName + ": " + the system's reason for errorNumber.

@@ -26,6 +26,9 @@ inline constexpr std::size_t MaxSettingsFileBytes = std::size_t{1} << 20;
 std::optional<std::string> FindIniValue(std::string_view Text, std::string_view Section,
                                         std::string_view Key);
 
+// Whether the text of a settings file holds the section, read as TIniFile reads its file.
+bool HasIniSection(std::string_view Text, std::string_view Section);
+
 class TIniFile {
  public:
   explicit TIniFile(std::string FileName);
@@ -42,8 +45,9 @@ class TIniFile {
   // the key is added after the last key of its section, or the section is added at the end of the
   // file. Every other byte of the file stays as it was, a byte-order mark included, but for a
   // file whose lines end with CR alone: they all end with CR LF afterwards. The file is
-  // replaced only once its new contents are complete; a failure throws EFileError with the text
-  // "Unable to write to " + FileName().
+  // replaced only once its new contents are complete, through symbolic links of the writer's own
+  // alone (TLinkRule::OwnOnly); a failure throws EFileError with the text "Unable to write to " +
+  // FileName() + ": " + the reason.
   void WriteString(std::string_view Section, std::string_view Key, std::string_view Value);
 
  private:

@@ -11,7 +11,8 @@
 // by its mode, is not replaced, as a shell's redirection would not write it.
 //
 // A symbolic link is followed to the file it names, which is replaced there; the link stays a
-// link. A link that loops, or that leads into a missing folder, is an error.
+// link. A link that loops, or that leads into a missing folder, is an error. Which links may be
+// followed is the caller's TLinkRule.
 //
 // An existing target that is no regular file (a FIFO, a device, a terminal) is written into, as a
 // shell's redirection would: no atomic replace is possible there, so a failure may leave part of
@@ -24,15 +25,31 @@
 
 namespace Platform {
 
+// The symbolic links a write follows. A link in a folder that anyone may write and only owners may
+// delete from (/tmp) is followed only when it is the writer's or the folder owner's, as the
+// system itself follows links there: otherwise another user could aim a name the writer trusts
+// at a file only the writer may change. A file the program writes on its own, such as its
+// settings, follows the writer's own links alone, wherever they lie.
+enum class TLinkRule {
+  SharedFolders,
+  OwnOnly,
+};
+
 // Throws EFileError "Unable to write to " + FileName + ": Permission denied" when FileName, or the
 // file its links lead to, exists and this process may not write it: the check that a
 // TReplacingFile makes first, for a caller that asks a question before it saves.
 void CheckWritePermission(const std::string& FileName);
 
+// Whether a TReplacingFile of FileName would replace a regular file that is there now, through its
+// links, rather than make a new one or write into a descriptor, a device or a FIFO: the save that
+// loses a file's old contents, and so the one to ask about.
+bool ReplacesAFile(const std::string& FileName);
+
 class TReplacingFile {
  public:
-  // Prepares the new file; a failure throws EFileError "Unable to write to " + fileName.
-  explicit TReplacingFile(std::string FileName);
+  // Prepares the new file; a failure throws EFileError "Unable to write to " + fileName + ": " +
+  // the reason, a link that Links does not let it follow included.
+  explicit TReplacingFile(std::string FileName, TLinkRule Links = TLinkRule::SharedFolders);
   // Writes into an open descriptor, as into a special file, under the name given for messages.
   // The descriptor stays open.
   TReplacingFile(int Descriptor, std::string Name);

@@ -2,9 +2,11 @@
 // the game does, and the built-in common list, which gives the solution words.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "zarnel/WordStore.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/puzzle/Level.h"
 #include "zarnel/puzzle/Puzzle.h"
@@ -13,8 +15,12 @@
 
 namespace U_Zarnel {
 
-// The game's rule with Dic: what IsValidWord says.
+// What counts as a word for the game, the tool, the generator and the page: what the word list
+// says, each check of a word list being made here (the rules add their exception, see
+// IsAcceptedWord). The first asks Dic, which must outlive it; the others keep their list.
 TWordCheck WordCheckOf(UDict::TDic& Dic);
+TWordCheck WordCheckOf(std::shared_ptr<UDict::TDic> Dic);
+TWordCheck WordCheckOf(Zarnel::TWordStore Store);
 
 // The puzzle of Date at Level (the weekday's when left out) from a word list file and the
 // built-in common list, the one that "zarnel-dic generate DicFile --date" writes. Loading needs a

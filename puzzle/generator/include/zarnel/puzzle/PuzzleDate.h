@@ -18,6 +18,10 @@ struct TDate {
 
 // A date written YYYY-MM-DD (year 0001 to 9999), or nullopt.
 std::optional<TDate> ParseDate(std::string_view Text);
+// What is wrong with a date written Text, after the text: "2024-02-30: February 2024 has 29 days",
+// "2026-13-01: there is no month 13", "26.12.2026: a date is written YYYY-MM-DD"; empty for a date
+// that ParseDate reads.
+std::string DateFault(std::string_view Text);
 // The date of the local calendar now.
 TDate Today();
 

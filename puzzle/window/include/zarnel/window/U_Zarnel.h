@@ -3,7 +3,8 @@
 // selected word line. Puzzle gives the start lines, the letters and their home cells, and the
 // description's line that names the puzzle. Clicks in Words select a line, the select-cell event of
 // Lettergrid places a letter, and Lettergrid's cells are painted so that they never show the
-// selection colour.
+// selection colour. The lines and cells show what the rules wrote; the message and the beep of a
+// move come from the state the move hands over.
 #pragma once
 
 #include <QRect>
@@ -15,14 +16,14 @@
 #include "zarnel/platform/qt/Memo.h"
 #include "zarnel/platform/qt/StringGrid.h"
 #include "zarnel/puzzle/Board.h"
-#include "zarnel/puzzle/Feedback.h"
+#include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/Puzzle.h"
 
 class QPainter;
 
 namespace U_Zarnel {
 
-class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
+class TForm1 : public Platform::TForm, public TBoard {
  public:
   // Builds the window from its design, scaled to the screen; FormCreate is its create event.
   explicit TForm1(TPuzzle Played = PrintedPuzzle());
@@ -52,11 +53,10 @@ class TForm1 : public Platform::TForm, public TBoard, public TPuzzleFeedback {
   std::string ReadCell(int32_t Row) const override;
   void WriteCell(int32_t Row, const std::string& Text) override;
 
-  void ShowMessage(const std::string& Text) override;
-  void Beep() override;
-
  private:
   Platform::TDesignScale DesignScale() const;
+  // The move's message box, or its beep.
+  void ShowMove(const TBoardState& State);
 };
 
 // The program's window once the application has created it.
