@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Python module zarnel in build-python/ (a release build: Debian's python3 cannot load a
 # module built with the sanitizers) and runs its unittest tests with Debian's /usr/bin/python3,
-# the interpreter whose pybind11 and headers the module is built for.
+# the interpreter whose pybind11 and headers the module is built for; then installs it with pip
+# into a virtual environment (scripts/pip-install-test.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-python -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_PYTHON=ON \
@@ -9,3 +10,4 @@ cmake -S . -B build-python -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_PY
   -DZARNEL_BUILD_BENCH=OFF -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build build-python --target zarnel_python
 PYTHONPATH="$PWD/build-python/python" /usr/bin/python3 -m unittest discover -s python/tests
+scripts/pip-install-test.sh
