@@ -128,6 +128,7 @@ class ZARNEL_API TWordIterator {
  private:
   friend class TWordStore;
   friend class TWordRange;
+  friend class TSearchIterator;
   TWordIterator(const char* Current, const char* Stop, std::string Word, std::size_t MinLength,
                 std::size_t MaxLength);
   // Decodes entries from Next on until one fits the lengths, or to Stop.
@@ -203,8 +204,14 @@ class ZARNEL_API TSearchIterator {
   friend class TSearchRange;
   TSearchIterator(TWordIterator Here, TWordIterator Stop,
                   std::shared_ptr<const Detail::TWordTest> Test);
-  // Moves on from Here to the first word that Test accepts, or to Stop.
+  // Moves on from Here to the first word that Test accepts and of Here's lengths, or to Stop,
+  // passing the words of a beginning that Test refuses unread.
   void SkipRefused();
+  // Moves on from Here, whose first Refused letters begin no word the search gives, as SkipRefused.
+  void PassOn(std::size_t Refused);
+  // Moves Here's next entry to the first word after those that begin with Refused, through the
+  // index; false, at the end, when there is none.
+  bool Leap(std::string_view Refused);
 
   TWordIterator Here;
   TWordIterator Stop;

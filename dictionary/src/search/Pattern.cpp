@@ -109,7 +109,15 @@ std::uint32_t TPattern::FirstLetters() const {
   return Places.empty() || Places.front().Run ? EveryLetter : Places.front().Letters;
 }
 
-bool TPattern::Accepts(std::string_view Word) const {
+std::size_t TPattern::Refusal(std::string_view Word) const {
+  // Up to the first run each place takes one letter, so that a letter refused there refuses
+  // every word that begins as this one does up to it.
+  for (std::size_t at = 0; at < Word.size() && at < Places.size() && !Places[at].Run; ++at)
+    if ((Places[at].Letters & Bit(Word[at])) == 0) return at + 1;
+  return Matches(Word) ? 0 : Word.size() + 1;
+}
+
+bool TPattern::Matches(std::string_view Word) const {
   // One pass, going back only to the last run seen: each run then takes one letter more.
   const std::size_t none = Places.size();
   std::size_t place = 0;
