@@ -33,10 +33,12 @@ class TPattern final : public TWordTest {
 
  private:
   bool Matches(std::string_view Word) const;
+  std::size_t PlacesAfterLastRun() const;
 
   std::vector<TPatternPlace> Places;  // no two runs side by side
   std::string Literal;
-  std::size_t Fixed = 0;
+  std::size_t Fixed = 0;  // places that are no run
+  std::size_t Tail = 0;   // places after the last run, all of them where there is none
   bool Runs = false;
 };
 
