@@ -29,6 +29,8 @@ complete -c zarnel-dic -n "__fish_seen_subcommand_from match anagram rack; and t
 
 complete -c zarnel-dic -n "__fish_seen_subcommand_from convert" -s f -l force \
     -d 'Answer yes to "Overwrite OUT?"'
+complete -c zarnel-dic -n "__fish_seen_subcommand_from generate" -s f -l force \
+    -d 'Answer yes to "Overwrite FILE?"'
 complete -c zarnel-dic -n "__fish_seen_subcommand_from list" -l first -x -d 'The first letter'
 complete -c zarnel-dic -n "__fish_seen_subcommand_from list" -l last -x -d 'The last letter'
 complete -c zarnel-dic -n "__fish_seen_subcommand_from list" -l min -x -d 'The shortest length'

@@ -45,7 +45,7 @@ zarnel-dic lookup |notes.txt words.dic
 zarnel-dic lookup words.dic z|
 zarnel-dic check -- -|
 zarnel-dic -h l|list lookup
-zarnel-dic generate --|--common --date --help --level --output --seed
+zarnel-dic generate --|--common --date --force --help --level --output --seed
 zarnel-dic generate --level |easy hard medium
 zarnel-dic generate --level m|medium
 zarnel-dic generate --seed |

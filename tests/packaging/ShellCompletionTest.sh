@@ -59,6 +59,10 @@ all|zarnel |sub today.puzzle
 all|zarnel t|today.puzzle
 all|zarnel -|--help --level --today --version -V -h
 all|zarnel --l|--level
+all|zarnel --today --l|--level
+all|zarnel --today -|--help --level --version -V -h
+all|zarnel --today --level |easy hard medium
+bash fish|zarnel --today |
 all|zarnel --level |easy hard medium
 all|zarnel --today t|
 all|zarnel -- t|today.puzzle
@@ -75,6 +79,8 @@ all|zarnel-dic puzzle t|today.puzzle
 all|zarnel-dic puzzle words.dic t|today.puzzle
 all|zarnel-dic generate --common n|notes.txt
 all|zarnel-dic generate -o t|today.puzzle
+all|zarnel-dic generate --|--common --date --force --help --level --output --seed
+all|zarnel-dic generate --level |easy hard medium
 all|zarnel-dic m|match
 all|zarnel-dic match |
 all|zarnel-dic match cat w|words.dic
@@ -82,8 +88,6 @@ all|zarnel-dic anagram tac n|notes.txt
 all|zarnel-dic rack --m|--min
 all|zarnel-dic rack tac --min |
 all|zarnel-dic rack tac --min 2 w|words.dic
-zsh fish|zarnel-dic generate --|--common --date --help --level --output --seed
-zsh fish|zarnel-dic generate --level |easy hard medium
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

@@ -4,8 +4,8 @@
 /// A word list is a file of either form: plain text (any text; its words are the runs of the
 /// letters `a` to `z`, in either case, which the store keeps lower-cased, sorted and each once) or
 /// the encoded form that `zarnel-dic convert` writes (one prefix-compressed entry a line, with
-/// three attributes per word). The form is told by the first byte of the first line: encoded when
-/// its top bit is set.
+/// three attributes per word). Both forms, the rule that tells them apart and what each load mode
+/// accepts are written down in `zarnel/dictionary/Entry.h`.
 ///
 /// ```cpp
 /// #include <iostream>
@@ -283,6 +283,16 @@ class ZARNEL_API TWordStore {
   /// As FromBytes, from text.
   /// @throws EWordStoreError TooLarge, OutOfMemory or BadEntry.
   static TWordStore FromText(std::string_view Text);
+
+  /// How an encoded list whose entries break the store's rules is taken.
+  enum class TLoadMode {
+    Strict,     ///< Refused with BadEntry, naming the first such entry and why, as Load does.
+    AsTheGame,  ///< Read as the game reads it: the store holds exactly the words, with their
+                ///< attributes, that the game's lookup finds in it.
+  };
+  /// As FromBytes(Bytes), an encoded list that breaks the rules taken as Mode says.
+  /// @throws EWordStoreError TooLarge or OutOfMemory; BadEntry when Strict.
+  static TWordStore FromBytes(std::span<const std::byte> Bytes, TLoadMode Mode);
   /// A store of the given words, ASCII lower-cased, sorted and each kept once, with no
   /// attributes.
   /// @throws EWordStoreError BadEntry for an empty word or one holding a byte that is no ASCII

@@ -1,5 +1,6 @@
 // Searches of a word store: the candidates that the index gives, each tested by the search.
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <memory>
 #include <utility>
