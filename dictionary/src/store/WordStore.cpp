@@ -72,8 +72,8 @@ namespace {
 
 // The entries of every empty store, made once: a moved-from store takes them without allocating.
 const std::shared_ptr<const Detail::TStoreData>& EmptyData() {
-  static const std::shared_ptr<const Detail::TStoreData> empty =
-      Detail::StoreOfBytes({}, Platform::TByteBuffer(std::string_view()));
+  static const std::shared_ptr<const Detail::TStoreData> empty = Detail::StoreOfBytes(
+      {}, Platform::TByteBuffer(std::string_view()), TWordStore::TLoadMode::Strict);
   return empty;
 }
 
