@@ -19,7 +19,8 @@ case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev "${clang[@]}" man-db
     strace bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen
-    pybind11-dev python3-pybind11 python3-dev "${deb[@]}" "${web[@]}") ;;
+    pybind11-dev python3-pybind11 python3-dev python3-setuptools python3-venv python3-pip
+    "${deb[@]}" "${web[@]}") ;;
   web) packages=("${common[@]}" "${web[@]}") ;;
   deb) packages=("${common[@]}" "${deb[@]}") ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
