@@ -38,9 +38,15 @@ std::int64_t LaneOfBeginning(int Beginning) {
   return Lane;
 }
 
-// The days of a date's stretch up to the date: the days of its lane (a week apart) in the same
-// third of its year. A word is an answer at most once a stretch, and there are three a year.
-std::vector<std::int64_t> StretchUpTo(const TDate& Date) {
+// The days of a date's stretch up to the date, and how many of its days are left from the date
+// on: the days of its lane (a week apart) in the same third of its year. A word is an answer at
+// most once a stretch, and there are three a year.
+struct TStretch {
+  std::vector<std::int64_t> Days;  // the last is the date's
+  int DaysLeft;
+};
+
+TStretch StretchUpTo(const TDate& Date) {
   const std::int64_t Day = DayNumber(Date);
   const std::int64_t YearStart = DayNumber({Date.Year, 1, 1});
   const std::int64_t YearEnd = DayNumber({Date.Year + 1, 1, 1});
@@ -48,17 +54,23 @@ std::vector<std::int64_t> StretchUpTo(const TDate& Date) {
   const std::int64_t LaneDays = (YearEnd - 1 - First) / Lanes + 1;
   const std::int64_t Index = (Day - First) / Lanes;
   const std::int64_t Third = Index * TimesAYear / LaneDays;
-  const std::int64_t ThirdStart = (Third * LaneDays + TimesAYear - 1) / TimesAYear;
-  std::vector<std::int64_t> Days;
-  for (std::int64_t Other = ThirdStart; Other <= Index; ++Other)
-    Days.push_back(First + Other * Lanes);
-  return Days;
+  const auto StartOf = [LaneDays](std::int64_t Of) {
+    return (Of * LaneDays + TimesAYear - 1) / TimesAYear;
+  };
+  TStretch Stretch{{}, static_cast<int>(StartOf(Third + 1) - Index)};
+  for (std::int64_t Other = StartOf(Third); Other <= Index; ++Other)
+    Stretch.Days.push_back(First + Other * Lanes);
+  return Stretch;
 }
 
 // A day's words run thin at the end of its stretch, so a search that finds nothing starts again
 // from other seeds of the same date; when the level's band still finds nothing, the nearest band
-// that does gives the puzzle, keeping the rule and the level's name.
+// that does gives the puzzle, keeping the level's name. Only then may the day take again a word
+// of its lane that its stretch has used: the six-day rule holds still, as every word of the lane
+// comes a week apart, and the three a year gives way on that day alone.
 constexpr std::uint64_t SearchesADay = 4;
+// The weight of a lane's word that its stretch has used: none, as any weight below one.
+constexpr int UsedInStretch = -1;
 
 std::array<TLevel, 3> BandsToTry(TLevel Level) {
   switch (Level) {
@@ -73,18 +85,23 @@ std::array<TLevel, 3> BandsToTry(TLevel Level) {
 }
 
 TGeneratedPuzzle MakeDay(const TWordPool& Pool, const TDate& Date, TLevel Level,
-                         const std::vector<int>& Weights) {
+                         const std::vector<int>& Weights, int DaysLeft) {
   const std::string Title = DateTitle(Date, Level);
+  const auto Made = [&](TLevel Band, std::uint64_t Search, const std::vector<int>& Of) {
+    auto Puzzle = Pool.Make(DateSeed(Date) + (Search << 32), Band, Of, Title, DaysLeft);
+    if (Puzzle) Puzzle->Puzzle.Level = Level;
+    return Puzzle;
+  };
   for (const TLevel Band : BandsToTry(Level)) {
     for (std::uint64_t Search = 0; Search < (Band == Level ? SearchesADay : 1); ++Search) {
-      if (auto Made = Pool.Make(DateSeed(Date) + (Search << 32), Band, Weights, Title)) {
-        Made->Puzzle.Level = Level;
-        return std::move(*Made);
-      }
+      if (auto Puzzle = Made(Band, Search, Weights)) return std::move(*Puzzle);
     }
   }
+  std::vector<int> Lane = Weights;
+  for (int& Weight : Lane) Weight = Weight == UsedInStretch ? 1 : Weight;
+  if (auto Puzzle = Made(Level, 0, Lane)) return std::move(*Puzzle);
   // A list too small to keep the rule still gives a puzzle.
-  if (auto Made = Pool.Make(DateSeed(Date), Level, {}, Title)) return std::move(*Made);
+  if (auto Puzzle = Made(Level, 0, {})) return std::move(*Puzzle);
   throw EGenerateError(Pool.NoPuzzleMessage(Level));
 }
 
@@ -96,18 +113,21 @@ TGeneratedPuzzle MakeDay(const TWordPool& Pool, const TDate& Date, TLevel Level,
 TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
                                     std::optional<TLevel> Level) {
   const TWordPool Pool(Words);
-  const std::vector<std::int64_t> Stretch = StretchUpTo(Date);
-  const std::int64_t Lane = LaneOfDay(Stretch.back());
+  const TStretch Stretch = StretchUpTo(Date);
+  const std::int64_t Lane = LaneOfDay(Stretch.Days.back());
   std::vector<int> Weights;
   for (const TCandidate& Word : Pool.Candidates())
     Weights.push_back(LaneOfBeginning(Word.Beginning) == Lane ? 1 : 0);
-  for (std::size_t Index = 0; Index + 1 < Stretch.size(); ++Index) {
-    const TDate Before = DateOfDay(Stretch[Index]);
-    for (const std::string& Word : MakeDay(Pool, Before, LevelOfDate(Before), Weights).Solution) {
-      if (const auto Found = Pool.IndexOf(Word)) Weights[*Found] = 0;
+  const int Before = static_cast<int>(Stretch.Days.size()) - 1;
+  for (int Index = 0; Index < Before; ++Index) {
+    const TDate Other = DateOfDay(Stretch.Days[static_cast<std::size_t>(Index)]);
+    const int DaysLeft = Stretch.DaysLeft + Before - Index;
+    for (const std::string& Word :
+         MakeDay(Pool, Other, LevelOfDate(Other), Weights, DaysLeft).Solution) {
+      if (const auto Found = Pool.IndexOf(Word)) Weights[*Found] = UsedInStretch;
     }
   }
-  return MakeDay(Pool, Date, Level.value_or(LevelOfDate(Date)), Weights);
+  return MakeDay(Pool, Date, Level.value_or(LevelOfDate(Date)), Weights, Stretch.DaysLeft);
 }
 
 }  // namespace U_Zarnel
