@@ -20,6 +20,9 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 // Enough for every seed and level of the lists we ship many times over; a list that cannot give a
 // puzzle gives up after this many tries instead of searching for ever.
 constexpr int MaxAttempts = 80000;
+// A day of a stretch has other ways out (other seeds, other bands, its lane's words again), so each
+// of its searches gives up sooner.
+constexpr int StretchAttempts = MaxAttempts / 4;
 // A set of last letters that gives no puzzle in this many tries is drawn anew.
 constexpr int AttemptsPerLetterSet = 400;
 constexpr int DrawsPerLetter = 8;
@@ -195,7 +198,8 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
   TRandom Random(Seed);
   std::array<int, Size> Letters{};
   std::vector<int> Taken(Words.size());
-  for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
+  const int Attempts = DaysLeft > 0 ? StretchAttempts : MaxAttempts;
+  for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
     if (Attempt % AttemptsPerLetterSet == 0) {
       Letters = DrawLetters(ByLast, DaysLeft, Random);
       std::sort(Letters.begin(), Letters.end());
