@@ -27,7 +27,7 @@ fi
 rm -rf "$site"
 emcmake cmake -S "$root" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZARNEL_WEB_SITE_DIR="$site" >/dev/null
-cmake --build "$build/wasm"
+cmake --build "$build/wasm" --target zarnel-web
 
 cp "$root"/web/site/* "$site/"
 # The desktop's icon, and drawn from it the pictures that installed pages show: at the two sizes
@@ -44,8 +44,11 @@ cp "$full_dic" "$site/Full.Dic"
 [ -f "$full_dic.copyright" ] && cp "$full_dic.copyright" "$site/Full.Dic.copyright"
 
 # The service worker keeps what a visit fetches; its version changes with any of those bytes.
-cached=(./ index.html app.js style.css zarnel-web.js zarnel-web.wasm Full.Dic manifest.webmanifest
-  icon.svg)
+cached=(./ index.html style.css zarnel-web.js zarnel-web.wasm Full.Dic manifest.webmanifest icon.svg
+  icon-192.png icon-512.png icon-maskable-512.png)
+for script in "$root"/web/site/*.js; do
+  [ "$(basename "$script")" = sw.js ] || cached+=("$(basename "$script")")
+done
 version=$(cd "$site" && cat "${cached[@]:1}" | sha256sum | cut -c1-16)
 files=$(printf "'%s', " "${cached[@]}")
 sed -i -e "s/@VERSION@/$version/" -e "s|@FILES@|${files%, }|" "$site/sw.js"

@@ -10,6 +10,7 @@ import functools
 import http.server
 import os
 import sys
+import urllib.parse
 
 TYPES = {
     '.wasm': 'application/wasm',
@@ -24,6 +25,23 @@ TYPES = {
 }
 
 
+def accepts_gzip(header):
+    """Whether an Accept-Encoding header takes gzip: named with a weight above 0, or left to a "*"
+    above 0."""
+    weights = {}
+    for item in header.split(','):
+        coding, _, parameters = item.partition(';')
+        weight = 1.0
+        name, _, value = parameters.strip().partition('=')
+        if name.strip().lower() == 'q':
+            try:
+                weight = float(value)
+            except ValueError:
+                weight = 0.0
+        weights[coding.strip().lower()] = weight
+    return weights.get('gzip', weights.get('x-gzip', weights.get('*', 0.0))) > 0
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     # Called with the bytes of each response's body; the tests count what a visit transfers.
     on_body = None
@@ -36,6 +54,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         super().end_headers()
 
     def send_head(self):
+        # No file name holds a NUL; the file system's calls would raise on it.
+        if '\0' in urllib.parse.unquote(self.path):
+            self.send_error(400, 'A path holds no NUL')
+            return None
         path = self.translate_path(self.path)
         if os.path.isdir(path):
             if not self.path.split('?')[0].endswith('/'):
@@ -44,7 +66,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not os.path.isfile(path):
             return super().send_head()
         zipped = path + '.gz'
-        send_zipped = os.path.isfile(zipped) and 'gzip' in self.headers.get('Accept-Encoding', '')
+        accepted = accepts_gzip(self.headers.get('Accept-Encoding', ''))
+        send_zipped = os.path.isfile(zipped) and accepted
         source = zipped if send_zipped else path
         stat = os.stat(source)
         since = self.headers.get('If-Modified-Since')
@@ -90,7 +113,13 @@ def main():
     parser.add_argument('folder')
     parser.add_argument('port', nargs='?', type=int, default=8000)
     arguments = parser.parse_args()
-    server = make_server(arguments.folder, arguments.port)
+    try:
+        server = make_server(arguments.folder, arguments.port)
+    except (OSError, OverflowError) as error:
+        reason = error.strerror if isinstance(error, OSError) and error.strerror else \
+            'a port is a number from 0 to 65535'
+        print(f'serve.py: port {arguments.port} cannot be used: {reason}', file=sys.stderr)
+        return 1
     print(f'Serving {arguments.folder} at http://127.0.0.1:{server.server_address[1]}/', flush=True)
     try:
         server.serve_forever()

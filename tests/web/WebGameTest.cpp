@@ -107,10 +107,10 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
     std::string Link, Date, Title;
   };
   const std::vector<TCase> Cases = {
-      {[&] { return Game.OpenDate("2027-01-01", ""); }, "date=2027-01-01", "2027-01-01",
-       "Puzzle of 1 January 2027, hard"},
-      {[&] { return Game.OpenDate("2027-01-01", "easy"); }, "date=2027-01-01&level=easy",
-       "2027-01-01", "Puzzle of 1 January 2027, easy"},
+      {[&] { return Game.OpenDate("2026-01-02", ""); }, "date=2026-01-02", "2026-01-02",
+       "Puzzle of 2 January 2026, hard"},
+      {[&] { return Game.OpenDate("2026-01-02", "easy"); }, "date=2026-01-02&level=easy",
+       "2026-01-02", "Puzzle of 2 January 2026, easy"},
       {[&] { return Game.OpenSeed("007", ""); }, "seed=7", "", "Puzzle 7, medium"},
       {[&] { return Game.OpenSeed("7", "hard"); }, "seed=7&level=hard", "", "Puzzle 7, hard"},
       {[&] { return Game.OpenFile(File, "f.puzzle"); }, "", "", "From a file"},
@@ -133,6 +133,40 @@ TEST(WebGamePuzzlesTest, OpensDatesSeedsAndFilesOnAFreshBoardWithTheirLinks) {
       EXPECT_EQ(State.Letters[i].size(), 1u);
     }
   }
+}
+
+// Today comes from the page, as year, month and day; dates after it wait for their day, and only
+// a date's puzzle at its weekday's level is that day's.
+TEST(WebGameDaysTest, TodayIsThePagesAndLaterDatesDoNotOpenYet) {
+  TWebGame Game(WordCheckFromBytes(Platform::ReadWholeFile(ZARNEL_FULL_DIC, {})),
+                U_Zarnel::BuiltInCommonWords());
+  Game.SetToday(2100, 3, 1);
+  struct TCase {
+    std::string Date, Level, Fault;
+    bool AtDateLevel;
+  };
+  // 1 March 2100 is a Monday (easy); 26 February 2100 a Friday (hard).
+  const std::vector<TCase> Cases = {
+      {"2100-03-01", "", "", true},
+      {"2100-03-01", "easy", "", true},
+      {"2100-03-01", "hard", "", false},
+      {"2100-02-26", "", "", true},
+      {"2100-02-26", "easy", "", false},
+      {"2100-03-02", "", "This puzzle opens on 2 March 2100", false},
+      {"2101-01-01", "easy", "This puzzle opens on 1 January 2101", false},
+      {"9999-12-31", "", "This puzzle opens on 31 December 9999", false},
+  };
+  for (const TCase& Case : Cases) {
+    Game.OpenPrinted();
+    EXPECT_EQ(Game.OpenDate(Case.Date, Case.Level), Case.Fault) << Case.Date << Case.Level;
+    EXPECT_EQ(Game.PuzzleDate(), Case.Fault.empty() ? Case.Date : "") << Case.Date;
+    EXPECT_EQ(Game.AtDateLevel(), Case.AtDateLevel) << Case.Date << Case.Level;
+  }
+  EXPECT_EQ(Game.OpenToday(), "");
+  EXPECT_EQ(Game.Title(), "Puzzle of 1 March 2100, easy");
+  Game.SetToday(9999, 12, 31);
+  EXPECT_EQ(Game.OpenToday(), "");
+  EXPECT_EQ(Game.Link(), "date=9999-12-31");
 }
 
 }  // namespace

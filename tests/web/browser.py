@@ -77,14 +77,37 @@ class Browser:
         for flag in flags:
             options.add_argument(flag)
         self.driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+        self.returning()
+
+    def returning(self):
+        """Every page from now on as a returning player's, whose first visit's help was read."""
+        self.seen_help = self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': 'try { localStorage.setItem("zarnel.helped", "1"); } catch (error) {}'})
+
+    def first_visit(self):
+        """Pages from now on as a player's who never closed the help."""
+        self.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument',
+                                    {'identifier': self.seen_help['identifier']})
 
     def quit(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)
 
-    def open(self, url):
+    def forget(self, url):
+        """Drops what the page keeps for the origin of url: its records and settings. The page is
+        left first, as it saves its board when it goes."""
+        if not self.driver.current_url.startswith('about:'):
+            self.driver.get('about:blank')
+        origin = '/'.join(url.split('/')[:3])
+        self.driver.execute_cdp_cmd('Storage.clearDataForOrigin',
+                                    {'origin': origin, 'storageTypes': 'local_storage'})
+
+    def open(self, url, fresh=False):
+        """Loads the page at url until its board is playable; fresh, with no records kept."""
         # Through a blank page, so that a change of the fragment alone loads the page anew.
         self.driver.get('about:blank')
+        if fresh:
+            self.forget(url)
         self.driver.get(url)
         WebDriverWait(self.driver, 30).until(
             lambda driver: driver.execute_script('return document.body.dataset.playable'))

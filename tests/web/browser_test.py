@@ -77,8 +77,7 @@ def tearDownModule():
 class PlayTest(unittest.TestCase):
     def setUp(self):
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'))
-        BROWSER.run('localStorage.clear()')
+        BROWSER.open(SITE.url('#printed'), fresh=True)
 
     def test_printed_puzzle_played_by_clicks_to_its_final_message(self):
         words, letters, _ = BROWSER.board()
@@ -139,7 +138,7 @@ class PlayTest(unittest.TestCase):
                 self.assertNotIn('You did it', BROWSER.status())
                 refused += 1
         self.assertGreater(refused, 10)
-        self.assertEqual(BROWSER.run('return document.querySelectorAll("dialog").length'), 0)
+        self.assertEqual(BROWSER.run('return document.querySelectorAll("dialog[open]").length'), 0)
 
     def test_take_back_returns_each_letter_to_its_own_cell(self):
         _, letters, _ = BROWSER.board()
@@ -186,18 +185,61 @@ class PlayTest(unittest.TestCase):
                 self.assertEqual(BROWSER.driver.find_element(By.ID, 'mute')
                                  .get_attribute('aria-pressed'), str(not muted).lower())
 
+    def test_each_move_is_one_call_into_the_game(self):
+        # Every method of the game's classes counted, from the module's first use on.
+        counting = BROWSER.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': '''
+                window.gameCalls = [];
+                let factory;
+                Object.defineProperty(window, 'ZarnelModule', {configurable: true,
+                  get: () => factory,
+                  set: (made) => { factory = (options) => made(options).then((module) => {
+                    for (const kind of [module.Session, module.Game]) {
+                      for (const name of Object.getOwnPropertyNames(kind.prototype)) {
+                        const method = kind.prototype[name];
+                        if (name === 'constructor' || typeof method !== 'function') continue;
+                        kind.prototype[name] = function (...args) {
+                          window.gameCalls.push(name);
+                          return method.apply(this, args);
+                        };
+                      }
+                    }
+                    return module;
+                  }); }});'''})
+        try:
+            BROWSER.open(SITE.url('#printed'))
+            letters = BROWSER.board()[1]
+            self.assertIn('openPrinted', BROWSER.run('return window.gameCalls'))
+            moves = [('words', 3), ('letters', letters.index('K')), ('letters', 0),
+                     ('words', 3), ('words', 10 - 1)]
+            for list_id, index in moves:
+                with self.subTest(move=(list_id, index)):
+                    BROWSER.run('window.gameCalls = []')
+                    BROWSER.option(list_id, index).click()
+                    expected = 'selectLine' if list_id == 'words' else 'placeLetter'
+                    self.assertEqual(BROWSER.run('return window.gameCalls'), [expected])
+            # Moving the keyboard's focus draws again from the state already given.
+            BROWSER.run('window.gameCalls = []')
+            BROWSER.keys(Keys.ARROW_UP, Keys.ARROW_UP)
+            self.assertEqual(BROWSER.run('return window.gameCalls'), [])
+            self.assertEqual(BROWSER.board()[0][3], 'DOR_')
+        finally:
+            BROWSER.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', counting)
+
     def test_share_names_the_puzzle_on_screen(self):
-        for fragment in ('seed=42', 'date=2027-01-01', 'date=2027-01-01&level=easy',
+        for fragment in ('seed=42', 'date=2026-01-02', 'date=2026-01-02&level=easy',
                          'seed=42&level=hard', 'printed'):
             BROWSER.open(SITE.url('#' + fragment))
             BROWSER.driver.find_element(By.ID, 'share').click()
-            WebDriverWait(BROWSER.driver, 5).until(lambda driver: BROWSER.status())
-            self.assertTrue(BROWSER.status().endswith(SITE.url('#' + fragment)), BROWSER.status())
+            shared = lambda: BROWSER.run('return document.getElementById("shared").textContent')
+            WebDriverWait(BROWSER.driver, 5).until(lambda driver: shared())
+            self.assertTrue(shared().endswith(SITE.url('#' + fragment)), shared())
 
 
 class PuzzlesTest(unittest.TestCase):
     def setUp(self):
         BROWSER.emulate(1280, 900, 'light')
+        BROWSER.forget(SITE.url())
 
     def assert_page_shows(self, fragment, arguments):
         out, err, code = tool('generate', *arguments, OPTIONS.full_dic)
@@ -212,22 +254,21 @@ class PuzzlesTest(unittest.TestCase):
 
     def test_todays_and_other_puzzles_equal_zarnel_dic_generate(self):
         today = datetime.date.today().isoformat()
-        cases = [('', ['--date', today]), ('#date=2027-01-01', ['--date', '2027-01-01']),
+        cases = [('', ['--date', today]), ('#date=2026-01-02', ['--date', '2026-01-02']),
                  ('#date=2024-02-29', ['--date', '2024-02-29']), ('#seed=42', ['--seed', '42']),
                  ('#seed=18446744073709551615', ['--seed', '18446744073709551615']),
-                 # A level asked for, against the date's own (2027-01-01 is a Friday: hard).
+                 # A level asked for, against the date's own (2026-01-02 is a Friday: hard).
                  ('#level=easy', ['--date', today, '--level', 'easy']),
-                 ('#date=2027-01-01&level=easy', ['--date', '2027-01-01', '--level', 'easy']),
-                 ('#date=2027-01-01&level=medium', ['--date', '2027-01-01', '--level', 'medium']),
-                 ('#date=2027-01-04&level=hard', ['--date', '2027-01-04', '--level', 'hard']),
+                 ('#date=2026-01-02&level=easy', ['--date', '2026-01-02', '--level', 'easy']),
+                 ('#date=2026-01-02&level=medium', ['--date', '2026-01-02', '--level', 'medium']),
+                 ('#date=2026-01-05&level=hard', ['--date', '2026-01-05', '--level', 'hard']),
                  ('#seed=42&level=easy', ['--seed', '42', '--level', 'easy'])]
         for fragment, arguments in cases:
             with self.subTest(fragment=fragment):
                 self.assert_page_shows(fragment, arguments)
 
     def test_solving_todays_puzzle_records_the_date_and_the_streak(self):
-        BROWSER.open(SITE.url())
-        BROWSER.run('localStorage.clear()')
+        BROWSER.open(SITE.url(), fresh=True)
         today = datetime.date.today()
         yesterday = (today - datetime.timedelta(days=1)).isoformat()
         BROWSER.run('localStorage.setItem("zarnel.solved", JSON.stringify({[arguments[0]]: 61}))',
@@ -243,7 +284,7 @@ class PuzzlesTest(unittest.TestCase):
         self.assertIn('Congratulations!!', BROWSER.status())
         self.assertIn('Current streak: 2 days', BROWSER.status())
         solved = BROWSER.run('return JSON.parse(localStorage.getItem("zarnel.solved"))')
-        self.assertEqual(sorted(solved), [yesterday, today.isoformat()])
+        self.assertEqual(sorted(solved), ['date=' + yesterday, 'date=' + today.isoformat()])
 
     def test_a_word_list_that_cannot_be_loaded_is_named_and_leaves_dork(self):
         broken = Site(OPTIONS.site)
@@ -312,14 +353,15 @@ class LooksTest(unittest.TestCase):
         for width, height in ((360, 640), (1280, 900)):
             with self.subTest(width=width):
                 BROWSER.emulate(width, height, 'light')
-                BROWSER.open(SITE.url('#printed'))
+                BROWSER.open(SITE.url('#printed'), fresh=True)
                 overflow = BROWSER.run('return document.documentElement.scrollWidth - '
                                        'document.documentElement.clientWidth')
                 self.assertLessEqual(overflow, 0)
                 heights = BROWSER.run('''return [...document.querySelectorAll(
-                    '[role=option], button, label.button')].map((e) => [e.id || e.textContent,
-                    e.getBoundingClientRect().height, e.getBoundingClientRect().right]);''')
-                self.assertEqual(len(heights), 23)
+                    '[role=option], button, label.button')].filter((e) => e.getClientRects().length)
+                    .map((e) => [e.id || e.textContent, e.getBoundingClientRect().height,
+                                 e.getBoundingClientRect().right]);''')
+                self.assertEqual(len(heights), 26)
                 for name, control_height, right in heights:
                     self.assertGreaterEqual(control_height, 44, name)
                     self.assertLessEqual(right, width, name)
@@ -328,7 +370,7 @@ class LooksTest(unittest.TestCase):
         for scheme in ('light', 'dark'):
             with self.subTest(scheme=scheme):
                 BROWSER.emulate(1280, 900, scheme)
-                BROWSER.open(SITE.url('#printed'))
+                BROWSER.open(SITE.url('#printed'), fresh=True)
                 BROWSER.option('words', 3).click()
                 BROWSER.option('letters', 2).click()
                 contrasts = text_contrasts(BROWSER)
@@ -340,7 +382,7 @@ class LooksTest(unittest.TestCase):
 
     def test_light_scheme_keeps_the_desktop_design_colours(self):
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'))
+        BROWSER.open(SITE.url('#printed'), fresh=True)
         colours = BROWSER.run('''return ['words', 'letters'].map((id) =>
             getComputedStyle(document.getElementById(id)).backgroundColor).concat(
             getComputedStyle(document.querySelector('.description')).backgroundColor);''')
@@ -352,7 +394,7 @@ class LooksTest(unittest.TestCase):
         for scheme in ('light', 'dark'):
             with self.subTest(scheme=scheme):
                 BROWSER.emulate(1280, 900, scheme)
-                BROWSER.open(SITE.url('#printed'))
+                BROWSER.open(SITE.url('#printed'), fresh=True)
                 BROWSER.option('words', 3).click()
                 BROWSER.run(axe)
                 violations = BROWSER.driver.execute_async_script(
@@ -364,7 +406,7 @@ class LooksTest(unittest.TestCase):
 
     def test_manifest_icons_are_pictures_of_their_sizes(self):
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'))
+        BROWSER.open(SITE.url('#printed'), fresh=True)
         # Each icon as the browser decodes it: its size, and whether its corner is opaque (a
         # maskable icon fills its square; the others keep the rounded shape's transparent corner).
         icons = BROWSER.driver.execute_async_script('''
@@ -393,7 +435,7 @@ class LooksTest(unittest.TestCase):
 
     def test_accessible_names_and_roles(self):
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'))
+        BROWSER.open(SITE.url('#printed'), fresh=True)
         BROWSER.option('words', 3).click()
         BROWSER.option('letters', 5).click()
         roles = BROWSER.run('''const d = (id) => document.getElementById(id);
@@ -410,7 +452,7 @@ class LooksTest(unittest.TestCase):
 class OfflineAndLoadTest(unittest.TestCase):
     def test_offline_reload_plays(self):
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'))
+        BROWSER.open(SITE.url('#printed'), fresh=True)
         BROWSER.driver.execute_async_script(
             'const done = arguments[arguments.length - 1];'
             'navigator.serviceWorker.ready.then(() => done(true));')

@@ -1,9 +1,12 @@
 // generate [DIC]: a new puzzle file, the same for everyone with the same lists and seed or date.
 #include <ostream>
 
+#include "ByteOrderMark.h"
 #include "Command.h"
 #include "LoadedDic.h"
+#include "OutputFile.h"
 #include "SameFile.h"
+#include "StandardInput.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/DicPuzzles.h"
@@ -16,8 +19,8 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionRule Options[] = {
-    {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
+constexpr TOptionRule Options[] = {{"common", true}, {"seed", true},        {"date", true},
+                                   {"level", true},  {"output", true, 'o'}, {"force", false, 'f'}};
 
 // The request of the options, a fault in it named by its option.
 U_Zarnel::TPuzzleRequest RequestOption(const TArguments& Arguments) {
@@ -50,6 +53,8 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
                         {DicName, List.value_or(DicName)});
   const U_Zarnel::TPuzzleRequest Request = RequestOption(Arguments);
+  // Asked before the puzzle is made, as convert asks before it writes: a no leaves the file.
+  if (Output && !OverwriteConfirmed(Call.Console, *Output)) return ExitNegative;
 
   UDict::TDic Dic(false);
   LoadWordList(Dic, DicName);
@@ -57,10 +62,12 @@ TExitStatus RunGenerate(const TInvocation& Call) {
                                   .IsValidWord = U_Zarnel::WordCheckOf(Dic),
                                   .WordListName = ListName("the word list", DicName)};
   if (List) {
-    Words.Common = U_Zarnel::CommonWordsOfList(
-        Platform::ReadWholeFile(*List == StandardStream ? "/dev/stdin" : *List,
-                                {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+    const std::string Text = Platform::ReadWholeFile(
+        InputFileName(*List), {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream});
     Words.CommonListName = ListName("the common list", *List);
+    if (const auto Warning = ByteOrderMarkWarning(Text, Words.CommonListName))
+      Call.Console.ShowMessage(*Warning);
+    Words.Common = U_Zarnel::CommonWordsOfList(Text);
   }
   const U_Zarnel::TGeneratedPuzzle Made = U_Zarnel::MakeRequestedPuzzle(Words, Request);
   const std::vector<std::string> Lines =
@@ -94,7 +101,9 @@ std::string GenerateDescription() {
              "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
              "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
              "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
-             "      be written by its mode, is refused before anything is written.\n"
+             "      be written by its mode, is refused before anything is written; an\n"
+             "      existing FILE is replaced only when \"Overwrite FILE?\" is answered yes\n"
+             "      (or -f is given), exit status 1 when it is not.\n"
              "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
              "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
              "      seed's is medium. A dead end is a word that fits but is not in the\n"
@@ -113,7 +122,7 @@ const std::string GenerateHelp = GenerateDescription();
 
 const TCommand GenerateCommand = {
     "generate",
-    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-o FILE] [DIC]",
+    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-f] [-o FILE] [DIC]",
     GenerateHelp,
     Options,
     0,

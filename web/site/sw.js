@@ -1,5 +1,6 @@
 // Keeps the site and its word lists for play without a network. The build writes the list of
-// files and a version that changes with them; a new version replaces the old cache.
+// files and a version that changes with them; a new version replaces the old cache once the page
+// asks it to take over, so that no visit mixes old files with new ones.
 'use strict';
 
 const Version = '@VERSION@';
@@ -7,7 +8,11 @@ const Files = [@FILES@];
 const CacheName = `zarnel-${Version}`;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Files)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Files)));
+});
+
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('activate', (event) => {

@@ -10,7 +10,6 @@
 
 #include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/DicPuzzles.h"
-#include "zarnel/puzzle/PuzzleDate.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
 
@@ -91,17 +90,12 @@ emscripten::val PageState(const U_Zarnel::TBoardState& State) {
   return Page;
 }
 
-// Today's date of the local calendar, YYYY-MM-DD: the date whose puzzle the page opens first.
-std::string TodayDate() {
-  return IsoDate(U_Zarnel::Today());
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(Zarnel) {
   using namespace emscripten;
-  function("today", &TodayDate);
   class_<TWebGame>("Session")
+      .function("setToday", &TWebGame::SetToday)
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)
       .function("openSeed", &TWebGame::OpenSeed)
@@ -109,6 +103,7 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
       .function("openFile", &TWebGame::OpenFile)
       .function("link", &TWebGame::Link)
       .function("puzzleDate", &TWebGame::PuzzleDate)
+      .function("atDateLevel", &TWebGame::AtDateLevel)
       .function("title", &TWebGame::Title)
       .function("selectLine", optional_override([](TWebGame& Game, std::int32_t Line) {
                   return PageState(Game.SelectLine(Line));

@@ -33,23 +33,33 @@ TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords Comm
   OpenPrinted();
 }
 
+void TWebGame::SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day) {
+  Today = {Year, Month, Day};
+}
+
 void TWebGame::Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
-                    std::optional<U_Zarnel::TDate> OpenedDate) {
+                    std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate) {
   Puzzle = std::move(Opened);
   Board = U_Zarnel::TMemoryBoard(Puzzle);
   Selected = 0;
   PuzzleLink = std::move(OpenedLink);
   Date = OpenedDate;
+  DateLevel = AtLevelOfDate;
 }
 
 std::string TWebGame::OpenRequested(const U_Zarnel::TRequestTexts& Texts) {
   try {
-    const U_Zarnel::TPuzzleRequest Request = U_Zarnel::ReadPuzzleRequest(Texts, U_Zarnel::Today());
+    const U_Zarnel::TPuzzleRequest Request = U_Zarnel::ReadPuzzleRequest(Texts, Today);
+    if (!Request.Seed && U_Zarnel::DayNumber(Request.Date) > U_Zarnel::DayNumber(Today)) {
+      return "This puzzle opens on " + U_Zarnel::DateName(Request.Date);
+    }
     const std::string Named =
         Request.Seed ? "seed=" + std::to_string(*Request.Seed) : "date=" + IsoDate(Request.Date);
+    const bool AtLevelOfDate =
+        !Request.Seed && (!Request.Level || *Request.Level == U_Zarnel::LevelOfDate(Request.Date));
     Open(U_Zarnel::MakeRequestedPuzzle(Words, Request).Puzzle,
          WithLevel(Named, Texts.Level.value_or("")),
-         Request.Seed ? std::nullopt : std::optional(Request.Date));
+         Request.Seed ? std::nullopt : std::optional(Request.Date), AtLevelOfDate);
     return {};
   } catch (const U_Zarnel::EPuzzleRequestError& Error) {
     return Error.what();
@@ -59,7 +69,7 @@ std::string TWebGame::OpenRequested(const U_Zarnel::TRequestTexts& Texts) {
 }
 
 std::string TWebGame::OpenToday() {
-  return OpenDate(IsoDate(U_Zarnel::Today()), {});
+  return OpenRequested({});
 }
 
 std::string TWebGame::OpenDate(const std::string& Text, const std::string& LevelName) {

@@ -27,8 +27,13 @@ class TWebGame {
   // words of new puzzles (see GeneratePuzzle).
   TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords);
 
+  // The player's date, from the page's clock: a 4-byte time_t of the module's own clock would end
+  // in 2038. The local calendar's date until it is set.
+  void SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day);
+
   // Each opens a puzzle on a fresh board with line 0 selected, or gives the reason it cannot and
-  // keeps the puzzle on screen. The empty text means it was opened.
+  // keeps the puzzle on screen. The empty text means it was opened. A date after today does not
+  // open yet.
   std::string OpenToday();
   // Date, Seed and Level as zarnel-dic generate --date, --seed and --level take them (see
   // ReadPuzzleRequest); an empty Level is the default: the date's weekday's, a seed's medium.
@@ -44,6 +49,9 @@ class TWebGame {
   std::string Link() const;
   // The date of a date's puzzle as YYYY-MM-DD, empty for the others.
   std::string PuzzleDate() const;
+  // Whether the puzzle is a date's at the level of that date's weekday: the one that counts for
+  // the day.
+  bool AtDateLevel() const { return DateLevel; }
   const std::string& Title() const { return Puzzle.Title; }
 
   // The player's moves, each giving the board to draw after it.
@@ -54,7 +62,7 @@ class TWebGame {
 
  private:
   void Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
-            std::optional<U_Zarnel::TDate> OpenedDate);
+            std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate = false);
   // Opens the puzzle of the request, with the link that asks for it again, or gives the reason it
   // cannot.
   std::string OpenRequested(const U_Zarnel::TRequestTexts& Texts);
@@ -65,6 +73,8 @@ class TWebGame {
   std::int32_t Selected = 0;
   std::string PuzzleLink;
   std::optional<U_Zarnel::TDate> Date;
+  bool DateLevel = false;
+  U_Zarnel::TDate Today = U_Zarnel::Today();
 };
 
 }  // namespace ZarnelWeb
