@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the game and the tests need, and only those missing.
 #   scripts/install-deps.sh run|test|bench|deb|web
-# test and web also install the web tests' npm packages (tests/web/package-lock.json).
+# test and web also install the web tests' npm packages (tests/web/package-lock.json) and the
+# block list test's (tests/words/package-lock.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,8 +31,11 @@ esac
 
 install_npm_packages() {
   case "${1:-run}" in test | web) ;; *) return 0 ;; esac
-  [ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] && return 0
-  npm ci --prefix tests/web --no-audit --no-fund
+  [ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] ||
+    npm ci --prefix tests/web --no-audit --no-fund
+  # Public profanity lists, test data for the block list only.
+  [ tests/words/node_modules/.package-lock.json -nt tests/words/package-lock.json ] ||
+    npm ci --prefix tests/words --no-audit --no-fund
 }
 
 missing=()
