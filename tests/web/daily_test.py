@@ -225,13 +225,21 @@ class DaysTest(unittest.TestCase):
         finally:
             BROWSER.driver.execute_cdp_cmd('Emulation.setTimezoneOverride', {'timezoneId': ''})
 
-    def test_a_later_date_does_not_open_and_today_shows_instead(self):
+    def test_a_link_that_opens_nothing_says_why_and_leaves_todays_puzzle(self):
         tomorrow = TODAY + datetime.timedelta(days=1)
-        BROWSER.open(SITE.url('#date=' + tomorrow.isoformat()))
-        name = '%d %s %d' % (tomorrow.day, tomorrow.strftime('%B'), tomorrow.year)
-        self.assertEqual(status(), 'This puzzle opens on ' + name)
-        self.assertTrue(text_of('title').startswith('Puzzle of %d %s' % (TODAY.day,
-                                                                          TODAY.strftime('%B'))))
+        later = 'This puzzle opens on %d %s %d' % (tomorrow.day, tomorrow.strftime('%B'),
+                                                   tomorrow.year)
+        todays = 'Puzzle of %d %s %d' % (TODAY.day, TODAY.strftime('%B'), TODAY.year)
+        for fragment, reason in (('date=' + tomorrow.isoformat(), later),
+                                 ('date=2026-13-01', '2026-13-01: there is no month 13'),
+                                 ('date=2024-02-30', '2024-02-30: February 2024 has 29 days')):
+            with self.subTest(fragment=fragment):
+                BROWSER.open(SITE.url('#' + fragment))
+                self.assertEqual(status(), reason)
+                self.assertTrue(text_of('title').startswith(todays), text_of('title'))
+                BROWSER.driver.find_element(By.ID, 'share').click()
+                WebDriverWait(BROWSER.driver, 5).until(lambda driver: text_of('shared'))
+                self.assertTrue(text_of('shared').endswith('#date=' + TODAY.isoformat()))
 
     def streaks(self, results):
         return BROWSER.run('''return import('./records.js').then((records) => {
