@@ -12,11 +12,18 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
   -I"$root/dictionary/src/game" -I"$root/dictionary/src/settings" -I"$root/dictionary/src"
   -I"$root/platform/core/include" -I"$root/platform/core/src"
   -I"$root/tests/support")
-# Jobs run side by side; any failing one fails the build.
+# Jobs run side by side, as many at once as CMAKE_BUILD_PARALLEL_LEVEL says (the cores by
+# default); any failing one fails the build.
+most_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 jobs=()
 finish() {
   for job in "${jobs[@]}"; do wait "$job"; done
   jobs=()
+}
+start() {
+  [ ${#jobs[@]} -ge "$most_jobs" ] && finish
+  "$@" &
+  jobs+=($!)
 }
 
 # The libraries and the tests' plain readers are compiled once, without the fuzzer's main, and
@@ -25,17 +32,16 @@ objects=()
 for source in "$root"/dictionary/src/*/*.cpp "$root"/platform/core/src/*.cpp \
   "$root"/tests/support/*.cpp; do
   object="$out/$(basename "$(dirname "$(dirname "$source")")")_$(basename "$source" .cpp).o"
-  clang++ "${flags[@]/-fsanitize=fuzzer,address,undefined/-fsanitize=fuzzer-no-link,address,undefined}" \
-    -c "$source" -o "$object" &
-  jobs+=($!)
+  start clang++ \
+    "${flags[@]/-fsanitize=fuzzer,address,undefined/-fsanitize=fuzzer-no-link,address,undefined}" \
+    -c "$source" -o "$object"
   objects+=("$object")
 done
 finish
 
 for target in "$root"/fuzz/targets/*Fuzz.cpp; do
   name="$(basename "$target" .cpp)"
-  clang++ "${flags[@]}" "$target" "${objects[@]}" -o "$out/$name" &
-  jobs+=($!)
+  start clang++ "${flags[@]}" "$target" "${objects[@]}" -o "$out/$name"
 done
 finish
 echo "built in $out: $(cd "$out" && ls -- *Fuzz | tr '\n' ' ')"

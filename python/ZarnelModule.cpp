@@ -8,76 +8,73 @@
 #include <tuple>
 #include <vector>
 
+#include "Arguments.h"
+#include "Errors.h"
 #include "zarnel/WordStore.h"
 
 namespace py = pybind11;
-using Zarnel::EWordStoreError;
 using Zarnel::TWordStore;
+using ZarnelPython::PathOf;
+using ZarnelPython::TBytesView;
+using ZarnelPython::TextOf;
+using ZarnelPython::WordOf;
+using ZarnelPython::WordsOf;
 
 namespace {
 
-// zarnel.WordStoreError, and its two kinds: a file at fault (also an OSError) and a bad entry or
-// word (also a ValueError).
-PyObject* WordStoreError = nullptr;
-PyObject* FileError = nullptr;
-PyObject* BadEntryError = nullptr;
-
-const char* KindName(EWordStoreError::TKind Kind) {
-  switch (Kind) {
-    case EWordStoreError::TKind::NotFound:
-      return "not_found";
-    case EWordStoreError::TKind::NotReadable:
-      return "not_readable";
-    case EWordStoreError::TKind::TooLarge:
-      return "too_large";
-    case EWordStoreError::TKind::OutOfMemory:
-      return "out_of_memory";
-    case EWordStoreError::TKind::BadEntry:
-      return "bad_entry";
-    case EWordStoreError::TKind::NotWritable:
-      break;
-  }
-  return "not_writable";
-}
-
-void Raise(const EWordStoreError& Error) {
-  const bool bad = Error.Kind() == EWordStoreError::TKind::BadEntry;
-  PyObject* type = bad ? BadEntryError : FileError;
-  // An OSError made with an errno and a text gives both as errno and strerror.
-  py::object exception =
-      Error.SystemError()
-          ? py::reinterpret_borrow<py::object>(type)(Error.SystemError().value(), Error.what())
-          : py::reinterpret_borrow<py::object>(type)(Error.what());
-  exception.attr("kind") = KindName(Error.Kind());
-  if (!Error.FileName().empty()) exception.attr("filename") = Error.FileName();
-  PyErr_SetObject(type, exception.ptr());
-}
-
-std::optional<std::tuple<bool, bool, bool>> Find(const TWordStore& Store, std::string_view Word) {
-  const auto attributes = Store.Find(Word);
+std::optional<std::tuple<bool, bool, bool>> Find(const TWordStore& Store, py::handle Word) {
+  const auto attributes = Store.Find(TextOf(Word));
   if (!attributes) return std::nullopt;
   return std::make_tuple(attributes->A, attributes->B, attributes->C);
 }
 
-// Python's `in`: a word that is no str is in no store, as in a set of str.
+// Python's `in`: a str or bytes-like word, as with_prefix takes them; any other object is in no
+// store, as in a set of str.
 bool Contains(const TWordStore& Store, py::handle Word) {
-  if (!PyUnicode_Check(Word.ptr())) return false;
-  Py_ssize_t size = 0;
-  const char* bytes = PyUnicode_AsUTF8AndSize(Word.ptr(), &size);
-  if (bytes == nullptr) throw py::error_already_set();
-  return Store.Contains(std::string_view(bytes, static_cast<std::size_t>(size)));
+  if (PyUnicode_Check(Word.ptr())) {
+    Py_ssize_t size = 0;
+    const char* bytes = PyUnicode_AsUTF8AndSize(Word.ptr(), &size);
+    if (bytes == nullptr) throw py::error_already_set();
+    return Store.Contains(std::string_view(bytes, static_cast<std::size_t>(size)));
+  }
+  std::string text;
+  return WordOf(Word, text) && Store.Contains(text);
 }
 
-// The type's own `in` slot, called by Python without pybind11's dispatch of arguments, which
-// costs more than the lookup.
+// The store that `in` asked last, found without a cast, which looks the type up and costs more
+// than the lookup; a weak reference forgets it when it goes. Read and written under the
+// interpreter's lock, and never destroyed: the interpreter may be gone by then.
+struct TLastAsked {
+  PyObject* Self = nullptr;
+  const TWordStore* Store = nullptr;
+  PyObject* Watch = nullptr;  // the weak reference, owned
+};
+TLastAsked LastAsked;
+
+void Forget() {
+  Py_CLEAR(LastAsked.Watch);
+  LastAsked = {};
+}
+
+const TWordStore& StoreOf(PyObject* Self) {
+  if (Self == LastAsked.Self) return *LastAsked.Store;
+  const auto& store = py::handle(Self).cast<const TWordStore&>();
+  static PyObject* const forget = py::cpp_function([](py::handle Reference) {
+                                    if (Reference.ptr() == LastAsked.Watch) Forget();
+                                  })
+                                      .release()
+                                      .ptr();
+  PyObject* const watch = PyWeakref_NewRef(Self, forget);
+  if (watch == nullptr) throw py::error_already_set();
+  Forget();
+  LastAsked = {Self, &store, watch};
+  return store;
+}
+
+// The type's own `in` slot, called by Python without pybind11's dispatch of arguments.
 int ContainsSlot(PyObject* Self, PyObject* Word) {
   try {
-    // Python calls the slot only on a store, whose one C++ value lies where pybind11 keeps a
-    // lone value: finding it there costs less than a cast, which looks the type up.
-    auto* const instance = reinterpret_cast<py::detail::instance*>(Self);
-    if (const auto* store = instance->get_value_and_holder().value_ptr<TWordStore>())
-      return Contains(*store, Word) ? 1 : 0;
-    return Contains(py::handle(Self).cast<const TWordStore&>(), Word) ? 1 : 0;
+    return Contains(StoreOf(Self), Word) ? 1 : 0;
   } catch (py::error_already_set& Error) {
     Error.restore();
     return -1;
@@ -88,67 +85,111 @@ py::iterator Iterate(const Zarnel::TWordRange& Range) {
   return py::make_iterator(Range.begin(), Range.end());
 }
 
+TWordStore FromWords(py::handle Words) {
+  const auto words = WordsOf(Words);
+  const py::gil_scoped_release released;
+  return TWordStore::FromWords(words);
+}
+
+TWordStore FromBytes(py::handle Data) {
+  if (PyBytes_Check(Data.ptr())) {
+    // Bytes cannot change while the store is made without the lock.
+    const std::string_view bytes = py::reinterpret_borrow<py::bytes>(Data);
+    const py::gil_scoped_release released;
+    return TWordStore::FromText(bytes);
+  }
+  const TBytesView bytes(Data);
+  return TWordStore::FromText(std::string_view(bytes.Data(), bytes.Size()));
+}
+
+// The words of a search, found without the interpreter's lock.
+template <typename TSearch>
+py::list ListOf(TSearch Search) {
+  std::vector<std::string> found;
+  {
+    const py::gil_scoped_release released;
+    for (const std::string_view word : Search()) found.emplace_back(word);
+  }
+  py::list words(found.size());
+  for (std::size_t i = 0; i < found.size(); ++i) words[i] = py::str(found[i]);
+  return words;
+}
+
+// The methods that collections.abc.Set derives from `in`, iteration and len: comparisons with any
+// set, `&`, `|`, `-`, `^` (which make stores of their words) and isdisjoint; equal stores hash
+// alike, as frozensets do.
+void ActAsASet(py::class_<TWordStore>& Store) {
+  const py::object set = py::module_::import("collections.abc").attr("Set");
+  for (const char* name :
+       {"__le__", "__lt__", "__eq__", "__ne__", "__gt__", "__ge__", "__and__", "__rand__", "__or__",
+        "__ror__", "__sub__", "__rsub__", "__xor__", "__rxor__", "isdisjoint"})
+    Store.attr(name) = set.attr(name);
+  Store.attr("__hash__") = set.attr("_hash");
+  // Set's own classmethod, not bound to Set: it makes a store of the words.
+  Store.attr("_from_iterable") = set.attr("__dict__")["_from_iterable"];
+  set.attr("register")(Store);
+}
+
+std::string Repr(const TWordStore& Store) {
+  constexpr std::size_t Shown = 3;
+  std::string text = "<zarnel.WordStore of " + std::to_string(Store.Size()) +
+                     (Store.Size() == 1 ? " word" : " words");
+  std::size_t shown = 0;
+  for (const std::string_view word : Store) {
+    text += shown == 0 ? ": " : ", ";
+    if (shown++ == Shown) {
+      text += "...";
+      break;
+    }
+    text.append("'").append(word).append("'");
+  }
+  return text + ">";
+}
+
 }  // namespace
 
 PYBIND11_MODULE(zarnel, Module) {
   Module.doc() =
       "Word lists as immutable, thread-safe word stores: load a plain-text or encoded list, look "
       "words up, list them by prefix or by letters and lengths, save them.";
-
-  WordStoreError = PyErr_NewExceptionWithDoc(
-      "zarnel.WordStoreError", "A word store could not be made or saved; kind names why.",
-      PyExc_Exception, nullptr);
-  py::tuple fileBases = py::make_tuple(py::handle(WordStoreError), py::handle(PyExc_OSError));
-  FileError = PyErr_NewExceptionWithDoc(
-      "zarnel.WordStoreFileError",
-      "A file could not be read or written (errno, strerror and filename as in OSError).",
-      fileBases.ptr(), nullptr);
-  py::tuple badBases = py::make_tuple(py::handle(WordStoreError), py::handle(PyExc_ValueError));
-  BadEntryError = PyErr_NewExceptionWithDoc(
-      "zarnel.BadEntryError", "An encoded entry breaks the rules, or a given word is no word.",
-      badBases.ptr(), nullptr);
-  Module.add_object("WordStoreError", py::handle(WordStoreError));
-  Module.add_object("WordStoreFileError", py::handle(FileError));
-  Module.add_object("BadEntryError", py::handle(BadEntryError));
-  py::register_exception_translator([](std::exception_ptr Thrown) {
-    try {
-      if (Thrown) std::rethrow_exception(Thrown);
-    } catch (const EWordStoreError& Error) {
-      Raise(Error);
-    }
-  });
+  Module.attr("__version__") = ZARNEL_VERSION;
+  ZarnelPython::AddErrors(Module);
 
   py::class_<TWordStore> store(
       Module, "WordStore",
       "An immutable store of distinct words of the letters a to z, each with "
       "three attributes. Any number of threads may use one at once.");
   store.def(py::init<>(), "An empty store.")
-      .def_static("load", &TWordStore::Load, py::arg("path"),
-                  py::call_guard<py::gil_scoped_release>(),
-                  "Loads a word list file, plain text or encoded (told by its first byte); '-' "
-                  "is standard input. Raises WordStoreFileError or BadEntryError.")
+      .def(py::init(&FromWords), py::arg("words"), "A store of the given words, as from_words.")
       .def_static(
-          "from_bytes",
-          [](py::bytes Bytes) {
-            std::string text = Bytes;
+          "load",
+          [](py::handle Path) {
+            const std::string path = PathOf(Path);
             const py::gil_scoped_release released;
-            return TWordStore::FromText(text);
+            return TWordStore::Load(path);
           },
-          py::arg("data"), "A store of a word list file's bytes, of either form.")
+          py::arg("path"),
+          "Loads a word list file, plain text or encoded (told by its first byte); '-' "
+          "is standard input. The path is a str, bytes or os.PathLike. Raises "
+          "WordStoreFileError or BadEntryError.")
+      .def_static("from_bytes", &FromBytes, py::arg("data"),
+                  "A store of a word list file's bytes, of either form, from bytes, bytearray or "
+                  "memoryview.")
       .def_static(
-          "from_words",
-          [](py::iterable Words) {
-            std::vector<std::string> words;
-            for (py::handle word : Words) words.push_back(word.cast<std::string>());
+          "from_text",
+          [](std::string_view Text) {
             const py::gil_scoped_release released;
-            return TWordStore::FromWords(words);
+            return TWordStore::FromText(Text);
           },
-          py::arg("words"),
-          "A store of the given words, lower-cased, sorted and each kept once. Raises "
-          "BadEntryError for an empty word or one that holds a byte that is no ASCII letter.")
+          py::arg("text"), "A store of the words of a text, as a plain-text list file gives them.")
+      .def_static("from_words", &FromWords, py::arg("words"),
+                  "A store of the given words (str or bytes-like), lower-cased, sorted and each "
+                  "kept once. Raises BadEntryError for an empty word or one that holds a byte that "
+                  "is no ASCII letter, TypeError for an item that is no word.")
       .def("__contains__", &Contains, py::arg("word"),
            "Whether the store holds the word, ASCII case ignored.")
       .def("__len__", &TWordStore::Size, "How many words the store holds.")
+      .def("__repr__", &Repr)
       .def(
           "__iter__", [](const TWordStore& Store) { return Iterate(Store.All()); },
           py::keep_alive<0, 1>(), "All words, in ascending order.")
@@ -157,8 +198,8 @@ PYBIND11_MODULE(zarnel, Module) {
            "hold it; ASCII case ignored.")
       .def(
           "with_prefix",
-          [](const TWordStore& Store, std::string_view Prefix) {
-            return Iterate(Store.WithPrefix(Prefix));
+          [](const TWordStore& Store, py::handle PrefixObject) {
+            return Iterate(Store.WithPrefix(TextOf(PrefixObject)));
           },
           py::arg("prefix"), py::keep_alive<0, 1>(),
           "The words that begin with prefix (ASCII case ignored), in ascending order.")
@@ -172,21 +213,92 @@ PYBIND11_MODULE(zarnel, Module) {
           py::keep_alive<0, 1>(),
           "The words whose first letter lies from first to last and whose length from min_len "
           "to max_len, in ascending order.")
+      .def(
+          "match",
+          [](const TWordStore& Store, py::handle PatternObject) {
+            const std::string pattern = TextOf(PatternObject);
+            return ListOf([&] { return Store.Match(pattern); });
+          },
+          py::arg("pattern"),
+          "A list of the words that match pattern, in ascending order, ASCII case ignored: a "
+          "letter stands for itself, '?' for any one letter, '*' for any run of letters (none "
+          "too), '[abc]' for one of the letters listed, '[a-e]' for one from a to e, '[^abc]' "
+          "for one not listed. Raises PatternError, whose position names the fault, for a "
+          "pattern that is none.")
+      .def(
+          "anagrams",
+          [](const TWordStore& Store, py::handle LettersObject) {
+            const std::string letters = TextOf(LettersObject);
+            return ListOf([&] { return Store.Anagrams(letters); });
+          },
+          py::arg("letters"),
+          "A list of the words that use exactly these letters, each as often as given, in "
+          "ascending order; '?' is a blank for any letter. Raises PatternError for a character "
+          "that is neither a letter nor '?'.")
+      .def(
+          "from_rack",
+          [](const TWordStore& Store, py::handle LettersObject, std::size_t MinLength) {
+            const std::string letters = TextOf(LettersObject);
+            return ListOf([&] { return Store.FromRack(letters, MinLength); });
+          },
+          py::arg("letters"), py::arg("min_length") = 1,
+          "A list of the words of at least min_length letters made of some of these letters, "
+          "each used at most as often as given, in ascending order; '?' is a blank for any "
+          "letter. Raises PatternError for a character that is neither a letter nor '?'.")
+      .def(
+          "prefixes",
+          [](const TWordStore& Store, py::handle Word) { return Store.Prefixes(TextOf(Word)); },
+          py::arg("word"),
+          "A list of the stored words that begin word, shortest first, ASCII case ignored.")
+      .def(
+          "count_with_prefix",
+          [](const TWordStore& Store, py::handle Prefix) {
+            return Store.CountWithPrefix(TextOf(Prefix));
+          },
+          py::arg("prefix"),
+          "How many words begin with prefix, as many as with_prefix gives, counted without "
+          "making them.")
+      .def(
+          "to_bytes",
+          [](const TWordStore& Store, bool PlainText) {
+            std::string text;
+            {
+              const py::gil_scoped_release released;
+              text =
+                  Store.Text(PlainText ? TWordStore::TForm::PlainText : TWordStore::TForm::Encoded);
+            }
+            return py::bytes(text);
+          },
+          py::arg("plain_text") = false,
+          "The bytes of the file that save writes, encoded or as plain text; from_bytes makes "
+          "the store of them again.")
+      .def("__copy__", [](py::object Self) { return Self; })
+      .def(
+          "__deepcopy__", [](py::object Self, py::handle) { return Self; }, py::arg("memo"))
+      .def(py::pickle(
+          [](const TWordStore& Store) {
+            return py::make_tuple(py::bytes(Store.Text(TWordStore::TForm::Encoded)));
+          },
+          [](const py::tuple& State) {
+            return TWordStore::FromText(State[0].cast<std::string_view>());
+          }))
       .def_property_readonly("longest_length", &TWordStore::LongestLength,
                              "The length of the longest word; 0 for an empty store.")
       .def(
           "save",
-          [](const TWordStore& Store, const std::string& Path, std::optional<bool> PlainText) {
+          [](const TWordStore& Store, py::handle Path, std::optional<bool> PlainText) {
+            const std::string path = PathOf(Path);
             const py::gil_scoped_release released;
             if (PlainText)
-              Store.Save(Path,
+              Store.Save(path,
                          *PlainText ? TWordStore::TForm::PlainText : TWordStore::TForm::Encoded);
             else
-              Store.Save(Path);
+              Store.Save(path);
           },
           py::arg("path"), py::arg("plain_text") = py::none(),
           "Saves the store, replacing a file only once the new one is complete: as plain text "
           "when plain_text is true, or, left out, when the name ends in '.txt'; encoded "
-          "otherwise. Raises WordStoreFileError.");
+          "otherwise. The path is a str, bytes or os.PathLike. Raises WordStoreFileError.");
+  ActAsASet(store);
   reinterpret_cast<PyTypeObject*>(store.ptr())->tp_as_sequence->sq_contains = &ContainsSlot;
 }

@@ -27,7 +27,7 @@ fi
 rm -rf "$site"
 emcmake cmake -S "$root" -B "$build/wasm" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DZARNEL_WEB_SITE_DIR="$site" >/dev/null
-cmake --build "$build/wasm"
+cmake --build "$build/wasm" --target zarnel-web
 
 cp "$root"/web/site/* "$site/"
 # The desktop's icon, and drawn from it the pictures that installed pages show: at the two sizes

@@ -1,7 +1,11 @@
 """The zarnel module as a Python programmer uses it: making stores, asking them, errors, saving."""
 import errno
 import os
+import pathlib
+import subprocess
+import sys
 import tempfile
+import textwrap
 import threading
 import unittest
 
@@ -130,6 +134,73 @@ class SavingStores(unittest.TestCase):
                 zarnel.WordStore.from_words(["cat"]).save(path)
             self.assertEqual(raised.exception.errno, errno.ENOENT)
             self.assertEqual(raised.exception.kind, "not_writable")
+
+
+class ErrorsOfTheKindPythonGives(unittest.TestCase):
+    """Each failure raises the exception a Python programmer catches for it elsewhere."""
+
+    def test_a_nul_in_a_path_is_refused_as_open_refuses_it(self):
+        store = zarnel.WordStore.from_words(["cat"])
+        with tempfile.TemporaryDirectory() as folder:
+            victim = os.path.join(folder, "victim")
+            with open(victim, "w") as file:
+                file.write("dog\n")
+            calls = {
+                "load str": lambda: zarnel.WordStore.load(victim + "\x00.dic"),
+                "load bytes": lambda: zarnel.WordStore.load(os.fsencode(victim) + b"\x00.dic"),
+                "save": lambda: store.save(victim + "\x00.txt"),
+                "save plain": lambda: store.save(victim + "\x00", True),
+            }
+            for name, call in calls.items():
+                with self.subTest(name):
+                    with self.assertRaisesRegex(ValueError, "^embedded null byte$"):
+                        call()
+            with open(victim) as file:
+                self.assertEqual(file.read(), "dog\n")
+
+    def test_saving_onto_a_folder_is_an_is_a_directory_error(self):
+        store = zarnel.WordStore.from_words(["cat"])
+        with tempfile.TemporaryDirectory() as folder:
+            for path in [".", folder, folder + "/", pathlib.Path(folder)]:
+                with self.subTest(path=path):
+                    with self.assertRaises(IsADirectoryError) as raised:
+                        store.save(path)
+                    self.assertIsInstance(raised.exception, zarnel.WordStoreFileError)
+                    self.assertEqual(raised.exception.errno, errno.EISDIR)
+                    self.assertEqual(raised.exception.kind, "not_writable")
+
+    def test_file_errors_are_the_os_error_subclass_of_their_errno(self):
+        with tempfile.TemporaryDirectory() as folder:
+            with self.assertRaises(FileNotFoundError):
+                zarnel.WordStore.load(os.path.join(folder, "none"))
+            with self.assertRaises(IsADirectoryError):
+                zarnel.WordStore.load(folder)
+
+    def test_an_item_that_is_no_word_is_a_type_error_naming_it(self):
+        for words, named in [([1], r"word 0 is int, not str: 1"),
+                             (["cat", None], r"word 1 is NoneType, not str: None"),
+                             (("dog", "cat", 2.5), r"word 2 is float, not str: 2\.5")]:
+            with self.subTest(words=words):
+                with self.assertRaisesRegex(TypeError, named):
+                    zarnel.WordStore.from_words(words)
+
+    def test_running_out_of_memory_is_a_memory_error(self):
+        # In a child, whose address space is capped just above what it holds before the store.
+        script = textwrap.dedent("""
+            import resource, zarnel
+            data = b"".join(bytes(chr(97 + i % 26) + chr(97 + i // 26 % 26) + chr(97 + i // 676 % 26)
+                                  + chr(97 + i // 17576), "ascii") + b"\\n" for i in range(400000))
+            with open("/proc/self/statm") as statm:
+                held = int(statm.read().split()[0]) * resource.getpagesize()
+            resource.setrlimit(resource.RLIMIT_AS, (held + (4 << 20), resource.RLIM_INFINITY))
+            try:
+                zarnel.WordStore.from_bytes(data)
+            except MemoryError as error:
+                print(type(error).__name__, isinstance(error, zarnel.WordStoreError), error.kind)
+        """)
+        run = subprocess.run([sys.executable, "-c", script], capture_output=True, text=True,
+                             env=dict(os.environ, PYTHONPATH=os.pathsep.join(sys.path)))
+        self.assertEqual(run.stdout.strip(), "WordStoreMemoryError True out_of_memory", run.stderr)
 
 
 if __name__ == "__main__":

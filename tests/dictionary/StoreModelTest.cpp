@@ -11,6 +11,7 @@
 #include "DicBuilder.h"
 #include "LiteralStoreModel.h"
 #include "StoreModelState.h"
+#include "zarnel/WordStore.h"
 #include "zarnel/dictionary/UDict.h"
 
 namespace {
@@ -520,6 +521,48 @@ TEST(StoreModelTest, BrokenListsBehaveAsTheLiteralModel) {
     for (const std::string& entry : entries)
       if (entry.size() > 1) words.push_back(entry.substr(1));
     RunAgainstModel(r, entries, words, list);
+  }
+}
+
+// A word store of a list read as the game reads it answers each word as the game's lookup does,
+// with the same attributes, for lists that break the rules anywhere or in one place.
+TEST(StoreModelTest, AStoreReadAsTheGameReadsAListFindsWhatTheGameFinds) {
+  Random r(Seed + 9);
+  for (int list = 0; list < BrokenListCount + NearlySortedListCount && !HasFailure(); ++list) {
+    std::vector<std::string> entries;
+    std::vector<std::string> candidates;
+    if (list < BrokenListCount) {
+      entries = RandomBrokenEntries(r);
+      for (const std::string& entry : entries)
+        if (entry.size() > 1) candidates.push_back(entry.substr(1));
+    } else {
+      const std::vector<TestWord> words = RandomLargeSortedWords(r);
+      entries = WithOneFault(r, DictionaryTests::EncodeInOrder(words));
+      candidates = BoundaryWords(PlainWordsOf(words));
+    }
+    UDict::TDic dic(false);
+    DictionaryTests::LoadEntries(dic, entries);
+    // Every word the game's enumeration gives, of any letter and length, is asked too.
+    dic.SetRange('a', 1, 'z', 255);
+    std::string word;
+    bool a = false, b = false, c = false;
+    while (dic.GetNextWord(word, a, b, c)) candidates.push_back(word);
+    std::string text;
+    for (const std::string& entry : entries) text += entry + "\n";
+    if (text.empty() || (static_cast<unsigned char>(text.front()) & 0x80) == 0) continue;
+    const Zarnel::TWordStore store =
+        Zarnel::TWordStore::FromBytes(std::as_bytes(std::span(text.data(), text.size())),
+                                      Zarnel::TWordStore::TLoadMode::AsTheGame);
+    for (int extra = 0; extra < StepsPerList; ++extra)
+      candidates.push_back(RandomLookupWord(r, candidates));
+    for (const std::string& sought : candidates) {
+      const bool found = dic.LookupWord(sought, a, b, c);
+      const std::optional<Zarnel::TWordAttributes> attributes = store.Find(sought);
+      ASSERT_EQ(attributes.has_value(), found) << "list " << list << ": " << sought;
+      if (found) {
+        EXPECT_EQ(*attributes, (Zarnel::TWordAttributes{a, b, c})) << sought;
+      }
+    }
   }
 }
 

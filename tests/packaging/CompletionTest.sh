@@ -32,7 +32,7 @@ while IFS='|' read -r line expected; do
     failures=$((failures + 1))
   fi
 done <<'CASES'
-zarnel-dic |check convert generate info list lookup puzzle
+zarnel-dic |anagram check convert generate info list lookup match puzzle rack
 zarnel-dic l|list lookup
 zarnel-dic -|--help --version -V -h
 zarnel-dic convert -|--force --help -f -h
@@ -45,12 +45,18 @@ zarnel-dic lookup |notes.txt words.dic
 zarnel-dic lookup words.dic z|
 zarnel-dic check -- -|
 zarnel-dic -h l|list lookup
-zarnel-dic generate --|--common --date --help --level --output --seed
+zarnel-dic generate --|--common --date --force --help --level --output --seed
 zarnel-dic generate --level |easy hard medium
 zarnel-dic generate --level m|medium
 zarnel-dic generate --seed |
 zarnel-dic generate --common |notes.txt words.dic
 zarnel-dic generate -o n|notes.txt
+zarnel-dic match |
+zarnel-dic match cat |notes.txt words.dic
+zarnel-dic match cat words.dic |
+zarnel-dic rack -|--help --min -h
+zarnel-dic rack --min 2 |
+zarnel-dic rack --min 2 tac |notes.txt words.dic
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

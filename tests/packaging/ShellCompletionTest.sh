@@ -59,10 +59,14 @@ all|zarnel |sub today.puzzle
 all|zarnel t|today.puzzle
 all|zarnel -|--help --level --today --version -V -h
 all|zarnel --l|--level
+all|zarnel --today --l|--level
+all|zarnel --today -|--help --level --version -V -h
+all|zarnel --today --level |easy hard medium
+bash fish|zarnel --today |
 all|zarnel --level |easy hard medium
 all|zarnel --today t|
 all|zarnel -- t|today.puzzle
-all|zarnel-dic |check convert generate info list lookup puzzle
+all|zarnel-dic |anagram check convert generate info list lookup match puzzle rack
 all|zarnel-dic l|list lookup
 all|zarnel-dic -|--help --version -V -h
 all|zarnel-dic convert -|--force --help -f -h
@@ -75,8 +79,15 @@ all|zarnel-dic puzzle t|today.puzzle
 all|zarnel-dic puzzle words.dic t|today.puzzle
 all|zarnel-dic generate --common n|notes.txt
 all|zarnel-dic generate -o t|today.puzzle
-zsh fish|zarnel-dic generate --|--common --date --help --level --output --seed
-zsh fish|zarnel-dic generate --level |easy hard medium
+all|zarnel-dic generate --|--common --date --force --help --level --output --seed
+all|zarnel-dic generate --level |easy hard medium
+all|zarnel-dic m|match
+all|zarnel-dic match |
+all|zarnel-dic match cat w|words.dic
+all|zarnel-dic anagram tac n|notes.txt
+all|zarnel-dic rack --m|--min
+all|zarnel-dic rack tac --min |
+all|zarnel-dic rack tac --min 2 w|words.dic
 CASES
 
 [ "$failures" -eq 0 ] || exit 1

@@ -20,7 +20,7 @@ namespace {
 // window holds them.
 class GameTest : public testing::Test {
  protected:
-  void Click(int32_t Line) { SelectWordLine(Board, SelectedLine, Line, Feedback); }
+  void Click(int32_t Line) { SelectWordLine(Board, SelectedLine, Line, Feedback, Letters); }
 
   void Choose(char Letter) {
     const auto Row = static_cast<int32_t>(Letters.find(Letter));

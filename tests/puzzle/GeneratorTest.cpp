@@ -263,6 +263,8 @@ class GeneratedPuzzleTest : public testing::Test {
     Dic = new UDict::TDic(false);
     Dic->LoadDic(ZARNEL_FULL_DIC);
     for (const TCommonWord& Word : BuiltInCommonWords()) SizeOf[Word.Word] = Word.Size;
+    for (const TCommonWord& Word : BuiltInKnownWords()) KnownSizeOf[Word.Word] = Word.Size;
+    for (const auto& [Word, Size] : SizeOf) KnownSizeOf.try_emplace(Word, Size);
   }
 
   void SetUp() override {
@@ -285,37 +287,54 @@ class GeneratedPuzzleTest : public testing::Test {
     EXPECT_EQ(Solutions.front(), Made.Solution);
     ASSERT_TRUE(Puzzle.Level);
     const TLevelBand Band = LevelBand(*Puzzle.Level);
+    int MostCommon = 0;
     for (const std::string& Word : Made.Solution) {
       ASSERT_TRUE(SizeOf.contains(Word)) << Word << " is not a common word";
-      EXPECT_LE(SizeOf[Word], Band.MaxWordSize) << Word;
+      MostCommon += SizeOf[Word] <= MostCommonSize;
     }
+    EXPECT_GE(MostCommon, MinMostCommonAnswers);
+    EXPECT_EQ(Made.MostCommonAnswers, MostCommon);
     EXPECT_TRUE(std::is_sorted(Puzzle.Letters.begin(), Puzzle.Letters.end()));
     EXPECT_EQ(std::set<char>(Puzzle.Letters.begin(), Puzzle.Letters.end()).size(), 10u);
     EXPECT_TRUE(std::is_sorted(Puzzle.Beginnings.begin(), Puzzle.Beginnings.end()));
     EXPECT_EQ(std::set<std::string>(Puzzle.Beginnings.begin(), Puzzle.Beginnings.end()).size(),
               10u);
-    int Ambiguous = 0, Accepted = 0;
+    int Ambiguous = 0, Accepted = 0, CommonDeadEnds = 0;
+    const std::set<std::string> Answers(Made.Solution.begin(), Made.Solution.end());
     for (const std::string& Beginning : Puzzle.Beginnings) {
       int Taken = 0;
       for (const char Letter : Puzzle.Letters) {
         const std::string Word = Beginning + Letter;
         EXPECT_FALSE(IsBlockedWord(Word)) << Word;
-        Taken += Dic->IsValidWord(Word) || Word == "DORK";
+        const bool Fits = Dic->IsValidWord(Word) || Word == "DORK";
+        Taken += Fits;
+        CommonDeadEnds += Fits && !Answers.contains(Word) && KnownSizeOf.contains(Word) &&
+                          KnownSizeOf[Word] <= CommonDeadEndSize;
       }
       Ambiguous += Taken >= 2;
       Accepted += Taken;
     }
-    EXPECT_GE(Ambiguous, Band.MinAmbiguous) << Puzzle.Letters;
+    EXPECT_GE(Ambiguous, MinAmbiguous) << Puzzle.Letters;
     EXPECT_EQ(Made.DeadEnds, Accepted - 10);
-    EXPECT_GE(Made.DeadEnds, Band.MinDeadEnds);
-    EXPECT_LE(Made.DeadEnds, Band.MaxDeadEnds);
-    EXPECT_EQ(ReasoningRounds(FitsOf(Puzzle, WordCheckOf(*Dic))), Made.Rounds);
+    EXPECT_EQ(Made.CommonDeadEnds, CommonDeadEnds);
+    EXPECT_GE(CommonDeadEnds, Band.MinCommonDeadEnds);
+    // The model player's rounds, on the fits it knows.
+    const auto Steps = ReasoningSteps(FitsOf(Puzzle, [](const std::string& Word) {
+      return Dic->IsValidWord(Word) && KnownSizeOf.contains(Word);
+    }));
+    ASSERT_TRUE(Steps);
+    EXPECT_EQ(*Steps, Made.Placed);
+    EXPECT_EQ(static_cast<int>(Steps->size()), Made.Rounds);
     EXPECT_GE(Made.Rounds, Band.MinRounds);
     EXPECT_LE(Made.Rounds, Band.MaxRounds);
+    if (Band.NeedsSingleRound) {
+      EXPECT_NE(std::find(Steps->begin() + 1, Steps->end(), 1), Steps->end());
+    }
   }
 
   static inline UDict::TDic* Dic = nullptr;
   static inline std::map<std::string, int> SizeOf;
+  static inline std::map<std::string, int> KnownSizeOf;
 };
 
 int SeedCount() {
@@ -332,7 +351,7 @@ TEST_F(GeneratedPuzzleTest, ConsecutiveSeedsGiveSoundPuzzlesOfEveryLevel) {
   }
 }
 
-// Easy has fewer dead ends and no more rounds than medium, hard more of both.
+// Easy has no more dead ends and fewer rounds than medium, hard more of both.
 TEST_F(GeneratedPuzzleTest, LevelsDifferInDeadEndsAndRounds) {
   std::map<TLevel, std::vector<int>> DeadEnds, Rounds;
   for (const TLevel Level : AllLevels) {
@@ -346,7 +365,7 @@ TEST_F(GeneratedPuzzleTest, LevelsDifferInDeadEndsAndRounds) {
     std::sort(Values.begin(), Values.end());
     return Values[Values.size() / 2];
   };
-  EXPECT_LT(Median(DeadEnds[TLevel::Easy]), Median(DeadEnds[TLevel::Medium]));
+  EXPECT_LE(Median(DeadEnds[TLevel::Easy]), Median(DeadEnds[TLevel::Medium]));
   EXPECT_LT(Median(DeadEnds[TLevel::Medium]), Median(DeadEnds[TLevel::Hard]));
   EXPECT_LE(Median(Rounds[TLevel::Easy]), Median(Rounds[TLevel::Medium]));
   EXPECT_LT(Median(Rounds[TLevel::Medium]), Median(Rounds[TLevel::Hard]));
@@ -366,12 +385,13 @@ TEST_F(GeneratedPuzzleTest, DatesGiveSoundPuzzlesAtTheirWeekdaysLevels) {
   }
 }
 
-// A year of dates and the days into the next: no answer within six days of itself, across New
-// Year too, none on more than three days of a year, and no letter's words favoured.
+// A year of dates and the days into the next, each made alone as the game makes it: no answer
+// within six days of itself, across New Year too, none on more than three days of a year, and no
+// letter's words favoured.
 TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
-  const std::vector<TGeneratedPuzzle> Days =
-      GenerateDatePuzzles(Words(), {2027, 1, 1}, {2028, 1, 10});
-  ASSERT_EQ(Days.size(), 365u + 10u);
+  std::vector<TGeneratedPuzzle> Days;
+  for (std::int64_t Day = 0; Day < 365 + 10; ++Day)
+    Days.push_back(GenerateDatePuzzle(Words(), DateOfDay(DayNumber({2027, 1, 1}) + Day)));
   std::map<std::string, int> Uses;
   for (std::size_t Day = 0; Day < Days.size(); ++Day) {
     const TSolution& Answers = Days[Day].Solution;
@@ -386,11 +406,6 @@ TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
     }
   }
   for (const auto& [Word, Count] : Uses) EXPECT_LE(Count, 3) << Word;
-  // Each date's puzzle alone is the run's.
-  for (const std::size_t Day : {0u, 40u, 364u, 370u}) {
-    const TDate Date = DateOfDay(DayNumber({2027, 1, 1}) + static_cast<std::int64_t>(Day));
-    EXPECT_EQ(GenerateDatePuzzle(Words(), Date).Puzzle, Days[Day].Puzzle) << DateName(Date);
-  }
   // Answers per candidate word, by last letter, for the letters of at least twenty words that
   // do not stand in nearly every puzzle.
   std::map<char, int> Candidates, Answers;

@@ -109,7 +109,6 @@ const std::string L = "DEFGHKLMNX";
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenPuzzleFileTest,
     testing::Values(
-        TBrokenFile{"EmptyFile", "", "Title: missing from section [Puzzle]"},
         TBrokenFile{"KeysOutsideTheSection",
                     "Title=A\r\nWords=" + GoodWords + "\r\nLetters=" + L + "\r\n[Puzzle]\r\n",
                     "Title: missing from section [Puzzle]"},
@@ -180,6 +179,37 @@ INSTANTIATE_TEST_SUITE_P(
                     "Level: \"Hard\" is not easy, medium or hard"},
         TBrokenFile{"EmptyLevel", FileText("A", GoodWords, L) + "Level=\r\n",
                     "Level: \"\" is not easy, medium or hard"}),
+    TCaseName());
+
+// A file opened as a puzzle by mistake is said to be none, not a puzzle with a key missing.
+struct TNoPuzzleFile {
+  const char* Name;
+  std::string Text;
+  std::string Reason;  // after FileName + " is not a puzzle file: "
+};
+
+class NoPuzzleFileTest : public testing::TestWithParam<TNoPuzzleFile> {};
+
+TEST_P(NoPuzzleFileTest, IsSaidToBeNone) {
+  try {
+    ParsePuzzleText(GetParam().Text, FileName);
+    ADD_FAILURE() << "accepted";
+  } catch (const EPuzzleFileError& Error) {
+    EXPECT_EQ(Error.what(), FileName + " is not a puzzle file: " + GetParam().Reason);
+  }
+}
+
+const std::string NoSection = "it has no section [Puzzle]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NoPuzzleFileTest,
+    testing::Values(TNoPuzzleFile{"Empty", "", "it is empty"},
+                    TNoPuzzleFile{"Binary", std::string("\x00\x01\xFE\xFF\x00\x9C", 6), NoSection},
+                    TNoPuzzleFile{"PngImage",
+                                  std::string("\x89PNG\r\n\x1A\n\x00\x00\x00\rIHDR", 16),
+                                  NoSection},
+                    TNoPuzzleFile{"WordList", "cat\ndog\n", NoSection},
+                    TNoPuzzleFile{"AnotherSettingsFile", "[Files]\r\nTitle=A\r\n", NoSection}),
     TCaseName());
 
 TEST(PuzzleFileTest, WrittenLinesReadBackTheSamePuzzle) {

@@ -7,6 +7,7 @@
 #include "BoardSetup.h"
 #include "CaseTable.h"
 #include "RecordingFeedback.h"
+#include "zarnel/puzzle/InitialBoard.h"
 #include "zarnel/puzzle/Rules.h"
 
 namespace U_Zarnel::Testing {
@@ -29,7 +30,7 @@ TEST_P(SelectWordLineTest, ChangesBoardAndSelection) {
   int32_t SelectedLine = Case.Previous;
   TRecordingFeedback Feedback;
 
-  SelectWordLine(Board, SelectedLine, Case.Line, Feedback);
+  SelectWordLine(Board, SelectedLine, Case.Line, Feedback, Letters);
 
   ExpectBoardChanged(Board, Case.Start, Case.Changes);
   EXPECT_EQ(SelectedLine, Case.Line);

@@ -18,16 +18,16 @@ TEST_F(GenerateTest, WritesAPuzzleFileWithOneSolution) {
   // Debian 12's lists give this puzzle on every machine.
   EXPECT_EQ(Made.Out,
             "[Puzzle]\r\n"
-            "; 14 dead ends (words that fit but are not in the solution), 3 rounds of "
-            "reasoning\r\n"
+            "; 3 rounds (placing 7, 2, 1 beginnings), 12 dead ends (words that fit but are "
+            "not in the solution), 6 of them of size 35 or less, 8 answers of size 20 or less\r\n"
             "Title=Puzzle 1, medium\r\n"
-            "Words=AWA GAL GIR MUG NOO POM RAF SUE TAL WAL\r\n"
-            "Letters=CDEKLNPSTY\r\n"
+            "Words=CAT DAS GOA HUE MOA NEC NOT ROA SOL STE\r\n"
+            "Letters=DEHKNOPRST\r\n"
             "Level=medium\r\n");
   const TToolRun Solved =
       RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, WriteFile("seed-1.puzzle", Made.Out)});
   EXPECT_EQ(Solved.Status, 0) << Solved.Err;
-  EXPECT_EQ(Solved.Out, "AWAY GALE GIRL MUGS NOON POMP RAFT SUED TALC WALK\n1 solution\n");
+  EXPECT_EQ(Solved.Out, "CATS DASH GOAT HUED MOAN NECK NOTE ROAR SOLO STEP\n1 solution\n");
 }
 
 TEST_F(GenerateTest, OutputFileHoldsTheSameBytesAsStandardOutput) {
@@ -78,6 +78,37 @@ INSTANTIATE_TEST_SUITE_P(
                    "medium"}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// An existing file is replaced as convert replaces one: when "Overwrite FILE?" is answered yes,
+// here by -f, since without a terminal the answer is no.
+struct TExistingOutputCase {
+  const char* Name;
+  std::vector<std::string> Options;
+  int Status;
+  bool Replaced;
+};
+
+class GenerateOverExistingTest : public GenerateTest,
+                                 public testing::WithParamInterface<TExistingOutputCase> {};
+
+TEST_P(GenerateOverExistingTest, IsReplacedOnlyWhenTheOverwriteIsAnsweredYes) {
+  const TExistingOutputCase& Case = GetParam();
+  const std::string Output = WriteFile("day.puzzle", "my own notes\n");
+  std::vector<std::string> Args = {"generate", ZARNEL_FULL_DIC, "--seed", "1", "-o", Output};
+  Args.insert(Args.end(), Case.Options.begin(), Case.Options.end());
+  const TToolRun Run = RunZarnelDic(Args);
+  EXPECT_EQ(Run.Status, Case.Status);
+  EXPECT_EQ(Run.Err, Case.Replaced ? "" : "zarnel-dic: Overwrite " + Output + "? no\n");
+  const std::string Expected = RunZarnelDic({"generate", ZARNEL_FULL_DIC, "--seed", "1"}).Out;
+  EXPECT_EQ(ReadBytes(Output), Case.Replaced ? Expected : "my own notes\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GenerateOverExistingTest,
+    testing::Values(TExistingOutputCase{"NoTerminalAsksAndKeepsIt", {}, 1, false},
+                    TExistingOutputCase{"ForceShort", {"-f"}, 0, true},
+                    TExistingOutputCase{"ForceLong", {"--force"}, 0, true}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST_F(GenerateTest, TodayIsTheDefault) {
   const TToolRun Made = RunZarnelDic({"generate", ZARNEL_FULL_DIC});
   ASSERT_EQ(Made.Status, 0) << Made.Err;
@@ -125,6 +156,50 @@ TEST_F(ToolTest, GenerateSaysWhichListGivesNoPuzzle) {
       std::string::npos)
       << Few.Err;
 }
+
+// A common list that begins with a byte-order mark is told about, as a word list taken for the
+// encoded form is: the mark keeps its first word out, or, in UTF-16, every word.
+struct TMarkedListCase {
+  const char* Name;
+  std::string Mark;
+  std::string Warning;  // after "zarnel-dic: the common list LIST "; empty for none
+};
+
+void PrintTo(const TMarkedListCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class MarkedCommonListTest : public ToolTest,
+                             public testing::WithParamInterface<TMarkedListCase> {};
+
+TEST_P(MarkedCommonListTest, IsToldAbout) {
+  const TMarkedListCase& Case = GetParam();
+  const std::string Common = WriteFile("common.txt", Case.Mark + "ahem\nbeef\nchug\n");
+  const std::string Words = WriteFile("words.txt", "ahem beef chug");
+  const TToolRun Run = RunZarnelDic({"generate", Words, "--seed", "1", "--common", Common});
+  EXPECT_EQ(Run.Status, 2);
+  const std::string Told =
+      Case.Warning.empty() ? ""
+                           : "zarnel-dic: the common list " + Common + " " + Case.Warning + "\n";
+  // Then why no puzzle can be made: the first line of the error that follows.
+  EXPECT_EQ(Run.Err.substr(0, Run.Err.find("zarnel-dic: the common list " + Common + " has")),
+            Told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkedCommonListTest,
+    testing::Values(
+        TMarkedListCase{"Utf8", "\xEF\xBB\xBF",
+                        "begins with a byte-order mark, which keeps the word of its first line "
+                        "out: remove the mark"},
+        TMarkedListCase{"Utf16LittleEndian", "\xFF\xFE",
+                        "looks like UTF-16 text, of which no line is read as a word: save it as "
+                        "UTF-8 without a byte-order mark"},
+        TMarkedListCase{"Utf16BigEndian", "\xFE\xFF",
+                        "looks like UTF-16 text, of which no line is read as a word: save it as "
+                        "UTF-8 without a byte-order mark"},
+        TMarkedListCase{"None", "", ""}),
+    [](const testing::TestParamInfo<TMarkedListCase>& Case) { return Case.param.Name; });
 
 TEST_F(ToolTest, PuzzleSolvesAPuzzleFile) {
   const std::string Puzzle =

@@ -32,6 +32,16 @@ TEST_F(ZarnelDicInstalledList, InfoListAndCheckWithoutDicReadIt) {
   EXPECT_TRUE(Check.Out.ends_with(" lines are sound entries\n")) << Check.Out;
 }
 
+TEST_F(ZarnelDicInstalledList, SearchesWithoutDicReadIt) {
+  for (const std::vector<std::string>& Args : {std::vector<std::string>{"match", "qu?z"},
+                                               {"anagram", "ziqu"},
+                                               {"rack", "zquix", "--min=4"}}) {
+    const TToolRun Run = RunZarnelDic(Args);
+    EXPECT_EQ(Run.Status, 0) << Args.front() << ": " << Run.Err;
+    EXPECT_NE(("\n" + Run.Out).find("\nquiz\n"), std::string::npos) << Run.Out;
+  }
+}
+
 TEST_F(ZarnelDicInstalledList, GenerateWithoutDicMakesThePuzzleOfIt) {
   const TToolRun Installed = RunZarnelDic({"generate", "--seed", "3"});
   EXPECT_EQ(Installed.Status, 0) << Installed.Err;

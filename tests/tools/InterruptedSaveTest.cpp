@@ -259,7 +259,7 @@ TEST_F(InterruptedSaveTest, AUsersFileThatLooksLikeATemporaryOutlivesEverySave) 
   const std::string Thesis = WriteFile("thesis", "old");
   ASSERT_EQ(RunTool({"convert", Source, Thesis, "-f"}, {}), 0);
   if (GenerateHasItsLists()) {
-    ASSERT_EQ(RunTool({"generate", ZARNEL_FULL_DIC, "--seed", "1", "-o", Thesis}, {}), 0);
+    ASSERT_EQ(RunTool({"generate", ZARNEL_FULL_DIC, "--seed", "1", "-f", "-o", Thesis}, {}), 0);
   }
   for (const std::string& name : users) EXPECT_EQ(ReadBytes(Folder / name), "my notes") << name;
 }

@@ -80,5 +80,53 @@ TEST_F(ToolTest, ALonePuzzleFileThatBreaksTheRulesIsReportedAsOne) {
   EXPECT_NE(Run.Err.find("Puzzle file " + Broken + ", key Words"), std::string::npos) << Run.Err;
 }
 
+// A lone operand too large for a puzzle file that begins as one is the puzzle, refused for its
+// size as it is when the word list is given first; a word list of that size is still a list.
+struct TLargeOperandCase {
+  const char* Name;
+  std::string Head;  // what stands before the long comment
+  std::string Tail;  // and after it
+  bool Puzzle;
+};
+
+void PrintTo(const TLargeOperandCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class LargeLoneOperandTest : public ToolTest,
+                             public testing::WithParamInterface<TLargeOperandCase> {};
+
+TEST_P(LargeLoneOperandTest, IsThePuzzleOnlyWhenItBeginsAsOne) {
+  const TLargeOperandCase& Case = GetParam();
+  const std::string Keys =
+      "Title=Long\r\nWords=AHE BEE CHU DOR GAV KIT MIN REA SIG TEA\r\nLetters=ADEFGHLMNX\r\n";
+  const std::string Comment = "; " + std::string(2 << 20, 'x') + "\r\n";
+  const std::string Operand = WriteFile("long.puzzle", Case.Head + Comment + Case.Tail + Keys);
+  const std::string Words = WriteFile("words.txt", SolutionWords);
+  const TToolRun Alone = RunZarnelDic({"puzzle", Operand});
+  if (Case.Puzzle) {
+    const TToolRun Second = RunZarnelDic({"puzzle", Words, Operand});
+    EXPECT_EQ(Alone.Status, 2);
+    EXPECT_EQ(Alone.Out, "");
+    EXPECT_EQ(Alone.Err, "zarnel-dic: Cannot read file " + Operand +
+                             ": larger than 1 MiB, the most read from it\n");
+    EXPECT_EQ(Second.Err, Alone.Err);
+  } else {
+    // Read as the word list, whose words solve none of the printed puzzle's lines.
+    EXPECT_EQ(Alone.Err, "");
+    EXPECT_EQ(Alone.Out, "0 solutions\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operands, LargeLoneOperandTest,
+    testing::Values(TLargeOperandCase{"CommentAfterTheHeader", "[Puzzle]\r\n", "", true},
+                    TLargeOperandCase{"CommentBeforeTheHeader", "", "[Puzzle]\r\n", true},
+                    TLargeOperandCase{"ByteOrderMarkAndBlankLines",
+                                      "\xEF\xBB\xBF\r\n  [ puzzle ]\r\n", "", true},
+                    TLargeOperandCase{"AWordListWithTheSectionFurtherOn", "some words\r\n",
+                                      "[Puzzle]\r\n", false}),
+    [](const testing::TestParamInfo<TLargeOperandCase>& Case) { return Case.param.Name; });
+
 }  // namespace
 }  // namespace ToolTests

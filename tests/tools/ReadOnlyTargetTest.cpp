@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReadOnlyCase{"ConvertAsked", {"convert", "IN", "OUT"}, 0444, 2, Refused},
         TReadOnlyCase{
             "ConvertForcedOwnerReadOnly", {"convert", "-f", "IN", "OUT"}, 0466, 2, Refused},
+        // Refused before the question, as convert refuses it.
         TReadOnlyCase{"Generate",
                       {"generate", ZARNEL_FULL_DIC, "--seed", "1", "-o", "OUT"},
                       0444,
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused},
         TReadOnlyCase{"ConvertForcedWritable", {"convert", "-f", "IN", "OUT"}, 0644, 0, ""},
         TReadOnlyCase{"GenerateWritable",
-                      {"generate", ZARNEL_FULL_DIC, "--seed", "1", "-o", "OUT"},
+                      {"generate", ZARNEL_FULL_DIC, "--seed", "1", "-f", "-o", "OUT"},
                       0600,
                       0,
                       ""}),

@@ -1,6 +1,8 @@
 // Word lists that are no regular files, read once: standard input as "-" or /dev/stdin, a pipe,
 // a FIFO, and a device that never ends.
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FifoWriter.h"
 #include "ToolFixture.h"
@@ -75,6 +77,40 @@ TEST_F(StreamInputTest, ADeviceThatNeverEndsIsReadToTheStreamLimit) {
             "zarnel-dic: Cannot read file /dev/zero: more than 512 MiB, the most read from a file "
             "that is not regular\n");
 }
+
+// Started with standard input closed, as "<&-" starts it, a command that reads it says so, and
+// writes nothing.
+struct TClosedInputCase {
+  const char* Name;
+  std::vector<std::string> Args;  // OUT and DIC stand for an output file and a word list
+};
+
+void PrintTo(const TClosedInputCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class ClosedInputTest : public ToolTest, public testing::WithParamInterface<TClosedInputCase> {};
+
+TEST_P(ClosedInputTest, IsSaidToBeClosed) {
+  const std::string Out = Folder / "out.dic";
+  const std::string Dic = WriteFile("words.txt", "cat dog\n");
+  const TToolRun Run = RunZarnelDicWith(Substituted(GetParam().Args, {{"OUT", Out}, {"DIC", Dic}}),
+                                        {.OutputFile = {}, .InputClosed = true});
+  EXPECT_EQ(Run.Status, 2);
+  EXPECT_EQ(Run.Out, "");
+  EXPECT_EQ(Run.Err, "zarnel-dic: standard input is closed\n");
+  EXPECT_FALSE(std::filesystem::exists(Out));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ClosedInputTest,
+    testing::Values(TClosedInputCase{"ConvertFromDash", {"convert", "-", "OUT"}},
+                    TClosedInputCase{"ConvertFromDevStdin", {"convert", "/dev/stdin", "OUT"}},
+                    TClosedInputCase{"InfoOfDevFd0", {"info", "/dev/fd/0"}},
+                    TClosedInputCase{"GenerateWithCommonDash",
+                                     {"generate", "--common", "-", "-o", "OUT", "DIC"}},
+                    TClosedInputCase{"PuzzleFromDash", {"puzzle", "DIC", "-"}}),
+    [](const testing::TestParamInfo<TClosedInputCase>& Case) { return Case.param.Name; });
 
 }  // namespace
 }  // namespace ToolTests

@@ -57,7 +57,9 @@ TToolRun Run(const std::vector<std::string>& Args, const TRunSetup& Setup, int I
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (Input < 0)
+  if (Setup.InputClosed)
+    posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+  else if (Input < 0)
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   else
     posix_spawn_file_actions_adddup2(&actions, Input, STDIN_FILENO);

@@ -17,6 +17,7 @@ struct TRunSetup {
   std::string OutputFile;     // the output goes there, not captured, when given
   bool AppendOutput = false;  // OutputFile opened to append, as >> opens it
   int ThirdDescriptor = -1;   // given to the tool as its descriptor 3, as 3>>FILE would
+  bool InputClosed = false;   // no standard input at all, as <&- leaves it
 };
 
 // Runs zarnel-dic with Args, its input from /dev/null, so questions are answered no. Its output

@@ -14,7 +14,8 @@ TEST(ZarnelDicHelp, HelpListsEveryCommandOnTheOutput) {
          {"zarnel-dic convert [-f|--force] IN OUT", "zarnel-dic lookup [DIC] WORD...",
           "zarnel-dic list [--first L] [--last L] [--min N] [--max N] [DIC]",
           "zarnel-dic info [DIC]", "zarnel-dic check [DIC]", "zarnel-dic puzzle [DIC] [PUZZLE]",
-          "Exit status"})
+          "zarnel-dic match PATTERN [DIC]", "zarnel-dic anagram LETTERS [DIC]",
+          "zarnel-dic rack LETTERS [--min N] [DIC]", "Exit status"})
       EXPECT_NE(Run.Out.find(Synopsis), std::string::npos) << Synopsis;
   }
 }

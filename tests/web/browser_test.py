@@ -186,6 +186,47 @@ class PlayTest(unittest.TestCase):
                 self.assertEqual(BROWSER.driver.find_element(By.ID, 'mute')
                                  .get_attribute('aria-pressed'), str(not muted).lower())
 
+    def test_each_move_is_one_call_into_the_game(self):
+        # Every method of the game's classes counted, from the module's first use on.
+        counting = BROWSER.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {
+            'source': '''
+                window.gameCalls = [];
+                let factory;
+                Object.defineProperty(window, 'ZarnelModule', {configurable: true,
+                  get: () => factory,
+                  set: (made) => { factory = (options) => made(options).then((module) => {
+                    for (const kind of [module.Session, module.Game]) {
+                      for (const name of Object.getOwnPropertyNames(kind.prototype)) {
+                        const method = kind.prototype[name];
+                        if (name === 'constructor' || typeof method !== 'function') continue;
+                        kind.prototype[name] = function (...args) {
+                          window.gameCalls.push(name);
+                          return method.apply(this, args);
+                        };
+                      }
+                    }
+                    return module;
+                  }); }});'''})
+        try:
+            BROWSER.open(SITE.url('#printed'))
+            letters = BROWSER.board()[1]
+            self.assertIn('openPrinted', BROWSER.run('return window.gameCalls'))
+            moves = [('words', 3), ('letters', letters.index('K')), ('letters', 0),
+                     ('words', 3), ('words', 10 - 1)]
+            for list_id, index in moves:
+                with self.subTest(move=(list_id, index)):
+                    BROWSER.run('window.gameCalls = []')
+                    BROWSER.option(list_id, index).click()
+                    expected = 'selectLine' if list_id == 'words' else 'placeLetter'
+                    self.assertEqual(BROWSER.run('return window.gameCalls'), [expected])
+            # Moving the keyboard's focus draws again from the state already given.
+            BROWSER.run('window.gameCalls = []')
+            BROWSER.keys(Keys.ARROW_UP, Keys.ARROW_UP)
+            self.assertEqual(BROWSER.run('return window.gameCalls'), [])
+            self.assertEqual(BROWSER.board()[0][3], 'DOR_')
+        finally:
+            BROWSER.driver.execute_cdp_cmd('Page.removeScriptToEvaluateOnNewDocument', counting)
+
     def test_share_names_the_puzzle_on_screen(self):
         for fragment in ('seed=42', 'date=2026-01-02', 'date=2026-01-02&level=easy',
                          'seed=42&level=hard', 'printed'):

@@ -44,5 +44,8 @@ extern const TCommand InfoCommand;
 extern const TCommand CheckCommand;
 extern const TCommand PuzzleCommand;
 extern const TCommand GenerateCommand;
+extern const TCommand MatchCommand;
+extern const TCommand AnagramCommand;
+extern const TCommand RackCommand;
 
 }  // namespace ZarnelDic

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace ZarnelDic {
 
@@ -108,6 +109,19 @@ std::optional<std::string> TArguments::Value(std::string_view Name) const {
   const auto found = Values.find(Name);
   if (found == Values.end()) return std::nullopt;
   return found->second;
+}
+
+std::uint8_t LengthOption(const TArguments& Arguments, std::string_view Name,
+                          std::uint8_t Default) {
+  const auto Value = Arguments.Value(Name);
+  if (!Value) return Default;
+  unsigned Length = 0;
+  const char* End = Value->data() + Value->size();
+  const auto [Stop, Error] = std::from_chars(Value->data(), End, Length);
+  if (Value->empty() || Error != std::errc() || Stop != End || Length > 255)
+    throw EUsageError("--" + std::string(Name) + " wants a length from 0 to 255, not '" + *Value +
+                      "'");
+  return static_cast<std::uint8_t>(Length);
 }
 
 TArguments ParseArguments(std::span<const std::string> Args, std::span<const TOptionRule> Options) {

@@ -3,6 +3,7 @@
 // "-xy". "-h" is "--help"; "--" ends the options, and "-" alone is an operand.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,10 @@ struct TArguments {
   bool Has(std::string_view Name) const { return Flags.contains(Name); }
   std::optional<std::string> Value(std::string_view Name) const;
 };
+
+// The value of the option Name as a length from 0 to 255, Default when it is not given. Throws
+// EUsageError for any other value.
+std::uint8_t LengthOption(const TArguments& Arguments, std::string_view Name, std::uint8_t Default);
 
 // Throws EUsageError for an option not in Options, a missing or unwanted value, or an option given
 // twice. "--help" is always known.

@@ -1,9 +1,12 @@
 // generate [DIC]: a new puzzle file, the same for everyone with the same lists and seed or date.
 #include <ostream>
 
+#include "ByteOrderMark.h"
 #include "Command.h"
 #include "LoadedDic.h"
+#include "OutputFile.h"
 #include "SameFile.h"
+#include "StandardInput.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/DicPuzzles.h"
@@ -16,8 +19,8 @@ namespace ZarnelDic {
 
 namespace {
 
-constexpr TOptionRule Options[] = {
-    {"common", true}, {"seed", true}, {"date", true}, {"level", true}, {"output", true, 'o'}};
+constexpr TOptionRule Options[] = {{"common", true}, {"seed", true},        {"date", true},
+                                   {"level", true},  {"output", true, 'o'}, {"force", false, 'f'}};
 
 // The request of the options, a fault in it named by its option.
 U_Zarnel::TPuzzleRequest RequestOption(const TArguments& Arguments) {
@@ -50,6 +53,8 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   RefuseOutputOverInput(Output.value_or(std::string(StandardStream)),
                         {DicName, List.value_or(DicName)});
   const U_Zarnel::TPuzzleRequest Request = RequestOption(Arguments);
+  // Asked before the puzzle is made, as convert asks before it writes: a no leaves the file.
+  if (Output && !OverwriteConfirmed(Call.Console, *Output)) return ExitNegative;
 
   UDict::TDic Dic(false);
   LoadWordList(Dic, DicName);
@@ -57,10 +62,12 @@ TExitStatus RunGenerate(const TInvocation& Call) {
                                   .IsValidWord = U_Zarnel::WordCheckOf(Dic),
                                   .WordListName = ListName("the word list", DicName)};
   if (List) {
-    Words.Common = U_Zarnel::CommonWordsOfList(
-        Platform::ReadWholeFile(*List == StandardStream ? "/dev/stdin" : *List,
-                                {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream}));
+    const std::string Text = Platform::ReadWholeFile(
+        InputFileName(*List), {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream});
     Words.CommonListName = ListName("the common list", *List);
+    if (const auto Warning = ByteOrderMarkWarning(Text, Words.CommonListName))
+      Call.Console.ShowMessage(*Warning);
+    Words.Common = U_Zarnel::CommonWordsOfList(Text);
   }
   const U_Zarnel::TGeneratedPuzzle Made = U_Zarnel::MakeRequestedPuzzle(Words, Request);
   const std::vector<std::string> Lines =
@@ -73,38 +80,74 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   return ExitSuccess;
 }
 
+// A band's line, indented under the help and folded before the 80th column.
+std::string BandText(const std::string& Band) {
+  constexpr std::size_t Width = 78;
+  const std::string Indent(8, ' ');
+  const std::string Hanging(16, ' ');
+  std::string Text;
+  std::string Line = Indent;
+  std::size_t At = 0;
+  while (At < Band.size()) {
+    const std::size_t Space = Band.find(' ', At + 1);
+    const std::string Word =
+        Band.substr(At, Space == std::string::npos ? std::string::npos : Space - At);
+    if (Line.size() + Word.size() > Width && Line.size() > Hanging.size()) {
+      Text += Line + "\n";
+      Line = Hanging + Word.substr(Word.front() == ' ' ? 1 : 0);
+    } else {
+      Line += Word;
+    }
+    At += Word.size();
+  }
+  return Text + Line + "\n";
+}
+
+// The level bands come from the generator's own, so that the help cannot tell another story.
+std::string GenerateDescription() {
+  std::string Bands;
+  for (const std::string& Band : U_Zarnel::LevelBandLines()) Bands += BandText(Band);
+  return std::string(
+             "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
+             "      beginnings and ten letters whose only solution under the game's rule with\n"
+             "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
+             "      four-letter words, as the puzzle command proves. The common words are\n"
+             "      built in (the project's reviewed list of words of scowl's size 35 or\n"
+             "      less that a family paper prints); LIST replaces them:\n"
+             "      plain text, one word a line, optionally followed by a space and its size;\n"
+             "      only lines of four small letters count, less Roman numerals and words\n"
+             "      without a vowel, so that names, possessives and abbreviations stay out.\n"
+             "      No answer is on the project's block list, and no beginning would make a\n"
+             "      word of it with one of the letters.\n"
+             "      The puzzle of DATE, YYYY-MM-DD (default today), is titled \"Puzzle of 26\n"
+             "      December 2026, hard\"; it shares no answer with the six days before it,\n"
+             "      and no word is an answer on more than three days of a year. That of --seed\n"
+             "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
+             "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
+             "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
+             "      be written by its mode, is refused before anything is written; an\n"
+             "      existing FILE is replaced only when \"Overwrite FILE?\" is answered yes\n"
+             "      (or -f is given), exit status 1 when it is not.\n"
+             "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
+             "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
+             "      seed's is medium. A dead end is a word that fits but is not in the\n"
+             "      solution. A level counts the rounds of a player who knows the words of\n"
+             "      scowl's size 50 or less and the answers, and in each round places every\n"
+             "      beginning with one letter left and every letter with one beginning left:\n") +
+         Bands +
+         std::string(
+             "      The file's comment line gives these figures, and its Level key names the\n"
+             "      level.");
+}
+
+const std::string GenerateHelp = GenerateDescription();
+
 }  // namespace
 
 const TCommand GenerateCommand = {
     "generate",
-    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-o FILE] [DIC]",
-    "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
-    "      beginnings and ten letters whose only solution under the game's rule with\n"
-    "      DIC (a word counts when DIC holds it; DORK always counts) is ten common\n"
-    "      four-letter words, as the puzzle command proves. The common words are\n"
-    "      built in (the general and American English lists of scowl, sizes 10 to\n"
-    "      35); LIST replaces them:\n"
-    "      plain text, one word a line, optionally followed by a space and its size;\n"
-    "      only lines of four small letters count, less Roman numerals and words\n"
-    "      without a vowel, so that names, possessives and abbreviations stay out.\n"
-    "      No answer is on the project's block list, and no beginning would make a\n"
-    "      word of it with one of the letters.\n"
-    "      The puzzle of DATE, YYYY-MM-DD (default today), is titled \"Puzzle of 26\n"
-    "      December 2026, hard\"; it shares no answer with the six days before it,\n"
-    "      and no word is an answer on more than three days of a year. That of --seed\n"
-    "      is titled \"Puzzle N, medium\". The same lists and the same seed or date\n"
-    "      give the same file on every machine. A LIST or DIC of - is standard input,\n"
-    "      a FILE of - standard output. A FILE that is DIC or LIST, or that may not\n"
-    "      be written by its mode, is refused before anything is written.\n"
-    "      LEVEL is easy, medium or hard; a date's default follows the week (Monday\n"
-    "      and Tuesday easy, Wednesday and Thursday medium, Friday to Sunday hard), a\n"
-    "      seed's is medium. A dead end is a word that fits but is not in the\n"
-    "      solution; a round of reasoning places every letter that is forced (the\n"
-    "      only letter left for a beginning, or the only beginning left for a letter):\n"
-    "        easy    answers of size 20 or less, at most 9 dead ends, 1 to 3 rounds;\n"
-    "        medium  10 to 14 dead ends, 3 rounds;\n"
-    "        hard    15 dead ends or more, 4 rounds or more.\n"
-    "      The file's comment line counts both, and its Level key names the level.",
+    "[--common LIST] [--seed N | --date DATE] [--level LEVEL] [-f] [-o FILE] [DIC]",
+    GenerateHelp,
     Options,
     0,
     1,

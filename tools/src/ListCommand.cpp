@@ -1,5 +1,4 @@
 // list DIC: the words of a range of first letters and lengths, in list order.
-#include <charconv>
 #include <cstdint>
 #include <ostream>
 
@@ -18,19 +17,6 @@ char LetterOption(const TArguments& Arguments, std::string_view Name, char Defau
   if (Value->size() != 1)
     throw EUsageError("--" + std::string(Name) + " wants one letter, not '" + *Value + "'");
   return Value->front();
-}
-
-std::uint8_t LengthOption(const TArguments& Arguments, std::string_view Name,
-                          std::uint8_t Default) {
-  const auto Value = Arguments.Value(Name);
-  if (!Value) return Default;
-  unsigned Length = 0;
-  const char* End = Value->data() + Value->size();
-  const auto [Stop, Error] = std::from_chars(Value->data(), End, Length);
-  if (Value->empty() || Error != std::errc() || Stop != End || Length > 255)
-    throw EUsageError("--" + std::string(Name) + " wants a length from 0 to 255, not '" + *Value +
-                      "'");
-  return static_cast<std::uint8_t>(Length);
 }
 
 TExitStatus RunList(const TInvocation& Call) {

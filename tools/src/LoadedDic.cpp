@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "EncodedByAccident.h"
+#include "StandardInput.h"
 #include "zarnel/platform/FileNames.h"
 #include "zarnel/platform/Ui.h"
 
@@ -22,7 +23,7 @@ std::string WordListOperand(const std::vector<std::string>& Operands) {
 }
 
 void LoadWordList(UDict::TDic& Dic, const std::string& Operand) {
-  Dic.LoadDic(Operand == StandardStream ? "/dev/stdin" : Operand);
+  Dic.LoadDic(InputFileName(Operand));
   if (!Dic.Loaded) throw EReported();
   if (const auto Warning = EncodedByAccidentWarning(Dic)) Platform::ShowMessage(*Warning);
 }

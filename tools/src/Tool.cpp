@@ -13,9 +13,9 @@ namespace ZarnelDic {
 
 namespace {
 
-const std::array<const TCommand*, 7> Commands = {&ConvertCommand, &LookupCommand, &ListCommand,
-                                                 &InfoCommand,    &CheckCommand,  &PuzzleCommand,
-                                                 &GenerateCommand};
+const std::array<const TCommand*, 10> Commands = {
+    &ConvertCommand, &LookupCommand,   &ListCommand,  &InfoCommand,    &CheckCommand,
+    &PuzzleCommand,  &GenerateCommand, &MatchCommand, &AnagramCommand, &RackCommand};
 
 std::string HelpHint(std::string_view CommandName) {
   std::string Hint = "(see '" + std::string(ProgramName);

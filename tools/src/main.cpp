@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "StandardInput.h"
 #include "Tool.h"
 #include "Usage.h"
 #include "zarnel/dictionary/WordListFile.h"
 #include "zarnel/platform/ConsoleUi.h"
 
 int main(int argc, char** argv) {
+  ZarnelDic::NoteWhetherStandardInputIsClosed();
   std::ios::sync_with_stdio(false);
   Platform::TConsoleUi Console{std::string(ZarnelDic::ProgramName)};
   Platform::SetUiBackend(Console);

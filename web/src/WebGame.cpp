@@ -69,7 +69,7 @@ std::string TWebGame::OpenRequested(const U_Zarnel::TRequestTexts& Texts) {
 }
 
 std::string TWebGame::OpenToday() {
-  return OpenDate(IsoDate(Today), {});
+  return OpenRequested({});
 }
 
 std::string TWebGame::OpenDate(const std::string& Text, const std::string& LevelName) {

@@ -4,8 +4,8 @@
 /// A word list is a file of either form: plain text (any text; its words are the runs of the
 /// letters `a` to `z`, in either case, which the store keeps lower-cased, sorted and each once) or
 /// the encoded form that `zarnel-dic convert` writes (one prefix-compressed entry a line, with
-/// three attributes per word). The form is told by the first byte of the first line: encoded when
-/// its top bit is set.
+/// three attributes per word). Both forms, the rule that tells them apart and what each load mode
+/// accepts are written down in `zarnel/dictionary/Entry.h`.
 ///
 /// ```cpp
 /// #include <iostream>
@@ -49,6 +49,7 @@ namespace Zarnel {
 /// What lies under the public types, not to be used directly.
 namespace Detail {
 class TStoreData;
+class TWordTest;
 }  // namespace Detail
 
 /// A failure to make or save a word store.
@@ -158,6 +159,78 @@ class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
   TWordIterator First;
 };
 
+/// A pattern, or letters, that a search refuses.
+///
+/// what() gives a whole sentence that quotes the pattern and names the position at fault.
+class ZARNEL_API EPatternError : public std::invalid_argument {
+ public:
+  /// @param Position where the fault lies, counted from 0
+  /// @param Message the whole sentence that what() gives
+  EPatternError(std::size_t Position, const std::string& Message);
+  /// Where the fault lies: the index of the pattern's byte at fault, counted from 0.
+  std::size_t Position() const noexcept { return At; }
+
+ private:
+  std::size_t At;
+};
+
+/// A forward iterator over the words of a store that a search accepts, in ascending order.
+///
+/// Its `std::string_view` is valid while the iterator stays where it is, as for TWordIterator.
+class ZARNEL_API TSearchIterator {
+ public:
+  using value_type = std::string_view;                 ///< What dereferencing gives.
+  using reference = std::string_view;                  ///< A view, not a reference.
+  using difference_type = std::ptrdiff_t;              ///< For std::ranges.
+  using iterator_concept = std::forward_iterator_tag;  ///< A forward iterator.
+  using iterator_category = std::input_iterator_tag;   ///< Its reference is no true reference.
+
+  /// An iterator that is at the end of an empty search.
+  TSearchIterator() = default;
+
+  /// The word here. REQUIRES: not at the end.
+  std::string_view operator*() const noexcept { return *Here; }
+  /// Moves to the next word the search accepts.
+  TSearchIterator& operator++();
+  /// Moves to the next word the search accepts, giving where it was.
+  TSearchIterator operator++(int);
+  /// Whether both stand at the same word of the same search.
+  friend bool operator==(const TSearchIterator& A, const TSearchIterator& B) noexcept {
+    return A.Here == B.Here;
+  }
+
+ private:
+  friend class TSearchRange;
+  TSearchIterator(TWordIterator Here, TWordIterator Stop,
+                  std::shared_ptr<const Detail::TWordTest> Test);
+  // Moves on from Here to the first word that Test accepts, or to Stop.
+  void SkipRefused();
+
+  TWordIterator Here;
+  TWordIterator Stop;
+  std::shared_ptr<const Detail::TWordTest> Test;
+};
+
+/// The words of a store that a search accepts, in ascending order, as a forward range.
+///
+/// It refers to its store's entries: the store must outlive it.
+class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange> {
+ public:
+  /// An empty range.
+  TSearchRange() = default;
+  /// The first word accepted.
+  TSearchIterator begin() const;
+  /// Past the last word.
+  TSearchIterator end() const;
+
+ private:
+  friend class TWordStore;
+  TSearchRange(TWordRange Candidates, std::shared_ptr<const Detail::TWordTest> Test)
+      : Candidates(std::move(Candidates)), Test(std::move(Test)) {}
+  TWordRange Candidates;  // the words that the index cannot tell apart from those accepted
+  std::shared_ptr<const Detail::TWordTest> Test;
+};
+
 /// An immutable word store: a list of words of the letters `a` to `z` in ascending order (each
 /// once, unless an encoded file repeats one), each with three attributes, kept as
 /// prefix-compressed entries with an index for looking words up.
@@ -189,6 +262,16 @@ class ZARNEL_API TWordStore {
   /// As FromBytes, from text.
   /// @throws EWordStoreError TooLarge, OutOfMemory or BadEntry.
   static TWordStore FromText(std::string_view Text);
+
+  /// How an encoded list whose entries break the store's rules is taken.
+  enum class TLoadMode {
+    Strict,     ///< Refused with BadEntry, naming the first such entry and why, as Load does.
+    AsTheGame,  ///< Read as the game reads it: the store holds exactly the words, with their
+                ///< attributes, that the game's lookup finds in it.
+  };
+  /// As FromBytes(Bytes), an encoded list that breaks the rules taken as Mode says.
+  /// @throws EWordStoreError TooLarge or OutOfMemory; BadEntry when Strict.
+  static TWordStore FromBytes(std::span<const std::byte> Bytes, TLoadMode Mode);
   /// A store of the given words, ASCII lower-cased, sorted and each kept once, with no
   /// attributes.
   /// @throws EWordStoreError BadEntry for an empty word or one holding a byte that is no ASCII
@@ -230,6 +313,35 @@ class ZARNEL_API TWordStore {
   /// Past the last word of All().
   TWordIterator end() const noexcept;
 
+  /// The stored words that begin Word, ASCII case ignored, shortest first: for "Cats", `cat` and
+  /// `cats` where both are stored.
+  std::vector<std::string> Prefixes(std::string_view Word) const;
+  /// How many words begin with Prefix (ASCII case ignored), as many as WithPrefix gives, counted
+  /// without decoding them.
+  std::size_t CountWithPrefix(std::string_view Prefix) const;
+
+  /// The words that match Pattern, ASCII case ignored: a letter stands for itself, `?` for any one
+  /// letter, `*` for any run of letters (none too), and `[...]` for one of the letters listed
+  /// within, where `a-e` lists the letters from `a` to `e` and a `^` first lists those that are
+  /// not listed after it. The letters before the first `?`, `*` or `[` are looked up as a prefix,
+  /// and only words of the lengths the pattern allows are tested.
+  /// @throws EPatternError for a byte that is no letter, `?`, `*` or part of a class, or a class
+  ///   that is empty, backwards (`[e-a]`) or not closed.
+  TSearchRange Match(std::string_view Pattern) const;
+  /// The words that use exactly Letters, each as often as given; `?` is a blank for any letter.
+  /// ASCII case is ignored.
+  /// @throws EPatternError for a byte that is neither a letter nor `?`.
+  TSearchRange Anagrams(std::string_view Letters) const;
+  /// The words of at least MinLength letters made of some of Letters, each used at most as often
+  /// as given; `?` is a blank for any letter. ASCII case is ignored.
+  /// @throws EPatternError for a byte that is neither a letter nor `?`.
+  TSearchRange FromRack(std::string_view Letters, std::size_t MinLength = 1) const;
+
+  /// The bytes of a file of the given form, as Save(FileName, Form) writes it; FromText makes the
+  /// same store of them again.
+  /// @throws EWordStoreError OutOfMemory.
+  std::string Text(TForm Form) const;
+
   /// Saves the store, as plain text when FileName ends in `.txt` (in any case), encoded
   /// otherwise.
   /// @throws EWordStoreError NotWritable or OutOfMemory; the file is then as it was.
@@ -243,6 +355,9 @@ class ZARNEL_API TWordStore {
 
  private:
   explicit TWordStore(std::shared_ptr<const Detail::TStoreData> Data);
+  // The words that begin with Prefix and whose length lies from MinLength to MaxLength.
+  TWordRange WithPrefix(std::string_view Prefix, std::size_t MinLength,
+                        std::size_t MaxLength) const;
   // The words from the entry at byte First of the entries up to byte Stop, of those lengths.
   TWordRange Between(std::size_t First, std::size_t Stop, std::size_t MinLength,
                      std::size_t MaxLength) const;

@@ -1,10 +1,8 @@
-// The rules a word store holds its encoded entries to, beyond what the game's store reads: every
-// word it delivers must be one a lookup can find and a range can bound.
-//
-// Each entry begins with a flag byte with its top bit set, keeps no more letters than the word
-// before has, and adds only 'a'..'z' to them; no word is empty or below the word before. A list
-// that keeps them has every letter's words together from the letter's first entry on, as the
-// lookup index needs. The entries are checked as the load reads them, while they are in the cache.
+// The check of the rules that a word store holds its encoded entries to, beyond what the game's
+// store reads (the load modes of zarnel/dictionary/Entry.h): every word it delivers must be one a
+// lookup can find and a range can bound. A list that keeps them has every letter's words together
+// from the letter's first entry on, as the lookup index needs. The entries are checked as the load
+// reads them, while they are in the cache.
 #pragma once
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Finding where an entry ends in the store's buffer. Entries are short and read one after another
 // from a position, so the end is looked for eight bytes at a time rather than byte by byte.
 //
-// Every entry of the store ends with one LF: a file's CR LF and lone CR are made LF as it is
-// taken in, and no entry holds a break, so the readers look for LF alone.
+// Every entry of the store ends with one LF: a file's line ends (zarnel/dictionary/Entry.h) are
+// made LF as it is taken in, and no entry holds a break, so the readers look for LF alone.
 #pragma once
 
 #include <bit>

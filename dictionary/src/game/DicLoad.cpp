@@ -1,21 +1,15 @@
 // Loading a dictionary file of either form, and finding the large word list through the settings.
-#include <cstdint>
 #include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <utility>
-#include <vector>
 
+#include "ReadEntries.h"
 #include "Settings.h"
-#include "WordEntries.h"
 #include "zarnel/dictionary/DicDialog.h"
-#include "zarnel/dictionary/FileForm.h"
-#include "zarnel/dictionary/PlainTextWords.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/dictionary/WordListFile.h"
-#include "zarnel/dictionary/WordSort.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/FileNames.h"
 #include "zarnel/platform/IniFile.h"
@@ -39,23 +33,11 @@ class TBusyCursor {
   Platform::TCursor Saved;
 };
 
-// The entries of a file's bytes, in the buffer they were read into, with their index: every line
-// as it stands for the encoded form; for plain text the words of every line, lower-cased, sorted
-// and compressed within the file's own buffer.
-TIndexedList EntriesOfFile(Platform::TByteBuffer Bytes, bool Encoded) {
-  if (Encoded) return IndexLines(std::move(Bytes));
-  std::vector<std::uint32_t> Starts = CutPlainTextWords(Bytes);
-  SortWordStarts(Starts, Bytes.View());
-  return EncodeSortedWords(std::move(Bytes), Starts);
-}
-
-// The file read once, its form told from the bytes read. Memory running out, or the store's
-// limits, become an error naming the file and what was being done.
-TIndexedList ReadEntries(const std::string& FileName, bool& Encoded) {
+// The file read once, as the game reads it. Memory running out, or the store's limits, become an
+// error naming the file and what was being done.
+TReadList ReadFileEntries(const std::string& FileName) {
   try {
-    Platform::TByteBuffer Bytes = ReadWordListFile(FileName);
-    Encoded = IsEncodedDicText(Bytes.View());
-    return EntriesOfFile(std::move(Bytes), Encoded);
+    return ReadEntries(ReadWordListFile(FileName), TEntryCheck::AsTheyStand);
   } catch (const std::bad_alloc&) {
     throw Platform::EFileError("Not enough memory to load dictionary file " + FileName);
   } catch (const std::length_error& Error) {
@@ -83,16 +65,15 @@ void TDic::LoadDic(const std::string& FileName) {
   }
 
   const TBusyCursor Busy;
-  bool Encoded = false;
   // An error while reading leaves the list as emptied above.
-  TIndexedList Read = ReadEntries(Name, Encoded);
-  WordList = std::move(Read.List);
+  TReadList Read = ReadFileEntries(Name);
+  WordList = std::move(Read.Entries.List);
   // The index was built as the entries were read.
-  Read.Index.Finish(WordList, *this);
+  Read.Entries.Index.Finish(WordList, *this);
   Loaded = true;
   Modified = false;
   DicFileName = Name;
-  DicFileEncoded = Encoded;
+  DicFileEncoded = Read.Encoded;
 }
 
 void TDic::LoadLargeDic() {

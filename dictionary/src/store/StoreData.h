@@ -42,9 +42,11 @@ class TStoreData {
   mutable std::array<std::once_flag, 26> Building;
 };
 
-// The store of a word list file's bytes, of either form; FileName names it in errors (empty for
-// bytes from memory). Throws EWordStoreError.
+// The store of a word list file's bytes, of either form, an encoded list that breaks the rules
+// taken as Mode says; FileName names it in errors (empty for bytes from memory). Throws
+// EWordStoreError.
 std::shared_ptr<const TStoreData> StoreOfBytes(const std::string& FileName,
-                                               Platform::TByteBuffer Bytes);
+                                               Platform::TByteBuffer Bytes,
+                                               TWordStore::TLoadMode Mode);
 
 }  // namespace Zarnel::Detail

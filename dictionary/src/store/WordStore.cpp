@@ -2,19 +2,15 @@
 #include "zarnel/WordStore.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <new>
 #include <stdexcept>
 #include <utility>
 
-#include "EntryRules.h"
-#include "IndexBuilder.h"
+#include "GameFinds.h"
+#include "ReadEntries.h"
 #include "StoreData.h"
-#include "WordEntries.h"
+#include "StoreErrors.h"
 #include "zarnel/dictionary/Entry.h"
-#include "zarnel/dictionary/FileForm.h"
-#include "zarnel/dictionary/PlainTextWords.h"
-#include "zarnel/dictionary/WordSort.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/WholeFile.h"
 
@@ -23,50 +19,27 @@ namespace Zarnel {
 namespace {
 
 using TKind = EWordStoreError::TKind;
-
-// How the list is named in a sentence.
-std::string ListName(const std::string& FileName) {
-  return FileName.empty() ? "word list in memory" : "word list " + FileName;
-}
+using Detail::ListName;
 
 bool IsAsciiLetter(char Byte) {
   return static_cast<unsigned char>((Byte | 0x20) - 'a') < 26;
 }
 
+// A file's entries are all checked as they are read, so that a letter's index, built at its first
+// lookup, never finds a fault. Read as the game reads it, a list that breaks the rules keeps the
+// words that the game finds.
 std::shared_ptr<Detail::TStoreData> IndexedStore(const std::string& FileName,
-                                                 Platform::TByteBuffer Bytes) {
-  if (!UDict::IsEncodedDicText(Bytes.View())) {
-    // A plain-text list's entries are made to keep the rules.
-    std::vector<std::uint32_t> starts = UDict::CutPlainTextWords(Bytes);
-    UDict::SortWordStarts(starts, Bytes.View());
-    return std::make_shared<Detail::TStoreData>(UDict::EncodeSortedWords(std::move(Bytes), starts));
-  }
-  // A file's entries are all checked as they are read, so that a letter's index, built at its
-  // first lookup, never finds a fault.
-  UDict::TEntryRules rules;
-  UDict::TIndexedList read = UDict::IndexCheckedLines(std::move(Bytes), rules);
-  if (const auto broken = rules.FirstBroken())
+                                                 Platform::TByteBuffer Bytes,
+                                                 TWordStore::TLoadMode Mode) {
+  UDict::TReadList read = UDict::ReadEntries(std::move(Bytes), UDict::TEntryCheck::ByTheRules);
+  if (read.Broken && Mode == TWordStore::TLoadMode::AsTheGame)
+    return std::make_shared<Detail::TStoreData>(
+        UDict::EntriesTheGameFinds(std::move(read.Entries)));
+  if (read.Broken)
     throw EWordStoreError(TKind::BadEntry, FileName,
-                          "Bad entry " + std::to_string(broken->Entry + 1) + " in " +
-                              ListName(FileName) + ": " + broken->What);
-  return std::make_shared<Detail::TStoreData>(std::move(read));
-}
-
-TKind KindOf(Platform::TFileFault Fault) {
-  switch (Fault) {
-    case Platform::TFileFault::Missing:
-      return TKind::NotFound;
-    case Platform::TFileFault::TooLarge:
-      return TKind::TooLarge;
-    case Platform::TFileFault::OutOfMemory:
-      return TKind::OutOfMemory;
-    case Platform::TFileFault::Unwritable:
-      return TKind::NotWritable;
-    case Platform::TFileFault::Unreadable:
-    case Platform::TFileFault::Other:
-      break;
-  }
-  return TKind::NotReadable;
+                          "Bad entry " + std::to_string(read.Broken->Entry + 1) + " in " +
+                              ListName(FileName) + ": " + read.Broken->What);
+  return std::make_shared<Detail::TStoreData>(std::move(read.Entries));
 }
 
 }  // namespace
@@ -74,13 +47,12 @@ TKind KindOf(Platform::TFileFault Fault) {
 namespace Detail {
 
 std::shared_ptr<const TStoreData> StoreOfBytes(const std::string& FileName,
-                                               Platform::TByteBuffer Bytes) {
+                                               Platform::TByteBuffer Bytes,
+                                               TWordStore::TLoadMode Mode) {
   try {
-    return IndexedStore(FileName, std::move(Bytes));
+    return IndexedStore(FileName, std::move(Bytes), Mode);
   } catch (const std::bad_alloc&) {
-    throw EWordStoreError(TKind::OutOfMemory, FileName,
-                          "Not enough memory to load " + ListName(FileName),
-                          std::make_error_code(std::errc::not_enough_memory));
+    throw OutOfMemoryError(FileName, "load");
   } catch (const std::length_error& Error) {
     throw EWordStoreError(TKind::TooLarge, FileName,
                           "Cannot load " + ListName(FileName) + ": " + Error.what());
@@ -108,29 +80,28 @@ TWordStore TWordStore::Load(const std::string& FileName) {
     bytes = Platform::ReadWholeFileBuffer(name,
                                           {.SpecialFiles = Platform::TSpecialFiles::ReadAsStream});
   } catch (const Platform::EFileError& Error) {
-    std::error_code system;
-    if (Error.ErrorNumber() != 0)
-      system = std::error_code(Error.ErrorNumber(), std::generic_category());
-    if (Error.Fault() == Platform::TFileFault::OutOfMemory)
-      system = std::make_error_code(std::errc::not_enough_memory);
-    throw EWordStoreError(KindOf(Error.Fault()), name, Error.what(), system);
+    throw Detail::FileErrorOf(Error, name, Detail::ReadingKindOf(Error.Fault()));
   }
-  return TWordStore(Detail::StoreOfBytes(name, std::move(bytes)));
+  return TWordStore(Detail::StoreOfBytes(name, std::move(bytes), TLoadMode::Strict));
 }
 
 TWordStore TWordStore::FromBytes(std::span<const std::byte> Bytes) {
-  return FromText(std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+  return FromBytes(Bytes, TLoadMode::Strict);
+}
+
+TWordStore TWordStore::FromBytes(std::span<const std::byte> Bytes, TLoadMode Mode) {
+  Platform::TByteBuffer bytes;
+  try {
+    bytes = Platform::TByteBuffer(
+        std::string_view(reinterpret_cast<const char*>(Bytes.data()), Bytes.size()));
+  } catch (const std::bad_alloc&) {
+    throw Detail::OutOfMemoryError({}, "load");
+  }
+  return TWordStore(Detail::StoreOfBytes({}, std::move(bytes), Mode));
 }
 
 TWordStore TWordStore::FromText(std::string_view Text) {
-  Platform::TByteBuffer bytes;
-  try {
-    bytes = Platform::TByteBuffer(Text);
-  } catch (const std::bad_alloc&) {
-    throw EWordStoreError(TKind::OutOfMemory, {}, "Not enough memory to load " + ListName({}),
-                          std::make_error_code(std::errc::not_enough_memory));
-  }
-  return TWordStore(Detail::StoreOfBytes({}, std::move(bytes)));
+  return FromBytes(std::as_bytes(std::span(Text.data(), Text.size())), TLoadMode::Strict);
 }
 
 TWordStore TWordStore::FromWords(std::span<const std::string_view> Words) {
@@ -148,8 +119,7 @@ TWordStore TWordStore::FromWords(std::span<const std::string_view> Words) {
       text.push_back('\n');
     }
   } catch (const std::bad_alloc&) {
-    throw EWordStoreError(TKind::OutOfMemory, {}, "Not enough memory to load " + ListName({}),
-                          std::make_error_code(std::errc::not_enough_memory));
+    throw Detail::OutOfMemoryError({}, "load");
   }
   // Words of letters only, one a line, are a plain-text list of exactly those words.
   return FromText(text);

@@ -97,7 +97,12 @@ TWordIterator TWordStore::end() const noexcept {
 }
 
 TWordRange TWordStore::WithPrefix(std::string_view Prefix) const {
-  if (Prefix.empty()) return All();
+  return WithPrefix(Prefix, 0, AnyLength);
+}
+
+TWordRange TWordStore::WithPrefix(std::string_view Prefix, std::size_t MinLength,
+                                  std::size_t MaxLength) const {
+  if (Prefix.empty()) return Words('a', 'z', MinLength, MaxLength);
   std::string lower(Prefix);
   for (char& letter : lower) {
     letter = LowerLetter(letter);
@@ -117,11 +122,12 @@ TWordRange TWordStore::WithPrefix(std::string_view Prefix) const {
     std::string ignored;
     stop = Data->IndexFor(after.front()).LowerBound(Data->List(), after.front(), after, ignored);
   }
-  if (first >= stop) return Between(0, 0, 0, 0);
+  if (first >= stop || MinLength > MaxLength) return Between(0, 0, 0, 0);
   // The entry at `first` decodes against its own word as against the word before it: it keeps only
   // letters that both share.
   const char* const text = Data->List().Data();
-  return TWordRange(TWordIterator(text + first, text + stop, std::move(word), 0, AnyLength));
+  return TWordRange(
+      TWordIterator(text + first, text + stop, std::move(word), MinLength, MaxLength));
 }
 
 }  // namespace Zarnel

@@ -2,6 +2,7 @@
 #include <new>
 
 #include "StoreData.h"
+#include "StoreErrors.h"
 #include "zarnel/WordStore.h"
 #include "zarnel/platform/FileError.h"
 #include "zarnel/platform/FileNames.h"
@@ -16,7 +17,6 @@ void TWordStore::Save(const std::string& FileName) const {
 }
 
 void TWordStore::Save(const std::string& FileName, TForm Form) const {
-  using TKind = EWordStoreError::TKind;
   try {
     // The file is replaced only when Close has completed the new one.
     Platform::TTextFileWriter file(FileName);
@@ -29,14 +29,9 @@ void TWordStore::Save(const std::string& FileName, TForm Form) const {
     }
     file.Close();
   } catch (const Platform::EFileError& Error) {
-    std::error_code system;
-    if (Error.ErrorNumber() != 0)
-      system = std::error_code(Error.ErrorNumber(), std::generic_category());
-    throw EWordStoreError(TKind::NotWritable, FileName, Error.what(), system);
+    throw Detail::FileErrorOf(Error, FileName, EWordStoreError::TKind::NotWritable);
   } catch (const std::bad_alloc&) {
-    throw EWordStoreError(TKind::OutOfMemory, FileName,
-                          "Not enough memory to save word list " + FileName,
-                          std::make_error_code(std::errc::not_enough_memory));
+    throw Detail::OutOfMemoryError(FileName, "save");
   }
 }
 

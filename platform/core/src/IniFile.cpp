@@ -140,6 +140,14 @@ std::optional<std::string> FindIniValue(std::string_view Text, std::string_view 
   return std::string(place.Value);
 }
 
+bool HasIniSection(std::string_view Text, std::string_view Section) {
+  for (const TIniLine& line : SplitLines(Text)) {
+    const auto name = SectionName(line.Content);
+    if (name && SameName(*name, Section)) return true;
+  }
+  return false;
+}
+
 TIniFile::TIniFile(std::string FileName) : SettingsFileName(std::move(FileName)) {}
 
 std::string TIniFile::ReadString(std::string_view Section, std::string_view Key,

@@ -104,6 +104,12 @@ void CheckWritePermission(const std::string& FileName) {
   throw EFileError("Unable to write to " + FileName + ": " + std::strerror(EACCES));
 }
 
+bool ReplacesAFile(const std::string& FileName) {
+  struct stat info {};
+  return Detail::OwnDescriptorNamedBy(FileName) < 0 && stat(FileName.c_str(), &info) == 0 &&
+         S_ISREG(info.st_mode);
+}
+
 TReplacingFile::TReplacingFile(std::string Name, TLinkRule Links) : FileName(std::move(Name)) {
   ReportFileSizeLimitAsAnError();
   if (const int own = Detail::OwnDescriptorNamedBy(FileName); own >= 0) {

@@ -27,6 +27,19 @@ std::string Environment(const char* Name) {
   return value ? value : "";
 }
 
+// What is wrong with a variable that names no display: "unset" or "empty", as the user fixes
+// them differently.
+const char* Lack(const char* Name) {
+  return std::getenv(Name) == nullptr ? "unset" : "empty";
+}
+
+// "DISPLAY and WAYLAND_DISPLAY are unset", or each with its own lack.
+std::string BothLacking() {
+  const std::string display = Lack("DISPLAY"), wayland = Lack("WAYLAND_DISPLAY");
+  if (display == wayland) return "DISPLAY and WAYLAND_DISPLAY are " + display;
+  return "DISPLAY is " + display + " and WAYLAND_DISPLAY is " + wayland;
+}
+
 // The keys of the installed window-platform plugins, read from their metadata without loading
 // them, in the folders Qt looks in.
 QSet<QString> PlatformPluginKeys() {
@@ -48,7 +61,7 @@ QSet<QString> PlatformPluginKeys() {
 
 std::optional<std::string> XDisplayProblem() {
   const std::string name = Environment("DISPLAY");
-  if (name.empty()) return std::string("cannot open an X display: DISPLAY is unset");
+  if (name.empty()) return std::string("cannot open an X display: DISPLAY is ") + Lack("DISPLAY");
   xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
   if (xcb_connection_has_error(connection) != 0) {
     xcb_disconnect(connection);
@@ -121,7 +134,7 @@ std::optional<TPlatformProblem> PlatformProblem(const QString& Key,
 std::optional<std::string> MissingDisplayReason() {
   const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
   if (named.isEmpty() && Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty()) {
-    return std::string("no display found (DISPLAY and WAYLAND_DISPLAY are unset)") + FromADesktop;
+    return "no display found (" + BothLacking() + ")" + FromADesktop;
   }
   const QStringList platforms =
       named.isEmpty() ? DefaultPlatforms() : named.split(QLatin1Char(';'), Qt::SkipEmptyParts);

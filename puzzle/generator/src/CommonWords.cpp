@@ -96,6 +96,11 @@ const TCommonWords& BuiltInCommonWords() {
   return Words;
 }
 
+const TCommonWords& BuiltInKnownWords() {
+  static const TCommonWords Words = CommonWordsOfList(BuiltInKnownText);
+  return Words;
+}
+
 bool IsBlockedWord(std::string_view Word) {
   static const std::set<std::string, std::less<>> Blocked = BlockedWordsOf(BuiltInBlockedText);
   return Blocked.contains(Word);

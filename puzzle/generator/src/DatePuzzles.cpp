@@ -1,7 +1,6 @@
 #include "zarnel/puzzle/DatePuzzles.h"
 
-#include <algorithm>
-#include <deque>
+#include <array>
 #include <vector>
 
 #include "WordPool.h"
@@ -11,109 +10,104 @@ namespace U_Zarnel {
 namespace {
 
 constexpr int DaysApart = 6;
-constexpr int TimesAYear = 3;
+constexpr std::int64_t Lanes = DaysApart + 1;
+constexpr std::int64_t TimesAYear = 3;
 
-// The days either side of New Year draw on words that never meet: 1 to 6 January on a reserve of
-// about an eighth of the words, 26 to 31 December, when the year has used up most of its words, on
-// the rest.
-enum class TSide { Any, Reserve, Rest };
-
-TSide SideOf(const TDate& Date) {
-  if (Date.Month == 12 && Date.Day > 31 - DaysApart) return TSide::Rest;
-  if (Date.Month == 1 && Date.Day <= DaysApart) return TSide::Reserve;
-  return TSide::Any;
+// A day's lane is its weekday, Monday 0 (1 January 1970 was a Thursday).
+std::int64_t LaneOfDay(std::int64_t Day) {
+  return ((Day + 3) % Lanes + Lanes) % Lanes;
 }
 
-// A word's side, from a hash of its letters (FNV-1a), so that both sides hold words of every
-// beginning and last letter.
-TSide SideOf(const std::string& Word) {
+// The lanes' shares of the beginnings, in thousandths: a hard day asks most of its words, an easy
+// day least.
+constexpr std::array<std::uint32_t, Lanes> LaneShares = {135, 135, 140, 140, 150, 150, 150};
+
+// A beginning's lane, from a hash of its letters (FNV-1a) that no year changes: the same for
+// every word of the beginning, so that two days of different lanes share no beginning.
+std::int64_t LaneOfBeginning(int Beginning) {
   std::uint32_t Hash = 2166136261u;
-  for (const char Character : Word) {
-    Hash ^= static_cast<unsigned char>(Character);
+  for (int Letter = 0; Letter < 3; ++Letter) {
+    Hash ^= static_cast<std::uint32_t>(Beginning % 26);
     Hash *= 16777619u;
+    Beginning /= 26;
   }
-  return (Hash >> 16 & 7) == 0 ? TSide::Reserve : TSide::Rest;
+  std::uint32_t Point = (Hash >> 8) % 1000;
+  std::int64_t Lane = 0;
+  while (Point >= LaneShares[static_cast<std::size_t>(Lane)])
+    Point -= LaneShares[static_cast<std::size_t>(Lane++)];
+  return Lane;
 }
 
-class TYearOfPuzzles {
- public:
-  explicit TYearOfPuzzles(const TWordPool& Pool) : Pool(Pool), Uses(Pool.Candidates().size()) {
-    for (const TCandidate& Word : Pool.Candidates()) Sides.push_back(SideOf(Word.Word));
-  }
+// The days of a date's stretch up to the date: the days of its lane (a week apart) in the same
+// third of its year. A word is an answer at most once a stretch, and there are three a year.
+std::vector<std::int64_t> StretchUpTo(const TDate& Date) {
+  const std::int64_t Day = DayNumber(Date);
+  const std::int64_t YearStart = DayNumber({Date.Year, 1, 1});
+  const std::int64_t YearEnd = DayNumber({Date.Year + 1, 1, 1});
+  const std::int64_t First = YearStart + (Day - YearStart) % Lanes;
+  const std::int64_t LaneDays = (YearEnd - 1 - First) / Lanes + 1;
+  const std::int64_t Index = (Day - First) / Lanes;
+  const std::int64_t Third = Index * TimesAYear / LaneDays;
+  const std::int64_t ThirdStart = (Third * LaneDays + TimesAYear - 1) / TimesAYear;
+  std::vector<std::int64_t> Days;
+  for (std::int64_t Other = ThirdStart; Other <= Index; ++Other)
+    Days.push_back(First + Other * Lanes);
+  return Days;
+}
 
-  TGeneratedPuzzle Make(const TDate& Date, TLevel Level) const {
-    const std::string Title = DateTitle(Date, Level);
-    if (auto Made = Pool.Make(DateSeed(Date), Level, WeightsOn(Date, Level), Title))
-      return std::move(*Made);
-    // A list too small to keep the rule still gives a puzzle.
-    if (auto Made = Pool.Make(DateSeed(Date), Level, {}, Title)) return std::move(*Made);
-    throw EGenerateError(Pool.NoPuzzleMessage(Level));
-  }
+// A day's words run thin at the end of its stretch, so a search that finds nothing starts again
+// from other seeds of the same date; when the level's band still finds nothing, the nearest band
+// that does gives the puzzle, keeping the rule and the level's name.
+constexpr std::uint64_t SearchesADay = 4;
 
-  void Record(const TGeneratedPuzzle& Made) {
-    std::vector<std::size_t> Answers;
-    for (const std::string& Word : Made.Solution) {
-      if (const auto Index = Pool.IndexOf(Word)) {
-        Answers.push_back(*Index);
-        ++Uses[*Index];
+std::array<TLevel, 3> BandsToTry(TLevel Level) {
+  switch (Level) {
+    case TLevel::Easy:
+      return {TLevel::Easy, TLevel::Medium, TLevel::Hard};
+    case TLevel::Medium:
+      return {TLevel::Medium, TLevel::Easy, TLevel::Hard};
+    case TLevel::Hard:
+      break;
+  }
+  return {TLevel::Hard, TLevel::Medium, TLevel::Easy};
+}
+
+TGeneratedPuzzle MakeDay(const TWordPool& Pool, const TDate& Date, TLevel Level,
+                         const std::vector<int>& Weights) {
+  const std::string Title = DateTitle(Date, Level);
+  for (const TLevel Band : BandsToTry(Level)) {
+    for (std::uint64_t Search = 0; Search < (Band == Level ? SearchesADay : 1); ++Search) {
+      if (auto Made = Pool.Make(DateSeed(Date) + (Search << 32), Band, Weights, Title)) {
+        Made->Puzzle.Level = Level;
+        return std::move(*Made);
       }
     }
-    Recent.push_back(std::move(Answers));
-    if (Recent.size() > DaysApart) Recent.pop_front();
   }
-
- private:
-  // A word's weight is twice the number of days it may still be an answer this year, so that the
-  // words of every letter are used up at the same pace; 0 for the answers of the six days before.
-  // On the other days the words common enough for an easy day weigh one and a half days less, so
-  // that the easy days, which have no other words, still find theirs in December.
-  std::vector<int> WeightsOn(const TDate& Date, TLevel Level) const {
-    const TSide Side = SideOf(Date);
-    const int EasySize = LevelBand(TLevel::Easy).MaxWordSize;
-    std::vector<int> Weights(Uses.size());
-    for (std::size_t Index = 0; Index < Weights.size(); ++Index) {
-      if (Side != TSide::Any && Sides[Index] != Side) continue;
-      const bool Kept = Level != TLevel::Easy && Pool.Candidates()[Index].Size <= EasySize;
-      Weights[Index] = std::max(0, 2 * (TimesAYear - Uses[Index]) - (Kept ? 3 : 0));
-    }
-    for (const auto& Day : Recent) {
-      for (const std::size_t Index : Day) Weights[Index] = 0;
-    }
-    return Weights;
-  }
-
-  const TWordPool& Pool;
-  std::vector<int> Uses;
-  std::vector<TSide> Sides;
-  std::deque<std::vector<std::size_t>> Recent;
-};
+  // A list too small to keep the rule still gives a puzzle.
+  if (auto Made = Pool.Make(DateSeed(Date), Level, {}, Title)) return std::move(*Made);
+  throw EGenerateError(Pool.NoPuzzleMessage(Level));
+}
 
 }  // namespace
 
+// Each day draws on the words of its lane's beginnings only, so days closer than a week never
+// share an answer, over New Year too; within its stretch it leaves out the answers of the days
+// before it there, which are the only days it has to make first.
 TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
                                     std::optional<TLevel> Level) {
   const TWordPool Pool(Words);
-  TYearOfPuzzles Year(Pool);
-  for (std::int64_t Day = DayNumber({Date.Year, 1, 1}); Day < DayNumber(Date); ++Day) {
-    const TDate Before = DateOfDay(Day);
-    Year.Record(Year.Make(Before, LevelOfDate(Before)));
+  const std::vector<std::int64_t> Stretch = StretchUpTo(Date);
+  const std::int64_t Lane = LaneOfDay(Stretch.back());
+  std::vector<int> Weights;
+  for (const TCandidate& Word : Pool.Candidates())
+    Weights.push_back(LaneOfBeginning(Word.Beginning) == Lane ? 1 : 0);
+  for (std::size_t Index = 0; Index + 1 < Stretch.size(); ++Index) {
+    const TDate Before = DateOfDay(Stretch[Index]);
+    for (const std::string& Word : MakeDay(Pool, Before, LevelOfDate(Before), Weights).Solution) {
+      if (const auto Found = Pool.IndexOf(Word)) Weights[*Found] = 0;
+    }
   }
-  return Year.Make(Date, Level.value_or(LevelOfDate(Date)));
-}
-
-std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, const TDate& First,
-                                                  const TDate& Last) {
-  const TWordPool Pool(Words);
-  std::vector<TGeneratedPuzzle> Puzzles;
-  std::optional<TYearOfPuzzles> Year;
-  for (std::int64_t Day = DayNumber({First.Year, 1, 1}); Day <= DayNumber(Last); ++Day) {
-    const TDate Date = DateOfDay(Day);
-    if (Date.Month == 1 && Date.Day == 1) Year.emplace(Pool);
-    TGeneratedPuzzle Made = Year->Make(Date, LevelOfDate(Date));
-    Year->Record(Made);
-    if (Day >= DayNumber(First)) Puzzles.push_back(std::move(Made));
-  }
-  return Puzzles;
+  return MakeDay(Pool, Date, Level.value_or(LevelOfDate(Date)), Weights);
 }
 
 }  // namespace U_Zarnel

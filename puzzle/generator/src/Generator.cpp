@@ -1,43 +1,62 @@
 #include "zarnel/puzzle/Generator.h"
 
-#include "zarnel/puzzle/Counted.h"
 #include "WordPool.h"
+#include "zarnel/puzzle/Counted.h"
 
 namespace U_Zarnel {
 
-// Bands chosen on the shipped lists: of the puzzles with one solution, about one in twelve has so
-// few dead ends, and one in sixteen needs so many rounds with so many dead ends.
 TLevelBand LevelBand(TLevel Level) {
   switch (Level) {
     case TLevel::Easy:
-      return {.MaxWordSize = 20,
-              .MinDeadEnds = 0,
-              .MaxDeadEnds = 9,
-              .MinRounds = 1,
-              .MaxRounds = 3,
-              .MinAmbiguous = 4};
+      return {.MinRounds = 1, .MaxRounds = 2, .NeedsSingleRound = false, .MinCommonDeadEnds = 0};
     case TLevel::Medium:
-      return {.MaxWordSize = 35,
-              .MinDeadEnds = 10,
-              .MaxDeadEnds = 14,
-              .MinRounds = 3,
-              .MaxRounds = 3,
-              .MinAmbiguous = 6};
+      return {.MinRounds = 3, .MaxRounds = 3, .NeedsSingleRound = false, .MinCommonDeadEnds = 0};
     case TLevel::Hard:
       break;
   }
-  return {.MaxWordSize = 35,
-          .MinDeadEnds = 15,
-          .MaxDeadEnds = WordLineCount * WordLineCount,
-          .MinRounds = 4,
+  return {.MinRounds = 4,
           .MaxRounds = WordLineCount,
-          .MinAmbiguous = 6};
+          .NeedsSingleRound = true,
+          .MinCommonDeadEnds = 10};
+}
+
+std::vector<std::string> LevelBandLines() {
+  std::vector<std::string> Lines;
+  for (const TLevel Level : AllLevels) {
+    const TLevelBand Band = LevelBand(Level);
+    std::string Line(LevelName(Level));
+    Line.resize(8, ' ');
+    if (Band.MinRounds <= 1) {
+      Line += std::to_string(Band.MaxRounds) + " rounds or fewer";
+    } else if (Band.MaxRounds == Band.MinRounds) {
+      Line += std::to_string(Band.MinRounds) + " rounds";
+    } else {
+      Line += std::to_string(Band.MinRounds) + " rounds or more";
+    }
+    if (Band.NeedsSingleRound) Line += ", one after the first placing a single beginning";
+    if (Band.MinCommonDeadEnds > 0) {
+      Line += ", " + std::to_string(Band.MinCommonDeadEnds) + " dead ends or more of size " +
+              std::to_string(CommonDeadEndSize) + " or less";
+    }
+    Lines.push_back(Line + ";");
+  }
+  Lines.push_back("every level " + std::to_string(MinAmbiguous) +
+                  " beginnings or more that take two letters or more, " +
+                  std::to_string(MinMostCommonAnswers) + " answers or more of size " +
+                  std::to_string(MostCommonSize) + " or less.");
+  return Lines;
 }
 
 std::string DifficultyNote(const TGeneratedPuzzle& Made) {
-  return Counted(static_cast<std::size_t>(Made.DeadEnds), "dead end") +
-         " (words that fit but are not in the solution), " +
-         Counted(static_cast<std::size_t>(Made.Rounds), "round") + " of reasoning";
+  std::string Placed;
+  for (const int Count : Made.Placed)
+    Placed += (Placed.empty() ? "" : ", ") + std::to_string(Count);
+  return Counted(static_cast<std::size_t>(Made.Rounds), "round") + " (placing " + Placed +
+         " beginnings), " + Counted(static_cast<std::size_t>(Made.DeadEnds), "dead end") +
+         " (words that fit but are not in the solution), " + std::to_string(Made.CommonDeadEnds) +
+         " of them of size " + std::to_string(CommonDeadEndSize) + " or less, " +
+         Counted(static_cast<std::size_t>(Made.MostCommonAnswers), "answer") + " of size " +
+         std::to_string(MostCommonSize) + " or less";
 }
 
 TGeneratedPuzzle GeneratePuzzle(const TGeneratorWords& Words, std::uint64_t Seed, TLevel Level,

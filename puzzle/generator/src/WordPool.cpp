@@ -26,6 +26,7 @@ constexpr int DrawsPerLetter = 8;
 
 enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked };
 constexpr int NotCounted = -1;
+constexpr std::uint8_t Unknown = 255;
 constexpr int Unusable = WordLineCount * WordLineCount;
 
 bool IsFourCapitals(const std::string& Word) {
@@ -35,6 +36,10 @@ bool IsFourCapitals(const std::string& Word) {
 
 int BeginningNumber(const std::string& Word) {
   return ((Word[0] - 'A') * Alphabet + (Word[1] - 'A')) * Alphabet + (Word[2] - 'A');
+}
+
+int WordNumber(const std::string& Word) {
+  return BeginningNumber(Word) * Alphabet + (Word[3] - 'A');
 }
 
 std::string BeginningText(int Beginning) {
@@ -107,7 +112,16 @@ TWordPool::TWordPool(const TGeneratorWords& Given)
     : IsValidWord(Given.IsValidWord),
       CommonListName(Given.CommonListName),
       WordListName(Given.WordListName),
-      Answers(WordCount, NotAsked) {
+      Answers(WordCount, NotAsked),
+      KnownSizes(WordCount, Unknown) {
+  // A word of no size counts as one of the most common.
+  const auto Know = [this](const TCommonWord& Entry) {
+    if (!IsFourCapitals(Entry.Word)) return;
+    std::uint8_t& Known = KnownSizes[static_cast<std::size_t>(WordNumber(Entry.Word))];
+    Known = std::min<std::uint8_t>(Known, static_cast<std::uint8_t>(std::clamp(Entry.Size, 0, 99)));
+  };
+  for (const TCommonWord& Entry : Given.Known) Know(Entry);
+  for (const TCommonWord& Entry : Given.Common) Know(Entry);
   std::vector<TCandidate> Common;
   for (const TCommonWord& Entry : Given.Common) {
     if (!IsFourCapitals(Entry.Word) || IsBlockedWord(Entry.Word)) continue;
@@ -165,11 +179,9 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
   // A word of weight N stands N times in its letter's list.
   TByLast ByLast;
   for (std::size_t Index = 0; Index < Words.size(); ++Index) {
-    const TCandidate& Word = Words[Index];
-    if (Word.Size > Band.MaxWordSize) continue;
     const int Weight = Weights.empty() ? 1 : Weights[Index];
     for (int Copy = 0; Copy < Weight; ++Copy)
-      ByLast[static_cast<std::size_t>(Word.Last)].push_back(Index);
+      ByLast[static_cast<std::size_t>(Words[Index].Last)].push_back(Index);
   }
   if (std::count_if(ByLast.begin(), ByLast.end(), [](const auto& Of) { return !Of.empty(); }) <
       static_cast<long>(Size)) {
@@ -198,10 +210,10 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
       }
       return Count;
     };
-    // One word for each letter, of distinct beginnings, within the level's dead ends so far.
+    // One word for each letter, of distinct beginnings.
     std::array<std::size_t, Size> Chosen{};
     std::array<int, Size> Beginnings{};
-    int DeadEndsSoFar = 0;
+    int DeadEnds = 0;
     bool Whole = true;
     for (std::size_t Line = 0; Line < Size && Whole; ++Line) {
       const auto& Of = ByLast[static_cast<std::size_t>(Letters[Line])];
@@ -210,25 +222,45 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
         Chosen[Line] = Of[Random.Below(Of.size())];
         const int More = TakenBy(Chosen[Line]) - 1;
         Beginnings[Line] = Words[Chosen[Line]].Beginning;
-        Whole = DeadEndsSoFar + More <= Band.MaxDeadEnds &&
+        Whole = More < Unusable - 1 &&
                 std::find(Beginnings.begin(), Beginnings.begin() + static_cast<long>(Line),
                           Beginnings[Line]) == Beginnings.begin() + static_cast<long>(Line);
-        if (Whole) DeadEndsSoFar += More;
+        if (Whole) DeadEnds += More;
       }
     }
-    if (!Whole || DeadEndsSoFar < Band.MinDeadEnds) continue;
+    if (!Whole) continue;
+    const int MostCommon =
+        static_cast<int>(std::count_if(Chosen.begin(), Chosen.end(), [&](std::size_t Index) {
+          return Words[Index].Size <= MostCommonSize;
+        }));
+    if (MostCommon < MinMostCommonAnswers) continue;
     std::sort(Chosen.begin(), Chosen.end());
 
+    // The fits under the game's rule, and those the model player knows.
     TFits Fits{};
+    TFits KnownFits{};
+    int CommonDeadEnds = 0;
     for (std::size_t Line = 0; Line < Size; ++Line) {
-      for (std::size_t Letter = 0; Letter < Size; ++Letter)
-        Fits[Line][Letter] = Answer(Words[Chosen[Line]].Beginning, Letters[Letter]) == Accepted;
+      const TCandidate& Word = Words[Chosen[Line]];
+      for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+        Fits[Line][Letter] = Answer(Word.Beginning, Letters[Letter]) == Accepted;
+        if (!Fits[Line][Letter]) continue;
+        const std::uint8_t Known =
+            KnownSizes[static_cast<std::size_t>(Word.Beginning * Alphabet + Letters[Letter])];
+        KnownFits[Line][Letter] = Known != Unknown;
+        CommonDeadEnds += Letters[Letter] != Word.Last && Known <= CommonDeadEndSize;
+      }
     }
-    if (AmbiguousBeginnings(Fits) < Band.MinAmbiguous || CountSolutions(Fits, 2) != 1) {
+    if (CommonDeadEnds < Band.MinCommonDeadEnds || AmbiguousBeginnings(Fits) < MinAmbiguous ||
+        CountSolutions(Fits, 2) != 1) {
       continue;
     }
-    const std::optional<int> Rounds = ReasoningRounds(Fits);
-    if (!Rounds || *Rounds < Band.MinRounds || *Rounds > Band.MaxRounds) continue;
+    const std::optional<std::vector<int>> Steps = ReasoningSteps(KnownFits);
+    if (!Steps) continue;
+    const int Rounds = static_cast<int>(Steps->size());
+    if (Rounds < Band.MinRounds || Rounds > Band.MaxRounds) continue;
+    if (Band.NeedsSingleRound && std::find(Steps->begin() + 1, Steps->end(), 1) == Steps->end())
+      continue;
 
     TGeneratedPuzzle Made;
     Made.Puzzle.Title = Title;
@@ -241,8 +273,11 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
     const std::vector<TSolution> Solutions = SolvePuzzle(Made.Puzzle, IsValidWord, 2);
     if (Solutions.size() != 1) continue;
     Made.Solution = Solutions.front();
-    Made.DeadEnds = DeadEndsSoFar;
-    Made.Rounds = *Rounds;
+    Made.DeadEnds = DeadEnds;
+    Made.CommonDeadEnds = CommonDeadEnds;
+    Made.MostCommonAnswers = MostCommon;
+    Made.Rounds = Rounds;
+    Made.Placed = *Steps;
     return Made;
   }
   return std::nullopt;

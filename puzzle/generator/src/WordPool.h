@@ -49,6 +49,8 @@ class TWordPool {
   std::vector<TCandidate> Words;
   // Per four-letter word: 0 not asked yet, 1 refused or blocked, 2 accepted.
   mutable std::vector<std::uint8_t> Answers;
+  // Per four-letter word: its size where the model player knows it, else 255.
+  std::vector<std::uint8_t> KnownSizes;
 };
 
 }  // namespace U_Zarnel

@@ -158,6 +158,12 @@ TPuzzle ReadPuzzleFile(const std::string& FileName) {
 
 TPuzzle ParsePuzzleText(std::string_view Text, const std::string& FileName) {
   const std::string Utf8 = Utf8Text(Text);
+  // An empty file, a picture or any other file opened by mistake is no puzzle with a key missing.
+  if (!Platform::HasIniSection(Utf8, Section)) {
+    throw EPuzzleFileError(FileName + " is not a puzzle file: " +
+                           (Text.empty() ? std::string("it is empty")
+                                         : "it has no section [" + std::string(Section) + "]"));
+  }
   const TFileCheck Check(Utf8, FileName);
   TPuzzle Puzzle;
   Puzzle.Title = CheckedTitle(Check);

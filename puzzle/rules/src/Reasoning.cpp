@@ -17,7 +17,9 @@ struct TState {
   std::bitset<Size> OpenLetters;
 };
 
-enum class TStep { Placed, NothingForced, Contradiction };
+// The beginnings a round placed; 0 when nothing is forced, -1 on a contradiction.
+constexpr int NothingForced = 0;
+constexpr int Contradiction = -1;
 
 // The open partners of Index, the letters of a line (OfLine) or the lines of a letter: how many,
 // and the last of them in Last.
@@ -35,7 +37,7 @@ int OpenPartners(const TState& State, bool OfLine, std::size_t Index, std::size_
 }
 
 // One round of forced letters, all placed at once as a player who has spotted them would.
-TStep PlaceForced(TState& State) {
+int PlaceForced(TState& State) {
   std::array<int, Size> LetterOfLine;
   LetterOfLine.fill(-1);
   std::bitset<Size> Taken;
@@ -52,21 +54,23 @@ TStep PlaceForced(TState& State) {
     if (!State.OpenLines[Line]) continue;
     std::size_t Letter = 0;
     const int Count = OpenPartners(State, true, Line, Letter);
-    if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return TStep::Contradiction;
+    if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return Contradiction;
   }
   for (std::size_t Letter = 0; Letter < Size; ++Letter) {
     if (!State.OpenLetters[Letter]) continue;
     std::size_t Line = 0;
     const int Count = OpenPartners(State, false, Letter, Line);
-    if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return TStep::Contradiction;
+    if (Count == 0 || (Count == 1 && !Force(Line, Letter))) return Contradiction;
   }
-  if (!Any) return TStep::NothingForced;
+  if (!Any) return NothingForced;
+  int Placed = 0;
   for (std::size_t Line = 0; Line < Size; ++Line) {
     if (LetterOfLine[Line] < 0) continue;
     State.OpenLines[Line] = false;
     State.OpenLetters[static_cast<std::size_t>(LetterOfLine[Line])] = false;
+    ++Placed;
   }
-  return TStep::Placed;
+  return Placed;
 }
 
 }  // namespace
@@ -95,16 +99,23 @@ int DeadEnds(const TFits& Fits) {
   return Fitting - static_cast<int>(Size);
 }
 
-std::optional<int> ReasoningRounds(const TFits& Fits) {
+std::optional<std::vector<int>> ReasoningSteps(const TFits& Fits) {
   TState State{Fits, {}, {}};
   State.OpenLines.set();
   State.OpenLetters.set();
-  int Rounds = 0;
+  std::vector<int> Placed;
   while (State.OpenLines.any()) {
-    if (PlaceForced(State) != TStep::Placed) return std::nullopt;
-    ++Rounds;
+    const int Round = PlaceForced(State);
+    if (Round <= NothingForced) return std::nullopt;
+    Placed.push_back(Round);
   }
-  return Rounds;
+  return Placed;
+}
+
+std::optional<int> ReasoningRounds(const TFits& Fits) {
+  const auto Steps = ReasoningSteps(Fits);
+  if (!Steps) return std::nullopt;
+  return static_cast<int>(Steps->size());
 }
 
 }  // namespace U_Zarnel

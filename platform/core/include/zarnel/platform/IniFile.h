@@ -26,6 +26,9 @@ inline constexpr std::size_t MaxSettingsFileBytes = std::size_t{1} << 20;
 std::optional<std::string> FindIniValue(std::string_view Text, std::string_view Section,
                                         std::string_view Key);
 
+// Whether the text of a settings file holds the section, read as TIniFile reads its file.
+bool HasIniSection(std::string_view Text, std::string_view Section);
+
 class TIniFile {
  public:
   explicit TIniFile(std::string FileName);

@@ -40,6 +40,11 @@ enum class TLinkRule {
 // TReplacingFile makes first, for a caller that asks a question before it saves.
 void CheckWritePermission(const std::string& FileName);
 
+// Whether a TReplacingFile of FileName would replace a regular file that is there now, through its
+// links, rather than make a new one or write into a descriptor, a device or a FIFO: the save that
+// loses a file's old contents, and so the one to ask about.
+bool ReplacesAFile(const std::string& FileName);
+
 class TReplacingFile {
  public:
   // Prepares the new file; a failure throws EFileError "Unable to write to " + fileName + ": " +

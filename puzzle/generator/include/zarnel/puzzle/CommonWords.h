@@ -22,9 +22,11 @@ using TCommonWords = std::vector<TCommonWord>;
 // a vowel ("blvd").
 TCommonWords CommonWordsOfList(std::string_view Text);
 
-// The common list built into the program: the four-letter words of the general and the American
-// English word lists of sizes 10, 20 and 35 that the build found, with their sizes.
+// The common list built into the program: the reviewed answers of data/answer-words.txt, with
+// their sizes in scowl's lists.
 const TCommonWords& BuiltInCommonWords();
+// The four-letter words of those lists up to size 50, with their sizes: the words a player knows.
+const TCommonWords& BuiltInKnownWords();
 // The name that messages give the built-in list.
 inline constexpr std::string_view BuiltInCommonListName = "the built-in common list";
 

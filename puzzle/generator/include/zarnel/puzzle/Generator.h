@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "zarnel/puzzle/CommonWords.h"
 #include "zarnel/puzzle/Level.h"
@@ -21,16 +22,30 @@ class EGenerateError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// What a level asks of a puzzle, besides its one solution.
+// What a level asks of a puzzle, besides its one solution, measured as a model player solves it:
+// one who knows the common words (scowl's size 50 or less) and the answers, and in each round
+// places at once every beginning with one letter left among those words and every letter with one
+// beginning left (see ReasoningSteps).
 struct TLevelBand {
-  int MaxWordSize;  // the rarest size of a solution word; a word of no size always counts
-  int MinDeadEnds;  // words that fit but are not in the solution (see DeadEnds)
-  int MaxDeadEnds;
-  int MinRounds;  // rounds of reasoning (see ReasoningRounds)
+  int MinRounds;
   int MaxRounds;
-  int MinAmbiguous;  // beginnings that take two or more of the letters
+  // Some round after the first places a single beginning: the one the player must find.
+  bool NeedsSingleRound;
+  int MinCommonDeadEnds;  // dead ends of size CommonDeadEndSize or less, which a player will try
 };
 TLevelBand LevelBand(TLevel Level);
+
+// What every level asks: beginnings that take two or more letters, and answers of the most
+// common words (size MostCommonSize or less, or of no size).
+inline constexpr int MinAmbiguous = 6;
+inline constexpr int MinMostCommonAnswers = 4;
+inline constexpr int MostCommonSize = 20;
+inline constexpr int CommonDeadEndSize = 35;
+inline constexpr int KnownWordSize = 50;
+
+// The bands in words, one line a level ("hard    4 rounds or more, ...") and a last line for
+// every level, as the help texts and the manual pages say them.
+std::vector<std::string> LevelBandLines();
 
 // The words a puzzle is made of. Names say in messages which list is at fault.
 struct TGeneratorWords {
@@ -38,17 +53,22 @@ struct TGeneratorWords {
   TWordCheck IsValidWord;  // the game's rule, which judges every word the player tries
   std::string CommonListName{BuiltInCommonListName};
   std::string WordListName = "the word list";
+  // The words the model player knows besides the answers, with their sizes.
+  TCommonWords Known = BuiltInKnownWords();
 };
 
 struct TGeneratedPuzzle {
   TPuzzle Puzzle;
   TSolution Solution;
   int DeadEnds = 0;
+  int CommonDeadEnds = 0;
+  int MostCommonAnswers = 0;
   int Rounds = 0;
+  std::vector<int> Placed;  // the beginnings each round places
 };
 
-// "12 dead ends (words that fit but are not in the solution), 4 rounds of reasoning", the comment
-// of a puzzle file.
+// "4 rounds (placing 3, 4, 1, 2 beginnings), 17 dead ends (words that fit but are not in the
+// solution), 11 of them common words, 6 answers of size 20 or less", the comment of a puzzle file.
 std::string DifficultyNote(const TGeneratedPuzzle& Made);
 
 // A puzzle of Level, titled Title, whose solution words all come from Words.Common and none is

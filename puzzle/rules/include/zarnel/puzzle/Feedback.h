@@ -1,4 +1,5 @@
-// The two signals the rules give the player, implemented by the window (and recorded by tests).
+// The two signals the rules give the player. The moves of BoardState.h keep them in the state they
+// hand to the front ends, which show the box and sound the beep; tests record them.
 #pragma once
 
 #include <string>

@@ -24,7 +24,8 @@
 
 namespace U_Zarnel {
 
-// A puzzle file that breaks the rules above; the text names the file, the key and the fault.
+// A puzzle file that breaks the rules above; the text names the file, the key and the fault, or,
+// for a file without the section [Puzzle], says that it is no puzzle file.
 class EPuzzleFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

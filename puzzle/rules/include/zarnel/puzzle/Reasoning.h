@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "zarnel/puzzle/InitialBoard.h"
 #include "zarnel/puzzle/Puzzle.h"
@@ -26,5 +27,8 @@ int DeadEnds(const TFits& Fits);
 // solution), so this finishes it; nullopt when nothing is forced, for a puzzle of no solution or of
 // several.
 std::optional<int> ReasoningRounds(const TFits& Fits);
+// The same rounds, as the number of beginnings each places: {4, 3, 1, 2} for four rounds whose
+// third has a single forced beginning, the one a player must find.
+std::optional<std::vector<int>> ReasoningSteps(const TFits& Fits);
 
 }  // namespace U_Zarnel

@@ -1,7 +1,8 @@
 // The puzzle's rules: selecting a word line, placing a letter into the selected word (or taking
 // one back out), and recognising the finished puzzle. The caller owns the board and SelectedLine
 // (the window keeps SelectedLine as a field, starting at 0); the rules read and write them in
-// place on every call.
+// place on every call. Front ends make their moves through BoardState.h, which hands back the
+// board to draw with the move's message and beep.
 //
 // A line's word is its first four characters; whatever follows (the selection marker "<==") is
 // ignored and dropped whenever a line is rewritten. Lines 0 to 9 are the word lines.
@@ -21,7 +22,6 @@
 
 #include "zarnel/puzzle/Board.h"
 #include "zarnel/puzzle/Feedback.h"
-#include "zarnel/puzzle/InitialBoard.h"
 #include "zarnel/puzzle/WordCheck.h"
 
 namespace U_Zarnel {
@@ -33,9 +33,11 @@ namespace U_Zarnel {
 // with the marker ("DORK" -> "DOR_<==", K back in cell 5 of the printed puzzle). A fourth letter
 // that is not one of PuzzleLetters shows
 // "Program error: invalid 4th letter " + letter + " in word list s" and changes nothing more.
+// PuzzleLetters are the letters of the puzzle played (Letters for the printed one), given by every
+// caller, so that no other puzzle's letters go back to the printed puzzle's cells.
 // REQUIRES: PuzzleLetters holds ten distinct letters.
 void SelectWordLine(TBoard& Board, int32_t& SelectedLine, int32_t Line, TPuzzleFeedback& Feedback,
-                    std::string_view PuzzleLetters = Letters);
+                    std::string_view PuzzleLetters);
 
 // Tries the letter of cell Row in the open word of line SelectedLine. Nothing happens, without a
 // beep, when no word line is selected, Row is outside 0 to 9, the cell is blank (" ") or empty,
