@@ -1,4 +1,6 @@
 // Searches of a word store: the candidates that the index gives, each tested by the search.
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
