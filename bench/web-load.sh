@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 site=${1:-$root/build-web/site}
 [ -f "$site/index.html" ] || { echo "No site in $site: run scripts/build-web.sh first" >&2; exit 1; }
-lighthouse=$root/tests/web/node_modules/.bin/lighthouse
-[ -x "$lighthouse" ] || npm ci --prefix "$root/tests/web" --no-audit --no-fund >&2
+# Lighthouse, an npm package of its own here: the tests need none of it.
+lighthouse=$root/bench/web/node_modules/.bin/lighthouse
+[ -x "$lighthouse" ] || npm ci --prefix "$root/bench/web" --no-audit --no-fund >&2
 exec /usr/bin/python3 "$root/bench/web_load.py" "$site" "$lighthouse" "${2:-7}"
