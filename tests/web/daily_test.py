@@ -410,13 +410,20 @@ class LayoutTest(unittest.TestCase):
                 self.assertLessEqual(box[1], box[2])
 
     def test_a_tap_leaves_no_focus_ring_and_mute_shows_its_state(self):
+        BROWSER.emulate(360, 640, 'light')
+        BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                       {'enabled': True, 'maxTouchPoints': 1})
+        try:
+            BROWSER.open(SITE.url('#printed'), fresh=True)
+            BROWSER.tap(BROWSER.option('words', 3))
+            BROWSER.tap(BROWSER.option('letters', 5))
+            self.assertEqual(BROWSER.board()[0][3], 'DORK')
+            ring = lambda row: BROWSER.run('return getComputedStyle(document.getElementById('
+                                           'arguments[0])).borderColor', 'l%d' % row)
+            self.assertEqual(ring(5), ring(4))
+        finally:
+            BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'), fresh=True)
-        BROWSER.option('words', 3).click()
-        BROWSER.option('letters', 5).click()
-        ring = BROWSER.run('return getComputedStyle(document.getElementById("l5")).borderColor')
-        self.assertEqual(ring, BROWSER.run('return getComputedStyle(document.getElementById("l4"))'
-                                           '.borderColor'))
         mute = BROWSER.driver.find_element(By.ID, 'mute')
         look = lambda: BROWSER.run('const s = getComputedStyle(arguments[0]);'
                                    'return [s.backgroundColor, s.textDecorationLine];', mute)
