@@ -96,8 +96,13 @@ export function setUpResults({ records, status }) {
     const copy = () => (navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject())
       .then(() => { shared.textContent = `Copied: ${text}`; },
         () => { shared.textContent = `To share: ${text}`; });
-    if (navigator.share) navigator.share({ text }).then(() => { shared.textContent = 'Shared.'; }, copy);
-    else copy();
+    // A share sheet the player closed shares nothing, and copies nothing either.
+    if (navigator.share) {
+      navigator.share({ text }).then(() => { shared.textContent = 'Shared.'; },
+        (error) => (error.name === 'AbortError' ? null : copy()));
+    } else {
+      copy();
+    }
   });
 
   return {
