@@ -338,6 +338,11 @@ class ShareAndTypingTest(unittest.TestCase):
         for word in words:
             self.assertNotIn(word, text.upper())
         self.assertEqual(status(), finished)
+        # Where the browser has a share sheet, the same text goes to it.
+        BROWSER.run('navigator.share = (data) => { window.sheet = data; return Promise.resolve(); }')
+        BROWSER.driver.find_element(By.ID, 'share').click()
+        WebDriverWait(BROWSER.driver, 5).until(lambda driver: text_of('shared') == 'Shared.')
+        self.assertEqual(BROWSER.run('return window.sheet.text'), text)
         BROWSER.open(SITE.url('#printed'), fresh=True)
         BROWSER.open(link)
         self.assertEqual([word[:3] for word in BROWSER.board()[0]], [word[:3] for word in words])
