@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "Links.h"
@@ -36,10 +35,12 @@ bool WrittenInto(const std::string& Path) {
   return stat(Path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-// A folder in the target's place would only fail at the rename, once everything is written.
-void RefuseFolder(const std::string& FileName, const std::string& Path) {
+// A folder in the target's place, through its links, would only fail at the rename, once
+// everything is written; and that it is a folder says more than that it may not be written.
+void RefuseFolder(const std::string& FileName) {
   struct stat info {};
-  if (stat(Path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) ThrowWriteError(FileName, EISDIR);
+  if (stat(FileName.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    ThrowWriteError(FileName, EISDIR);
 }
 
 // The file that a chain of symbolic links from fileName ends in, whether it exists or not, each
@@ -101,7 +102,7 @@ void CheckWritePermission(const std::string& FileName) {
   if (faccessat(AT_FDCWD, FileName.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return;
   struct stat info {};
   if (stat(FileName.c_str(), &info) != 0) return;
-  throw EFileError("Unable to write to " + FileName + ": " + std::strerror(EACCES));
+  ThrowWriteError(FileName, EACCES);
 }
 
 bool ReplacesAFile(const std::string& FileName) {
@@ -120,6 +121,7 @@ TReplacingFile::TReplacingFile(std::string Name, TLinkRule Links) : FileName(std
     Descriptor = own;
     return;
   }
+  RefuseFolder(FileName);
   CheckWritePermission(FileName);
   // Through the links first: a device or a FIFO at their end is written into too.
   TargetPath = ReplacedPath(FileName, Links);
@@ -129,7 +131,6 @@ TReplacingFile::TReplacingFile(std::string Name, TLinkRule Links) : FileName(std
     if (Descriptor < 0) ThrowWriteError(FileName);
     return;
   }
-  RefuseFolder(FileName, TargetPath);
   OpenReplacement();
 }
 
