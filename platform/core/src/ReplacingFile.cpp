@@ -35,14 +35,6 @@ bool WrittenInto(const std::string& Path) {
   return stat(Path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
-// A folder in the target's place, through its links, would only fail at the rename, once
-// everything is written; and that it is a folder says more than that it may not be written.
-void RefuseFolder(const std::string& FileName) {
-  struct stat info {};
-  if (stat(FileName.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-    ThrowWriteError(FileName, EISDIR);
-}
-
 // The file that a chain of symbolic links from fileName ends in, whether it exists or not, each
 // link let through by Rule.
 std::string ReplacedPath(const std::string& FileName, TLinkRule Rule) {
@@ -97,10 +89,14 @@ bool WritableDescriptor(int Descriptor) {
 void CheckWritePermission(const std::string& FileName) {
   // A descriptor's permissions were checked when it was opened.
   if (Detail::OwnDescriptorNamedBy(FileName) >= 0) return;
+  // A folder, through its links, would only fail at the rename, once everything is written; and
+  // that it is a folder says more than that it may not be written.
+  struct stat info {};
+  if (stat(FileName.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    ThrowWriteError(FileName, EISDIR);
   // With the process's effective ids and capabilities, as an open for writing would be checked;
   // a missing file, or one whose folder cannot be reached, is left to the save to report.
   if (faccessat(AT_FDCWD, FileName.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return;
-  struct stat info {};
   if (stat(FileName.c_str(), &info) != 0) return;
   ThrowWriteError(FileName, EACCES);
 }
@@ -121,7 +117,6 @@ TReplacingFile::TReplacingFile(std::string Name, TLinkRule Links) : FileName(std
     Descriptor = own;
     return;
   }
-  RefuseFolder(FileName);
   CheckWritePermission(FileName);
   // Through the links first: a device or a FIFO at their end is written into too.
   TargetPath = ReplacedPath(FileName, Links);
