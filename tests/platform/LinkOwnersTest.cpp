@@ -4,10 +4,13 @@
 // to another user, so the cases need root.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <thread>
 
 #include "TempFolder.h"
 #include "zarnel/platform/FileError.h"
@@ -120,6 +123,37 @@ TEST(IniFileLinks, AnotherUsersLinkIsNotWrittenThrough) {
   EXPECT_THROW(Platform::TIniFile(settings).WriteString("Files", "Large Dictionary", "/x"),
                Platform::EFileError);
   EXPECT_EQ(ReadBytes(rootsFile), "[Files]\r\n");
+}
+
+// The rule is the writer's, whoever that is: a user's settings are not written through root's
+// link either. The write runs on a thread of its own whose effective user alone is changed.
+TEST(IniFileLinks, AnotherWritersSettingsAreNotWrittenThroughRootsLink) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can write as another user";
+  TTempFolder folder;
+  ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+  const std::string target = folder / "target";
+  WriteBytes(target, "[Files]\r\n");
+  ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+  const std::string settings = folder / "Dic.ini";
+  fs::create_symlink(target, settings);
+  std::string error;
+  bool changedUser = false;
+  std::thread writer([&] {
+    // The system call itself, not the C library's, which would change every thread's user.
+    changedUser = syscall(SYS_setresuid, -1, OtherUser, -1) == 0;
+    if (!changedUser) return;
+    try {
+      Platform::TIniFile(settings).WriteString("Files", "Large Dictionary", "/x");
+    } catch (const Platform::EFileError& raised) {
+      error = raised.what();
+    }
+    if (syscall(SYS_setresuid, -1, 0, -1) != 0) std::abort();  // the thread ends as root
+  });
+  writer.join();
+  ASSERT_TRUE(changedUser);
+  EXPECT_EQ(error, "Unable to write to " + settings + ": the symbolic link " + settings +
+                       " is owned by root, not by nobody, and is not followed");
+  EXPECT_EQ(ReadBytes(target), "[Files]\r\n");
 }
 
 }  // namespace

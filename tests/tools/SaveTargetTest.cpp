@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         TUnwritableCase{"ALinkIntoAMissingFolder", "nowhere", "No such file or directory"},
         TUnwritableCase{"InAMissingFolder", "missing/out.dic", "No such file or directory"},
         TUnwritableCase{"AFolder", "folder", "Is a directory"},
+        TUnwritableCase{"AReadOnlyFolder", "read-only", "Is a directory"},
         TUnwritableCase{"ALinkToAFolder", "to-folder", "Is a directory"}),
     [](const testing::TestParamInfo<TUnwritableCase>& Case) { return Case.param.Name; });
 

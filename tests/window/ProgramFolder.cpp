@@ -24,7 +24,10 @@ void WriteFile(const QString& FileName, const QByteArray& Contents) {
 
 void Remove(const QString& FileName) {
   const QFileInfo info(FileName);
-  if (info.isDir()) {
+  // A link, whether it leads anywhere or not, goes itself; what it leads to stays.
+  if (info.isSymLink()) {
+    QFile::remove(FileName);
+  } else if (info.isDir()) {
     QDir(FileName).removeRecursively();
   } else if (info.exists()) {
     QFile::remove(FileName);

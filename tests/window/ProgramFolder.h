@@ -9,5 +9,5 @@ QString InProgramFolder(const QString& Name);
 
 // Dic.ini naming the large word list, as the program writes it.
 void WriteDicIni(const QString& LargeDictionary);
-// Takes away Dic.ini and Full.Dic, files or folders, left by an earlier run.
+// Takes away Dic.ini and Full.Dic, files, folders or links, left by an earlier run.
 void ClearProgramFolder();

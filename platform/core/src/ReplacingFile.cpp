@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "Links.h"
@@ -34,12 +33,6 @@ void ReportFileSizeLimitAsAnError() {
 bool WrittenInto(const std::string& Path) {
   struct stat info {};
   return stat(Path.c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
-}
-
-// A folder in the target's place would only fail at the rename, once everything is written.
-void RefuseFolder(const std::string& FileName, const std::string& Path) {
-  struct stat info {};
-  if (stat(Path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) ThrowWriteError(FileName, EISDIR);
 }
 
 // The file that a chain of symbolic links from fileName ends in, whether it exists or not, each
@@ -96,12 +89,16 @@ bool WritableDescriptor(int Descriptor) {
 void CheckWritePermission(const std::string& FileName) {
   // A descriptor's permissions were checked when it was opened.
   if (Detail::OwnDescriptorNamedBy(FileName) >= 0) return;
+  // A folder, through its links, would only fail at the rename, once everything is written; and
+  // that it is a folder says more than that it may not be written.
+  struct stat info {};
+  if (stat(FileName.c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+    ThrowWriteError(FileName, EISDIR);
   // With the process's effective ids and capabilities, as an open for writing would be checked;
   // a missing file, or one whose folder cannot be reached, is left to the save to report.
   if (faccessat(AT_FDCWD, FileName.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES) return;
-  struct stat info {};
   if (stat(FileName.c_str(), &info) != 0) return;
-  throw EFileError("Unable to write to " + FileName + ": " + std::strerror(EACCES));
+  ThrowWriteError(FileName, EACCES);
 }
 
 bool ReplacesAFile(const std::string& FileName) {
@@ -129,7 +126,6 @@ TReplacingFile::TReplacingFile(std::string Name, TLinkRule Links) : FileName(std
     if (Descriptor < 0) ThrowWriteError(FileName);
     return;
   }
-  RefuseFolder(FileName, TargetPath);
   OpenReplacement();
 }
 

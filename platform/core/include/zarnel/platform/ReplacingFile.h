@@ -35,9 +35,10 @@ enum class TLinkRule {
   OwnOnly,
 };
 
-// Throws EFileError "Unable to write to " + FileName + ": Permission denied" when FileName, or the
-// file its links lead to, exists and this process may not write it: the check that a
-// TReplacingFile makes first, for a caller that asks a question before it saves.
+// Throws EFileError "Unable to write to " + FileName + ": Is a directory" when FileName, or the
+// file its links lead to, is a folder, and "...: Permission denied" when it exists and this
+// process may not write it: the check that a TReplacingFile makes first, for a caller that asks a
+// question before it saves.
 void CheckWritePermission(const std::string& FileName);
 
 // Whether a TReplacingFile of FileName would replace a regular file that is there now, through its
