@@ -82,10 +82,11 @@ class ZARNEL_API TLookupIndex {
   // The letter whose entries, as LetterIndex has them, hold entry Index.
   char LetterOf(std::size_t Index) const;
 
-  // The word store's lookups, which keep no position and so stop at the first word not below the
-  // sought one. REQUIRES: Covers(List, LetterIndex, Letter) for the list last indexed, whose words
-  // hold only 'a'..'z', and Sought of ASCII letters, beginning with Letter in either case.
-  // The flag byte of Sought's entry, ASCII case ignored, or -1 when Letter's entries hold none.
+  // What the word store asks of the same walk as Search's: it keeps no position, and so stops at
+  // the first word not below the sought one. REQUIRES: Covers(List, LetterIndex, Letter) for the
+  // list last indexed, whose words hold only 'a'..'z', and Sought of ASCII letters, beginning with
+  // Letter in either case. The flag byte of Sought's entry, ASCII case ignored, or -1 when Letter's
+  // entries hold none.
   int FindFlag(const TWordList& List, char Letter, std::string_view Sought) const noexcept;
   // Where the first of Letter's entries whose word is not below Sought begins, the letter's end
   // when there is none; that word goes into Word. REQUIRES: as FindFlag, Sought lower-case.

@@ -15,9 +15,9 @@ class EWordListBytesError : public std::runtime_error {
 };
 
 // The game's rule over the encoded word list in Bytes (as zarnel-dic convert writes it, Full.Dic):
-// the same answers as IsValidWord of a store that loaded a file of these bytes. The check owns its
-// word store. Throws EWordListBytesError for bytes in plain text or empty, or entries that break
-// the encoded form's rules.
+// the same answers as IsValidWord of a store that loaded a file of these bytes, whatever rules its
+// entries break. The check owns its word store. Throws EWordListBytesError for bytes in plain text
+// or empty, or a list that memory or the store's limits cannot hold.
 U_Zarnel::TWordCheck WordCheckFromBytes(std::string_view Bytes);
 
 }  // namespace ZarnelWeb
