@@ -11,7 +11,7 @@ common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fon
 # installed only where there is none.
 web=(emscripten chromium chromium-driver python3-selenium)
 command -v npm >/dev/null || web+=(npm)
-deb=(dpkg-dev fakeroot lintian file binutils)
+deb=(dpkg-dev fakeroot lintian file binutils pybind11-dev python3-pybind11 python3-dev)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
   test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
