@@ -6,6 +6,7 @@ an axe-core audit, and the page's weight and time to a playable board, printed.
 """
 import argparse
 import datetime
+import itertools
 import os
 import re
 import shutil
@@ -367,16 +368,19 @@ class LooksTest(unittest.TestCase):
                     self.assertLessEqual(right, width, name)
 
     def test_both_colour_schemes_have_readable_text(self):
-        for scheme in ('light', 'dark'):
-            with self.subTest(scheme=scheme):
+        for scheme, opener in itertools.product(('light', 'dark'),
+                                                (None, 'help-button', 'stats', 'archive-button')):
+            with self.subTest(scheme=scheme, dialog=opener):
                 BROWSER.emulate(1280, 900, scheme)
                 BROWSER.open(SITE.url('#printed'), fresh=True)
                 BROWSER.option('words', 3).click()
                 BROWSER.option('letters', 2).click()
+                if opener:
+                    BROWSER.driver.find_element(By.ID, opener).click()
                 contrasts = text_contrasts(BROWSER)
                 self.assertGreater(len(contrasts), 20)
-                print('%s scheme: lowest text contrast %.2f:1' %
-                      (scheme, min(ratio for _, ratio in contrasts)))
+                print('%s scheme, %s: lowest text contrast %.2f:1' %
+                      (scheme, opener or 'the board', min(ratio for _, ratio in contrasts)))
                 for name, ratio in contrasts:
                     self.assertGreaterEqual(ratio, 4.5, name)
 
@@ -391,11 +395,15 @@ class LooksTest(unittest.TestCase):
     def test_axe_core_finds_no_serious_violation(self):
         with open(OPTIONS.axe) as file:
             axe = file.read()
-        for scheme in ('light', 'dark'):
-            with self.subTest(scheme=scheme):
+        # The board, then each dialog open over it.
+        for scheme, opener in itertools.product(('light', 'dark'),
+                                                (None, 'help-button', 'stats', 'archive-button')):
+            with self.subTest(scheme=scheme, dialog=opener):
                 BROWSER.emulate(1280, 900, scheme)
                 BROWSER.open(SITE.url('#printed'), fresh=True)
                 BROWSER.option('words', 3).click()
+                if opener:
+                    BROWSER.driver.find_element(By.ID, opener).click()
                 BROWSER.run(axe)
                 violations = BROWSER.driver.execute_async_script(
                     'const done = arguments[arguments.length - 1];'

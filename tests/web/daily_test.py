@@ -225,13 +225,21 @@ class DaysTest(unittest.TestCase):
         finally:
             BROWSER.driver.execute_cdp_cmd('Emulation.setTimezoneOverride', {'timezoneId': ''})
 
-    def test_a_later_date_does_not_open_and_today_shows_instead(self):
+    def test_a_link_that_opens_nothing_says_why_and_leaves_todays_puzzle(self):
         tomorrow = TODAY + datetime.timedelta(days=1)
-        BROWSER.open(SITE.url('#date=' + tomorrow.isoformat()))
-        name = '%d %s %d' % (tomorrow.day, tomorrow.strftime('%B'), tomorrow.year)
-        self.assertEqual(status(), 'This puzzle opens on ' + name)
-        self.assertTrue(text_of('title').startswith('Puzzle of %d %s' % (TODAY.day,
-                                                                          TODAY.strftime('%B'))))
+        later = 'This puzzle opens on %d %s %d' % (tomorrow.day, tomorrow.strftime('%B'),
+                                                   tomorrow.year)
+        todays = 'Puzzle of %d %s %d' % (TODAY.day, TODAY.strftime('%B'), TODAY.year)
+        for fragment, reason in (('date=' + tomorrow.isoformat(), later),
+                                 ('date=2026-13-01', '2026-13-01: there is no month 13'),
+                                 ('date=2024-02-30', '2024-02-30: February 2024 has 29 days')):
+            with self.subTest(fragment=fragment):
+                BROWSER.open(SITE.url('#' + fragment))
+                self.assertEqual(status(), reason)
+                self.assertTrue(text_of('title').startswith(todays), text_of('title'))
+                BROWSER.driver.find_element(By.ID, 'share').click()
+                WebDriverWait(BROWSER.driver, 5).until(lambda driver: text_of('shared'))
+                self.assertTrue(text_of('shared').endswith('#date=' + TODAY.isoformat()))
 
     def streaks(self, results):
         return BROWSER.run('''return import('./records.js').then((records) => {
@@ -330,6 +338,11 @@ class ShareAndTypingTest(unittest.TestCase):
         for word in words:
             self.assertNotIn(word, text.upper())
         self.assertEqual(status(), finished)
+        # Where the browser has a share sheet, the same text goes to it.
+        BROWSER.run('navigator.share = (data) => { window.sheet = data; return Promise.resolve(); }')
+        BROWSER.driver.find_element(By.ID, 'share').click()
+        WebDriverWait(BROWSER.driver, 5).until(lambda driver: text_of('shared') == 'Shared.')
+        self.assertEqual(BROWSER.run('return window.sheet.text'), text)
         BROWSER.open(SITE.url('#printed'), fresh=True)
         BROWSER.open(link)
         self.assertEqual([word[:3] for word in BROWSER.board()[0]], [word[:3] for word in words])
@@ -402,13 +415,20 @@ class LayoutTest(unittest.TestCase):
                 self.assertLessEqual(box[1], box[2])
 
     def test_a_tap_leaves_no_focus_ring_and_mute_shows_its_state(self):
+        BROWSER.emulate(360, 640, 'light')
+        BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled',
+                                       {'enabled': True, 'maxTouchPoints': 1})
+        try:
+            BROWSER.open(SITE.url('#printed'), fresh=True)
+            BROWSER.tap(BROWSER.option('words', 3))
+            BROWSER.tap(BROWSER.option('letters', 5))
+            self.assertEqual(BROWSER.board()[0][3], 'DORK')
+            ring = lambda row: BROWSER.run('return getComputedStyle(document.getElementById('
+                                           'arguments[0])).borderColor', 'l%d' % row)
+            self.assertEqual(ring(5), ring(4))
+        finally:
+            BROWSER.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': False})
         BROWSER.emulate(1280, 900, 'light')
-        BROWSER.open(SITE.url('#printed'), fresh=True)
-        BROWSER.option('words', 3).click()
-        BROWSER.option('letters', 5).click()
-        ring = BROWSER.run('return getComputedStyle(document.getElementById("l5")).borderColor')
-        self.assertEqual(ring, BROWSER.run('return getComputedStyle(document.getElementById("l4"))'
-                                           '.borderColor'))
         mute = BROWSER.driver.find_element(By.ID, 'mute')
         look = lambda: BROWSER.run('const s = getComputedStyle(arguments[0]);'
                                    'return [s.backgroundColor, s.textDecorationLine];', mute)

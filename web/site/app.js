@@ -303,7 +303,7 @@ function onKey(event, list, key, act) {
 // A letter typed anywhere on the page but in a dialog or with a modifier plays.
 function onTyped(event) {
   if (event.ctrlKey || event.metaKey || event.altKey || event.defaultPrevented) return;
-  if (event.target.closest && event.target.closest('dialog, input')) return;
+  if (event.target.closest && event.target.closest('dialog[open], input')) return;
   if (event.key === 'Escape') typing.clear();
   if (!/^[a-z]$/i.test(event.key)) return;
   event.preventDefault();

@@ -40,6 +40,7 @@ export function setUpArchive(records) {
       const cell = document.createElement('a');
       cell.className = 'day';
       cell.href = `#date=${iso}`;
+      if (iso === now.iso) cell.setAttribute('aria-current', 'date');
       cell.textContent = String(day);
       const solved = Boolean(result);
       cell.classList.toggle('solved', solved);

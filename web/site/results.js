@@ -45,6 +45,8 @@ function drawFigures(records) {
   const parts = [list, heading, spans];
   const levels = Object.entries(shown.levels).filter(([level]) => level !== 'other');
   if (levels.length > 1) {
+    const levelHeading = document.createElement('h3');
+    levelHeading.textContent = 'By level';
     const byLevel = document.createElement('ul');
     byLevel.className = 'levels';
     for (const [level, figure] of levels) {
@@ -52,7 +54,7 @@ function drawFigures(records) {
       item.textContent = `${level}: ${figure.solved} solved, best ${clockText(figure.best)}`;
       byLevel.append(item);
     }
-    parts.push(byLevel);
+    parts.push(levelHeading, byLevel);
   }
   body.replaceChildren(...parts);
 }
@@ -96,8 +98,13 @@ export function setUpResults({ records, status }) {
     const copy = () => (navigator.clipboard ? navigator.clipboard.writeText(text) : Promise.reject())
       .then(() => { shared.textContent = `Copied: ${text}`; },
         () => { shared.textContent = `To share: ${text}`; });
-    if (navigator.share) navigator.share({ text }).then(() => { shared.textContent = 'Shared.'; }, copy);
-    else copy();
+    // A share sheet the player closed shares nothing, and copies nothing either.
+    if (navigator.share) {
+      navigator.share({ text }).then(() => { shared.textContent = 'Shared.'; },
+        (error) => (error.name === 'AbortError' ? null : copy()));
+    } else {
+      copy();
+    }
   });
 
   return {

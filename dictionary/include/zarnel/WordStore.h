@@ -143,10 +143,13 @@ class ZARNEL_API TWordIterator {
   std::size_t MaxLength = 0;
 };
 
-/// Words of a store in ascending order, as a forward range (a range-for loop, `std::ranges`).
+/// Words of a store in ascending order, as a forward range (a range-for loop, `std::ranges`) and
+/// a view.
 ///
 /// It refers to its store's entries: the store must outlive it.
-class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
+// A view by std::ranges::view_base, not view_interface: with GCC's library, clang 14 checks
+// view_interface's members' constraints before the range is complete, and fails.
+class ZARNEL_API TWordRange : public std::ranges::view_base {
  public:
   /// An empty range.
   TWordRange() = default;
@@ -154,6 +157,12 @@ class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
   TWordIterator begin() const { return First; }
   /// Past the last word.
   TWordIterator end() const noexcept;
+  /// Whether the range holds no word.
+  bool empty() const noexcept { return First == end(); }
+  /// Whether the range holds a word.
+  explicit operator bool() const noexcept { return !empty(); }
+  /// The first word, valid while the range is. REQUIRES: not empty.
+  std::string_view front() const noexcept { return *First; }
 
  private:
   friend class TWordStore;

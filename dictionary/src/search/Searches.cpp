@@ -1,6 +1,7 @@
 // Searches of a word store: the candidates that the index gives, each tested by the search.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <utility>
