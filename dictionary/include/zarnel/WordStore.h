@@ -228,10 +228,11 @@ class ZARNEL_API TSearchIterator {
   std::shared_ptr<const Detail::TWordTest> Test;
 };
 
-/// The words of a store that a search accepts, in ascending order, as a forward range.
+/// The words of a store that a search accepts, in ascending order, as a forward range and a view.
 ///
 /// It refers to its store's entries: the store must outlive it.
-class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange> {
+// A view by std::ranges::view_base, not view_interface, for clang 14 as TWordRange.
+class ZARNEL_API TSearchRange : public std::ranges::view_base {
  public:
   /// An empty range.
   TSearchRange() = default;
@@ -239,6 +240,10 @@ class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange>
   TSearchIterator begin() const;
   /// Past the last word.
   TSearchIterator end() const;
+  /// Whether the search found no word.
+  bool empty() const { return begin() == end(); }
+  /// Whether the search found a word.
+  explicit operator bool() const { return !empty(); }
 
  private:
   friend class TWordStore;
