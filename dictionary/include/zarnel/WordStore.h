@@ -212,8 +212,7 @@ class ZARNEL_API TSearchIterator {
 
  private:
   friend class TSearchRange;
-  TSearchIterator(TWordIterator Here, TWordIterator Stop,
-                  std::shared_ptr<const Detail::TWordTest> Test);
+  TSearchIterator(TWordIterator Here, std::shared_ptr<const Detail::TWordTest> Test);
   // Moves on from Here to the first word that Test accepts and of Here's lengths, or to Stop,
   // passing the words of a beginning that Test refuses unread.
   void SkipRefused();
@@ -224,7 +223,6 @@ class ZARNEL_API TSearchIterator {
   bool Leap(std::string_view Refused);
 
   TWordIterator Here;
-  TWordIterator Stop;
   std::shared_ptr<const Detail::TWordTest> Test;
 };
 
