@@ -229,7 +229,7 @@ class ZARNEL_API TSearchIterator {
 /// The words of a store that a search accepts, in ascending order, as a forward range and a view.
 ///
 /// It refers to its store's entries: the store must outlive it.
-// A view by std::ranges::view_base, not view_interface, for clang 14 as TWordRange.
+// A view by view_base, as TWordRange is, for clang 14.
 class ZARNEL_API TSearchRange : public std::ranges::view_base {
  public:
   /// An empty range.
@@ -238,9 +238,9 @@ class ZARNEL_API TSearchRange : public std::ranges::view_base {
   TSearchIterator begin() const;
   /// Past the last word.
   TSearchIterator end() const;
-  /// Whether the search found no word.
+  /// Whether the search accepts no word.
   bool empty() const { return begin() == end(); }
-  /// Whether the search found a word.
+  /// Whether the search accepts a word.
   explicit operator bool() const { return !empty(); }
 
  private:
