@@ -167,6 +167,15 @@ search_rows() {
       "$tool match $pattern $dic" "grep -x $regex $list" "$count")
     add_row "$label: zarnel-dic match $pattern vs grep -x $regex" "$ours" "$peer" ms 1
   done
+  # A figure of a search line.
+  figure() { sed -n "s/.*$1=\\([0-9.]*\\).*/\\1/p" <<<"$2"; }
+  # Beside the better peer, each one alone: the loop, and the map made for this one search.
+  peer_rows() {
+    add_row "$1 vs a loop over every word" "$(figure store_us "$2")" "$(figure loop_us "$2")" us 1
+    add_row "$1 vs making the sorted-letters $3 and asking it once" "$(figure store_us "$2")" \
+      "$(awk -v b="$(figure map_build_ms "$2")" -v m="$(figure map_us "$2")" \
+        'BEGIN { if (b != "" && m != "") print b * 1000 + m }')" us 1
+  }
   # The better peer of a search line: the least of its figures after store_us.
   better_peer() {
     sed -n 's/.*store_us=[0-9.]* //p' <<<"$1" | tr ' ' '\n' | grep -v map_build |
@@ -177,15 +186,17 @@ search_rows() {
     name="$(sed -n 's/^search=\(.*\) words=.*/\1/p' <<<"$line")"
     grep -q 'agree=yes' <<<"$line" || name="$name (NOT THE SAME WORDS)"
     add_row "$label: C++ $name vs the better of a loop and a sorted-letters map" \
-      "$(sed -n 's/.*store_us=\([0-9.]*\).*/\1/p' <<<"$line")" "$(better_peer "$line")" us 1
+      "$(figure store_us "$line")" "$(better_peer "$line")" us 1
+    peer_rows "$label: C++ $name" "$line" map
   done < <("$build/bin/search_bench" "$list")
   while read -r line; do
     local name peer_name="the better of a loop and a sorted-letters dict"
     name="$(sed -n 's/^search=\(.*\) words=.*/\1/p' <<<"$line")"
     grep -q 'agree=yes' <<<"$line" || name="$name (NOT THE SAME WORDS)"
     grep -q 'regex_us=' <<<"$line" && peer_name="re.fullmatch over a list"
-    add_row "$label: Python $name vs $peer_name" \
-      "$(sed -n 's/.*store_us=\([0-9.]*\).*/\1/p' <<<"$line")" "$(better_peer "$line")" us 1
+    add_row "$label: Python $name vs $peer_name" "$(figure store_us "$line")" \
+      "$(better_peer "$line")" us 1
+    grep -q 'map_us=' <<<"$line" && peer_rows "$label: Python $name" "$line" dict
   done < <(PYTHONPATH="$build/python" /usr/bin/python3 "$repo/bench/python_search.py" "$list")
 }
 

@@ -1,8 +1,10 @@
-# The Debian package of the game and the tool: `cpack -G DEB` in a build configured for the prefix
-# /usr (scripts/make-deb.sh does it all and checks the result with lintian). It holds what
+# The Debian package of the game, the tool and the Python module: `cpack -G DEB` in a build
+# configured for the prefix /usr (scripts/make-deb.sh does it all and checks the result with
+# lintian). It holds what
 # `cmake --install` installs with ZARNEL_INSTALL off: the game, the tool, Full.Dic, the manual pages,
-# the completions, the desktop entry, icons and metainfo, and the copyright and changelog that
-# Debian's policy asks of every package.
+# the completions, the desktop entry, icons and metainfo, the Python module with its type hints
+# (with ZARNEL_BUILD_PYTHON), and the copyright and changelog that Debian's policy asks of every
+# package.
 set(ZARNEL_MAINTAINER "Kestrov Puzzle Works <zarnel@example.org>" CACHE STRING
   "Maintainer of the Debian package: a name and a mail address")
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zarnel)
@@ -106,6 +108,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZARNEL_MAKER_URL})
 # "zarnel --today" makes its puzzle from wamerican's common list.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libqt6svg6, wamerican")
+# The Python module is built for the one Python 3 version of Debian's python3.
+if(ZARNEL_BUILD_PYTHON)
+  execute_process(COMMAND /usr/bin/python3 -c
+    "import sys; v = sys.version_info; print(f'python3 (>= {v[0]}.{v[1]}), python3 (<< {v[0]}.{v[1] + 1})')"
+    OUTPUT_VARIABLE python_depends OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${python_depends}")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "four-letter word puzzle with its word-list tool")
 # Lines as they appear in the package, within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION "Zarnel shows ten three-letter word beginnings, each followed by a
@@ -114,6 +123,7 @@ letter: the letter stays only if it completes a four-letter English word. Use
 every letter exactly once; the puzzle has one solution.
 
 The package also holds zarnel-dic, a command-line tool that converts, looks up,
-lists and checks the game's word lists, and the game's word list made from
-wamerican-large.")
+lists, searches and checks the game's word lists; the game's word list made
+from wamerican-large; and the Python module zarnel, which loads and searches
+word lists.")
 include(CPack)

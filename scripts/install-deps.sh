@@ -12,7 +12,8 @@ common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fon
 # installed only where there is none.
 web=(emscripten chromium chromium-driver python3-selenium)
 command -v npm >/dev/null || web+=(npm)
-deb=(dpkg-dev fakeroot lintian file binutils)
+# The package carries the Python module, built for Debian's python3.
+deb=(dpkg-dev fakeroot lintian file binutils pybind11-dev python3-pybind11 python3-dev)
 # Debian's clang 14: the library, its consumers and the fuzz targets built with it, and the style
 # checks.
 clang=(clang libclang-rt-14-dev clang-format clang-tidy)

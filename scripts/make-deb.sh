@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the Debian package of the game and the tool and checks it: lintian, pedantic and with its
+# Makes the Debian package of the game, the tool and the Python module and checks it: lintian, pedantic and with its
 # informational tags, must report no error, no warning and no hardening tag; every program in it
 # must be hardened and stripped as Debian's are; the dependencies must be run-time packages (no
 # -dev); and the unpacked package must hold every file it promises, with a tool that finds the
@@ -14,7 +14,7 @@ build=${1:-build-deb}
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DZARNEL_BUILD_TESTS=OFF -DZARNEL_BUILD_BENCH=OFF -DZARNEL_INSTALL=OFF -DZARNEL_TOOL_STATIC=OFF \
-  -DZARNEL_INSTALL_GAME_LINK_DIR=games \
+  -DZARNEL_INSTALL_GAME_LINK_DIR=games -DZARNEL_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
   -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS"
 cmake --build "$build"
@@ -44,7 +44,7 @@ files=(usr/games/zarnel usr/bin/zarnel-dic usr/lib/zarnel/zarnel usr/lib/zarnel/
   usr/share/man/man6/zarnel.6.gz usr/share/man/man1/zarnel-dic.1.gz
   usr/share/applications/org.example.zarnel.desktop usr/share/metainfo/org.example.zarnel.metainfo.xml
   "$icons/scalable/apps/zarnel.svg" usr/share/doc/zarnel/copyright usr/share/doc/zarnel/changelog.gz
-  usr/share/lintian/overrides/zarnel)
+  usr/share/lintian/overrides/zarnel usr/lib/python3/dist-packages/zarnel-stubs/__init__.pyi)
 for command in zarnel zarnel-dic; do
   files+=("usr/share/bash-completion/completions/$command" "usr/share/zsh/vendor-completions/_$command"
     "usr/share/fish/vendor_completions.d/$command.fish")
@@ -61,6 +61,13 @@ done
 # The game run from its install folder keeps every user's choice out of it, so it must know it.
 grep -qaF /usr/lib/zarnel/ "$unpacked/usr/lib/zarnel/zarnel" ||
   fail "/usr/lib/zarnel/zarnel does not know its install folder /usr/lib/zarnel/"
+# The module for Debian's Python, which imports it from dist-packages.
+ls "$unpacked"/usr/lib/python3/dist-packages/zarnel.cpython-3*-*.so >/dev/null 2>&1 ||
+  fail "the package lacks the Python module in /usr/lib/python3/dist-packages"
+anagrams=$(PYTHONPATH="$unpacked/usr/lib/python3/dist-packages" /usr/bin/python3 -c \
+  'import zarnel; print(" ".join(zarnel.WordStore(["rates", "stare", "cat"]).anagrams("tears")))') ||
+  true
+[ "$anagrams" = "rates stare" ] || fail "the packaged Python module did not work: $anagrams"
 found=$("$unpacked/usr/bin/zarnel-dic" lookup zebra) || true
 [ "$found" = $'zebra\tfound' ] || fail "the packaged tool did not find zebra in its Full.Dic: $found"
 

@@ -6,10 +6,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# A copy of the checkout's files, so that the build leaves nothing in it.
+# A copy of the checkout's files, so that the build leaves nothing in it; out of git, the folders
+# as they are.
 mkdir "$work/checkout"
-git ls-files -co --exclude-standard -- pyproject.toml setup.py CMakeLists.txt LICENSE python \
-  dictionary platform/core | tar -cf - -T - | tar -xf - -C "$work/checkout"
+files=(pyproject.toml setup.py CMakeLists.txt LICENSE python dictionary platform/core)
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -co --exclude-standard -- "${files[@]}" | tar -cf - -T - | tar -xf - -C "$work/checkout"
+else
+  tar -cf - "${files[@]}" | tar -xf - -C "$work/checkout"
+fi
 /usr/bin/python3 -m venv --system-site-packages "$work/venv"
 "$work/venv/bin/pip" install --no-build-isolation --no-input --quiet "$work/checkout"
 cd "$work"

@@ -1,6 +1,7 @@
 """What a Python programmer expects of a store beyond lookups: searches, set behaviour, copies,
 and the argument types the standard library takes."""
 import collections.abc
+import concurrent.futures
 import copy
 import itertools
 import os
@@ -71,6 +72,14 @@ class Searches(unittest.TestCase):
             self.assertIsInstance(raised.exception, ValueError)
             self.assertEqual(raised.exception.position, position)
             self.assertIn(f"position {position + 1}", str(raised.exception))
+
+    def test_threads_search_one_store_at_once(self):
+        asks = [("match", "s*"), ("anagrams", "tsar"), ("from_rack", "aeinrst"), ("match", "?a?e")]
+        expected = [getattr(self.store, name)(argument) for name, argument in asks]
+        with concurrent.futures.ThreadPoolExecutor(8) as pool:
+            for _ in range(5):
+                found = list(pool.map(lambda ask: getattr(self.store, ask[0])(ask[1]), asks * 4))
+                self.assertEqual(found, expected * 4)
 
     def test_prefixes_and_counts_under_a_prefix(self):
         store = zarnel.WordStore(WORDS)

@@ -212,8 +212,7 @@ class ZARNEL_API TSearchIterator {
 
  private:
   friend class TSearchRange;
-  TSearchIterator(TWordIterator Here, TWordIterator Stop,
-                  std::shared_ptr<const Detail::TWordTest> Test);
+  TSearchIterator(TWordIterator Here, std::shared_ptr<const Detail::TWordTest> Test);
   // Moves on from Here to the first word that Test accepts and of Here's lengths, or to Stop,
   // passing the words of a beginning that Test refuses unread.
   void SkipRefused();
@@ -224,11 +223,10 @@ class ZARNEL_API TSearchIterator {
   bool Leap(std::string_view Refused);
 
   TWordIterator Here;
-  TWordIterator Stop;
   std::shared_ptr<const Detail::TWordTest> Test;
 };
 
-/// The words of a store that a search accepts, in ascending order, as a forward range.
+/// The words of a store that a search accepts, in ascending order, as a forward range and a view.
 ///
 /// It refers to its store's entries: the store must outlive it.
 // A view by view_base, as TWordRange is, for clang 14.

@@ -47,9 +47,8 @@ std::size_t Refusal(const Detail::TWordTest& Test, std::string_view Word, std::s
 EPatternError::EPatternError(std::size_t Position, const std::string& Message)
     : std::invalid_argument(Message), At(Position) {}
 
-TSearchIterator::TSearchIterator(TWordIterator Here, TWordIterator Stop,
-                                 std::shared_ptr<const Detail::TWordTest> Test)
-    : Here(std::move(Here)), Stop(std::move(Stop)), Test(std::move(Test)) {
+TSearchIterator::TSearchIterator(TWordIterator Here, std::shared_ptr<const Detail::TWordTest> Test)
+    : Here(std::move(Here)), Test(std::move(Test)) {
   SkipRefused();
 }
 
@@ -64,8 +63,8 @@ void TSearchIterator::PassOn(std::size_t Refused) {
   for (std::size_t refused = Refused; refused != 0;) {
     // An entry that keeps at least `refused` letters of the word before begins with the refused
     // beginning: it is passed unread. The first that keeps fewer decodes against the word refused
-    // as against the last one passed.
-    // Past a few entries of a beginning, a leap through the index costs less than reading on.
+    // as against the last one passed. Past a few entries of a beginning, a leap through the index
+    // costs less than reading on.
     const bool beginning = refused <= at.Word.size();
     for (std::size_t passed = 0;; ++passed) {
       if (beginning && passed == PassedBeforeLeaping && !Leap(at.Word.substr(0, refused))) return;
@@ -134,12 +133,12 @@ TSearchIterator TSearchIterator::operator++(int) {
 
 TSearchIterator TSearchRange::begin() const {
   if (!Test) return {};
-  return TSearchIterator(Candidates.begin(), Candidates.end(), Test);
+  return TSearchIterator(Candidates.begin(), Test);
 }
 
 TSearchIterator TSearchRange::end() const {
   TSearchIterator past;
-  past.Here = past.Stop = Candidates.end();
+  past.Here = Candidates.end();
   return past;
 }
 
