@@ -22,7 +22,7 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 constexpr int MaxAttempts = 80000;
 // A day of a stretch has other ways out (other seeds, other bands, its lane's words again), so each
 // of its searches gives up sooner.
-constexpr int StretchAttempts = MaxAttempts / 4;
+constexpr int StretchAttempts = MaxAttempts / 16;
 // A set of last letters that gives no puzzle in this many tries is drawn anew.
 constexpr int AttemptsPerLetterSet = 400;
 constexpr int DrawsPerLetter = 8;
