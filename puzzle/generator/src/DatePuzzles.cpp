@@ -100,7 +100,8 @@ TStretch StretchUpTo(const TDate& Date) {
 // a word of its lane that its stretch has used: the six-day rule holds still, as the lane's days
 // are a week apart, and only the three a year gives way, which no player sees, before the level,
 // which every player does. A band nearer the level is the last way out.
-constexpr std::uint64_t SearchesADay = 4;
+constexpr std::uint64_t StrictSearches = 2;
+constexpr std::uint64_t ReuseSearches = 4;
 // The weight of a lane's word that its stretch has used: none, as any weight below one.
 constexpr int UsedInStretch = -1;
 // When a day takes its lane's used words again, an unused word still weighs this many of them.
@@ -127,13 +128,13 @@ TGeneratedPuzzle MakeDay(const TWordPool& Pool, const TDate& Date, TLevel Level,
     if (Puzzle) Puzzle->Puzzle.Level = Level;
     return Puzzle;
   };
-  const std::vector<int>& Stretch = Weights;
   std::vector<int> Lane = Weights;
   for (int& Weight : Lane) Weight = Weight == UsedInStretch ? 1 : Weight * ReuseShyness;
-  for (const std::vector<int>* Of : {&Stretch, static_cast<const std::vector<int>*>(&Lane)}) {
-    for (std::uint64_t Search = 0; Search < SearchesADay; ++Search) {
-      if (auto Puzzle = Made(Level, Search, *Of)) return std::move(*Puzzle);
-    }
+  for (std::uint64_t Search = 0; Search < StrictSearches; ++Search) {
+    if (auto Puzzle = Made(Level, Search, Weights)) return std::move(*Puzzle);
+  }
+  for (std::uint64_t Search = 0; Search < ReuseSearches; ++Search) {
+    if (auto Puzzle = Made(Level, Search, Lane)) return std::move(*Puzzle);
   }
   for (const TLevel Band : OtherBands(Level)) {
     if (auto Puzzle = Made(Band, 0, Lane)) return std::move(*Puzzle);

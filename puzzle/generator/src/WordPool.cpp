@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <set>
 
@@ -22,15 +23,13 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 constexpr int MaxAttempts = 80000;
 // A day of a stretch has other ways out (other seeds, other bands, its lane's words again), so each
 // of its searches gives up sooner.
-constexpr int StretchAttempts = MaxAttempts / 4;
+constexpr int StretchAttempts = MaxAttempts / 16;
 // A set of last letters that gives no puzzle in this many tries is drawn anew.
 constexpr int AttemptsPerLetterSet = 400;
 constexpr int DrawsPerLetter = 8;
 
 enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked };
-constexpr int NotCounted = -1;
 constexpr std::uint8_t Unknown = 255;
-constexpr int Unusable = WordLineCount * WordLineCount;
 
 bool IsFourCapitals(const std::string& Word) {
   return Word.size() == 4 &&
@@ -197,29 +196,40 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
   }
   TRandom Random(Seed);
   std::array<int, Size> Letters{};
-  std::vector<int> Taken(Words.size());
+  // Per candidate, what its beginning makes with each of the letters, worked out once a letter
+  // set: bit N of the first ten the N-th letter fits, of the next ten the player knows that word,
+  // of the ten after that it is a common word; NotWorkedOut until asked, and Unshowable when one
+  // of the letters makes a blocked word of it.
+  constexpr std::uint32_t NotWorkedOut = 0xFFFFFFFFu;
+  constexpr std::uint32_t Unshowable = 0xFFFFFFFEu;
+  constexpr std::uint32_t TenBits = (1u << Size) - 1;
+  std::vector<std::uint32_t> Makes(Words.size());
+  const auto MakesOf = [&](std::size_t Index) {
+    std::uint32_t& Of = Makes[Index];
+    if (Of != NotWorkedOut) return Of;
+    Of = 0;
+    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+      const std::uint8_t Said = Answer(Words[Index].Beginning, Letters[Letter]);
+      if (Said == Blocked) return Of = Unshowable;
+      if (Said != Accepted) continue;
+      const std::uint8_t Known =
+          KnownSizes[static_cast<std::size_t>(Words[Index].Beginning * Alphabet + Letters[Letter])];
+      Of |= 1u << Letter;
+      if (Known != Unknown) Of |= 1u << (Size + Letter);
+      if (Known <= CommonDeadEndSize) Of |= 1u << (2 * Size + Letter);
+    }
+    return Of;
+  };
   const int Attempts = DaysLeft > 0 ? StretchAttempts : MaxAttempts;
   for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
     if (Attempt % AttemptsPerLetterSet == 0) {
       Letters = DrawLetters(ByLast, DaysLeft, Random);
       std::sort(Letters.begin(), Letters.end());
-      std::fill(Taken.begin(), Taken.end(), NotCounted);
+      std::fill(Makes.begin(), Makes.end(), NotWorkedOut);
     }
-    // How many of the letters a word's beginning takes, its own among them: the dead ends of a
-    // puzzle are the sum over its beginnings of that less one. A beginning that would make a
-    // blocked word is never shown.
-    const auto TakenBy = [&](std::size_t Index) {
-      int& Count = Taken[Index];
-      if (Count != NotCounted) return Count;
-      Count = 0;
-      for (const int Letter : Letters) {
-        const std::uint8_t Known = Answer(Words[Index].Beginning, Letter);
-        if (Known == Blocked) return Count = Unusable;
-        Count += Known == Accepted;
-      }
-      return Count;
-    };
-    // One word for each letter, of distinct beginnings.
+    // One word for each letter, of distinct beginnings. The dead ends of a puzzle are the sum over
+    // its beginnings of the letters each takes less one; a beginning that would make a blocked
+    // word is never shown.
     std::array<std::size_t, Size> Chosen{};
     std::array<int, Size> Beginnings{};
     int DeadEnds = 0;
@@ -229,12 +239,12 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
       Whole = false;
       for (int Draw = 0; Draw < DrawsPerLetter && !Whole; ++Draw) {
         Chosen[Line] = Of[Random.Below(Of.size())];
-        const int More = TakenBy(Chosen[Line]) - 1;
+        const std::uint32_t Made = MakesOf(Chosen[Line]);
         Beginnings[Line] = Words[Chosen[Line]].Beginning;
-        Whole = More < Unusable - 1 &&
+        Whole = Made != Unshowable &&
                 std::find(Beginnings.begin(), Beginnings.begin() + static_cast<long>(Line),
                           Beginnings[Line]) == Beginnings.begin() + static_cast<long>(Line);
-        if (Whole) DeadEnds += More;
+        if (Whole) DeadEnds += std::popcount(Made & TenBits) - 1;
       }
     }
     if (!Whole) continue;
@@ -250,15 +260,14 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
     TFits KnownFits{};
     int CommonDeadEnds = 0;
     for (std::size_t Line = 0; Line < Size; ++Line) {
-      const TCandidate& Word = Words[Chosen[Line]];
+      const std::uint32_t Made = Makes[Chosen[Line]];
+      const auto Own = static_cast<std::size_t>(
+          std::find(Letters.begin(), Letters.end(), Words[Chosen[Line]].Last) - Letters.begin());
       for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-        Fits[Line][Letter] = Answer(Word.Beginning, Letters[Letter]) == Accepted;
-        if (!Fits[Line][Letter]) continue;
-        const std::uint8_t Known =
-            KnownSizes[static_cast<std::size_t>(Word.Beginning * Alphabet + Letters[Letter])];
-        KnownFits[Line][Letter] = Known != Unknown;
-        CommonDeadEnds += Letters[Letter] != Word.Last && Known <= CommonDeadEndSize;
+        Fits[Line][Letter] = (Made >> Letter & 1u) != 0;
+        KnownFits[Line][Letter] = (Made >> (Size + Letter) & 1u) != 0;
       }
+      CommonDeadEnds += std::popcount(Made >> (2 * Size) & TenBits & ~(1u << Own));
     }
     if (CommonDeadEnds < Band.MinCommonDeadEnds || AmbiguousBeginnings(Fits) < MinAmbiguous ||
         CountSolutions(Fits, 2) != 1) {
