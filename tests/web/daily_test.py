@@ -15,6 +15,7 @@ import sys
 import tempfile
 import unittest
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -493,6 +494,11 @@ class UpdatesTest(unittest.TestCase):
             'const done = arguments[arguments.length - 1];'
             'navigator.serviceWorker.ready.then(() => done(true));')
 
+    def serves_the_new_build(self, browser):
+        return browser.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            fetch('app.js').then((r) => r.text()).then((t) => done(t.includes('another build')));''')
+
     def test_icons_play_offline_and_a_new_build_is_offered_whole(self):
         site = Site(OPTIONS.site)
         browser = Browser()
@@ -524,15 +530,13 @@ class UpdatesTest(unittest.TestCase):
             self.assertIn('A new version is ready', browser.run(
                 'return document.getElementById("update").textContent'))
             # Until the player reloads, the old files are the ones served.
-            served = browser.driver.execute_async_script('''
-                const done = arguments[arguments.length - 1];
-                fetch('app.js').then((r) => r.text()).then((t) => done(t.includes('another build')));''')
-            self.assertFalse(served)
+            self.assertFalse(self.serves_the_new_build(browser))
+            browser.run('window.beforeReload = true')
             browser.driver.find_element(By.ID, 'update-reload').click()
-            WebDriverWait(browser.driver, 20).until(lambda driver: driver.execute_async_script('''
-                const done = arguments[arguments.length - 1];
-                if (!document.body.dataset.playable) { done(false); return; }
-                fetch('app.js').then((r) => r.text()).then((t) => done(t.includes('another build')));'''))
+            WebDriverWait(browser.driver, 20, ignored_exceptions=[WebDriverException]).until(
+                lambda driver: driver.execute_script(
+                    'return !window.beforeReload && document.body.dataset.playable === "true"'))
+            self.assertTrue(self.serves_the_new_build(browser))
             self.assertTrue(browser.run('return document.getElementById("update").hidden'))
         finally:
             browser.quit()
