@@ -47,6 +47,21 @@ fi
 export QT_QPA_PLATFORM=offscreen
 selection=()
 [ ${#labels[@]} -gt 0 ] && selection=(-L "^($(IFS='|'; echo "${labels[*]}"))\$")
+log=build-test/Testing/test-run.log
+mkdir -p "$(dirname "$log")"
 start=$SECONDS
-ctest --test-dir build-test --output-on-failure -j "$jobs" "${selection[@]}"
+status=0
+ctest --test-dir build-test --output-on-failure --no-label-summary --no-tests=error -j "$jobs" \
+  "${selection[@]}" | tee "$log" || status=$?
+
+# Each group's time: its tests' times added up, the groups having run side by side.
 echo "tests: $((SECONDS - start)) s"
+shown=("${labels[@]}")
+[ ${#shown[@]} -gt 0 ] || shown=("${groups[@]}")
+for group in "${shown[@]}"; do
+  ctest --test-dir build-test -N -L "^$group\$" | sed -n 's/^ *Test *#[0-9]*: //p' |
+    awk -v group="$group" 'NR == FNR { wanted[$1]; next }
+      $2 == "Test" && $NF == "sec" && ($4 in wanted) { count++; time += $(NF - 1) }
+      END { if (count) printf "  %-10s %4d tests %8.1f s\n", group, count, time }' - "$log"
+done
+exit "$status"

@@ -1,8 +1,10 @@
-// Audits the generator as a puzzle editor would, on the game's Full.Dic and the built-in common
-// list: consecutive seeds, every date of a year, and a sample of each level. Each puzzle is judged
-// here, without the generator's own helpers: its solutions by the solver, its answers against the
-// common list and the block list read from their files, its fits against the block list.
-//   puzzle_audit FULL_DIC BLOCKED_WORDS [SEEDS [YEAR [PER_LEVEL]]]
+// Audits the generator as a puzzle editor would, on the game's Full.Dic and the built-in lists:
+// consecutive seeds and every date of two years, each date made alone as the game makes it. Each
+// puzzle is judged here, without the generator's own helpers: its solutions by the solver, its
+// answers against the reviewed list and its answers and fits against the block list read from
+// their files, its level by the model player's rounds on the words it knows. Every figure is
+// printed beside its limit.
+//   puzzle_audit FULL_DIC BLOCKED_WORDS ANSWER_WORDS [SEEDS [YEAR]]   default 2000 2027
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,151 +21,238 @@
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
+#include "zarnel/puzzle/Reasoning.h"
 
 namespace {
 
 using namespace U_Zarnel;
 
-struct TAudit {
-  int Puzzles = 0;
-  int OneSolution = 0;
-  int OutsideCommon = 0;
+std::set<std::string> WordsOfFile(const std::string& File) {
+  std::set<std::string> Words;
+  Platform::SplitPlainTextLines(Platform::ReadWholeFile(File, {}), [&Words](auto Line) {
+    if (Line.empty() || Line.front() == '#') return;
+    std::string Word(Line);
+    for (char& C : Word) C = static_cast<char>(C - 'a' + 'A');
+    Words.insert(Word);
+  });
+  return Words;
+}
+
+// What one puzzle shows an editor.
+struct TJudged {
+  bool OneSolution = false;
+  int OutsideAnswers = 0;
   int BlockedAnswers = 0;
   int BlockedFits = 0;
-  std::map<std::string, int> Uses;
+  int Ambiguous = 0;
+  int MostCommonAnswers = 0;  // of size 20 or less
+  int CommonDeadEnds = 0;     // of size 35 or less
+  std::vector<int> Placed;    // the model player's rounds
 };
 
 class TAuditor {
  public:
-  TAuditor(UDict::TDic& Dic, const std::string& BlockedFile) : Dic(Dic) {
-    for (const TCommonWord& Word : BuiltInCommonWords()) Common.insert(Word.Word);
-    Platform::SplitPlainTextLines(Platform::ReadWholeFile(BlockedFile, {}), [this](auto Line) {
-      if (Line.empty() || Line.front() == '#') return;
-      std::string Word(Line);
-      for (char& C : Word) C = static_cast<char>(C - 'a' + 'A');
-      Blocked.insert(Word);
-    });
+  TAuditor(UDict::TDic& Dic, const std::string& BlockedFile, const std::string& AnswersFile)
+      : Dic(Dic), Blocked(WordsOfFile(BlockedFile)), Answers(WordsOfFile(AnswersFile)) {
+    for (const TCommonWord& Word : BuiltInKnownWords()) SizeOf[Word.Word] = Word.Size;
   }
 
-  void Judge(const TGeneratedPuzzle& Made, TAudit& Audit) const {
-    ++Audit.Puzzles;
-    const auto Solutions = SolvePuzzle(Made.Puzzle, WordCheckOf(Dic));
-    Audit.OneSolution += Solutions.size() == 1;
+  TJudged Judge(const TGeneratedPuzzle& Made) const {
+    TJudged Judged;
+    const TWordCheck IsValid = WordCheckOf(Dic);
+    Judged.OneSolution = SolvePuzzle(Made.Puzzle, IsValid, 2).size() == 1;
+    const std::set<std::string> Solution(Made.Solution.begin(), Made.Solution.end());
     for (const std::string& Word : Made.Solution) {
-      Audit.OutsideCommon += !Common.contains(Word);
-      Audit.BlockedAnswers += Blocked.contains(Word);
-      ++Audit.Uses[Word];
+      Judged.OutsideAnswers += !Answers.contains(Word);
+      Judged.BlockedAnswers += Blocked.contains(Word);
+      Judged.MostCommonAnswers += SizeOf.contains(Word) && SizeOf.at(Word) <= 20;
     }
     for (const std::string& Beginning : Made.Puzzle.Beginnings) {
+      int Taken = 0;
       for (const char Letter : Made.Puzzle.Letters) {
         const std::string Word = Beginning + Letter;
-        Audit.BlockedFits += Blocked.contains(Word);
+        const bool Fits = IsAcceptedWord(IsValid, Word);
+        Taken += Fits;
+        Judged.BlockedFits += Fits && Blocked.contains(Word);
+        Judged.CommonDeadEnds +=
+            Fits && !Solution.contains(Word) && SizeOf.contains(Word) && SizeOf.at(Word) <= 35;
       }
+      Judged.Ambiguous += Taken >= 2;
     }
+    const auto Known = [&](const std::string& Word) {
+      return IsValid(Word) && (SizeOf.contains(Word) || Answers.contains(Word));
+    };
+    Judged.Placed = ReasoningSteps(FitsOf(Made.Puzzle, Known)).value_or(std::vector<int>{});
+    return Judged;
   }
 
  private:
   UDict::TDic& Dic;
-  std::set<std::string> Common;
   std::set<std::string> Blocked;
+  std::set<std::string> Answers;
+  std::map<std::string, int> SizeOf;
 };
 
-void PrintAudit(const char* What, const TAudit& Audit) {
-  const auto Most =
-      std::max_element(Audit.Uses.begin(), Audit.Uses.end(),
-                       [](const auto& A, const auto& B) { return A.second < B.second; });
-  std::printf(
-      "%s: %d puzzles, %d with one solution, %d answers outside the common list, %d blocked "
-      "answers, %d blocked fits, %zu different answers, most frequent %s (%d times)\n",
-      What, Audit.Puzzles, Audit.OneSolution, Audit.OutsideCommon, Audit.BlockedAnswers,
-      Audit.BlockedFits, Audit.Uses.size(), Most == Audit.Uses.end() ? "-" : Most->first.c_str(),
-      Most == Audit.Uses.end() ? 0 : Most->second);
+void Figure(const char* What, double Value, const char* Limit) {
+  std::printf("  %-62s %8.2f   limit %s\n", What, Value, Limit);
 }
 
-struct TSpread {
-  std::vector<int> Values;
-  void Add(int Value) { Values.push_back(Value); }
-  std::string Text() {
-    if (Values.empty()) return "-";
-    std::sort(Values.begin(), Values.end());
-    return "median " + std::to_string(Values[Values.size() / 2]) + ", range " +
-           std::to_string(Values.front()) + " to " + std::to_string(Values.back());
+// The figures every puzzle of a sample must meet.
+struct TSample {
+  int Puzzles = 0, NotOne = 0, Outside = 0, BlockedAnswers = 0, BlockedFits = 0, FewAmbiguous = 0,
+      FewMostCommon = 0;
+  std::map<TLevel, std::vector<int>> Rounds;
+  std::map<TLevel, int> OutOfBand, HardWithoutSingle, HardFewCommonDeadEnds;
+
+  void Add(const TGeneratedPuzzle& Made, const TJudged& Judged) {
+    ++Puzzles;
+    NotOne += !Judged.OneSolution;
+    Outside += Judged.OutsideAnswers;
+    BlockedAnswers += Judged.BlockedAnswers;
+    BlockedFits += Judged.BlockedFits;
+    FewAmbiguous += Judged.Ambiguous < MinAmbiguous;
+    FewMostCommon += Judged.MostCommonAnswers < MinMostCommonAnswers;
+    const TLevel Level = *Made.Puzzle.Level;
+    const TLevelBand Band = LevelBand(Level);
+    const int Count = static_cast<int>(Judged.Placed.size());
+    Rounds[Level].push_back(Count);
+    OutOfBand[Level] += Count < Band.MinRounds || Count > Band.MaxRounds;
+    if (Band.NeedsSingleRound) {
+      HardWithoutSingle[Level] +=
+          Judged.Placed.empty() ||
+          std::find(Judged.Placed.begin() + 1, Judged.Placed.end(), 1) == Judged.Placed.end();
+    }
+    HardFewCommonDeadEnds[Level] += Judged.CommonDeadEnds < Band.MinCommonDeadEnds;
+  }
+
+  void Print(const std::string& What) const {
+    std::printf("%s: %d puzzles\n", What.c_str(), Puzzles);
+    Figure("puzzles without exactly one solution", NotOne, "0");
+    Figure("answers outside data/answer-words.txt", Outside, "0");
+    Figure("blocked answers", BlockedAnswers, "0");
+    Figure("blocked words among the fits (answers and dead ends)", BlockedFits, "0");
+    Figure("puzzles with fewer than 6 beginnings of two letters or more", FewAmbiguous, "0");
+    Figure("puzzles with fewer than 4 answers of size 20 or less", FewMostCommon, "0");
+    for (const auto& [Level, Counts] : Rounds) {
+      const TLevelBand Band = LevelBand(Level);
+      double Sum = 0;
+      for (const int Count : Counts) Sum += Count;
+      const std::string Name(LevelName(Level));
+      const std::string Limit =
+          Band.MinRounds == Band.MaxRounds
+              ? std::to_string(Band.MinRounds)
+              : std::to_string(Band.MinRounds) + " to " + std::to_string(Band.MaxRounds);
+      Figure((Name + ": puzzles, mean rounds of the model player").c_str(), Sum / Counts.size(),
+             (std::to_string(Counts.size()) + " puzzles; band " + Limit).c_str());
+      Figure((Name + ": puzzles outside the band's rounds").c_str(), OutOfBand.at(Level), "0");
+      if (Band.NeedsSingleRound) {
+        Figure((Name + ": without a later round placing a single beginning").c_str(),
+               HardWithoutSingle.at(Level), "0");
+      }
+      if (Band.MinCommonDeadEnds > 0) {
+        Figure((Name + ": fewer than 10 dead ends of size 35 or less").c_str(),
+               HardFewCommonDeadEnds.at(Level), "0");
+      }
+    }
   }
 };
+
+std::set<char> LettersOf(const TGeneratedPuzzle& Made) {
+  return {Made.Puzzle.Letters.begin(), Made.Puzzle.Letters.end()};
+}
+
+// The rules between dates: repeats, uses a year, and how varied the letters are.
+void PrintDateRules(const std::vector<TGeneratedPuzzle>& Days, const std::vector<int>& Years) {
+  int Repeats = 0, SameLetters = 0, SharedBeginnings = 0, OverThree = 0;
+  double Shared = 0;
+  std::map<int, std::map<std::string, int>> Uses;
+  std::map<int, std::map<char, int>> LetterDays;
+  std::map<int, int> DaysOfYear;
+  for (std::size_t Day = 0; Day < Days.size(); ++Day) {
+    const TGeneratedPuzzle& Made = Days[Day];
+    const int Year = Years[Day];
+    ++DaysOfYear[Year];
+    for (const std::string& Word : Made.Solution) ++Uses[Year][Word];
+    for (const char Letter : Made.Puzzle.Letters) ++LetterDays[Year][Letter];
+    for (std::size_t Before = Day >= 30 ? Day - 30 : 0; Before < Day; ++Before) {
+      const TGeneratedPuzzle& Other = Days[Before];
+      if (Day - Before <= 6) {
+        for (const std::string& Word : Made.Solution)
+          Repeats += std::count(Other.Solution.begin(), Other.Solution.end(), Word) > 0;
+      }
+      SameLetters += Other.Puzzle.Letters == Made.Puzzle.Letters;
+    }
+    if (Day == 0) continue;
+    const TGeneratedPuzzle& Yesterday = Days[Day - 1];
+    const std::set<char> Letters = LettersOf(Made);
+    for (const char Letter : LettersOf(Yesterday)) Shared += Letters.contains(Letter);
+    for (const std::string& Beginning : Made.Puzzle.Beginnings) {
+      SharedBeginnings += std::count(Yesterday.Puzzle.Beginnings.begin(),
+                                     Yesterday.Puzzle.Beginnings.end(), Beginning) > 0;
+    }
+  }
+  double MostShare = 0;
+  char MostLetter = '-';
+  for (const auto& [Year, Letters] : LetterDays) {
+    for (const auto& [Letter, Count] : Letters) {
+      const double Share = 100.0 * Count / DaysOfYear[Year];
+      if (Share > MostShare) {
+        MostShare = Share;
+        MostLetter = Letter;
+      }
+    }
+  }
+  for (const auto& [Year, Words] : Uses) {
+    for (const auto& [Word, Count] : Words) OverThree += Count > 3;
+  }
+  std::printf("rules between the dates:\n");
+  Figure("answers repeated within six days", Repeats, "0");
+  Figure("words an answer on more than three days of a year", OverThree, "0");
+  Figure(
+      (std::string("days showing the most frequent letter (") + MostLetter + "), percent").c_str(),
+      MostShare, "70");
+  Figure("letters consecutive days share, on average", Shared / (Days.size() - 1), "5");
+  Figure("pairs of dates within 30 days with the same ten letters", SameLetters, "0");
+  Figure("beginnings consecutive days share", SharedBeginnings, "0");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s FULL_DIC BLOCKED_WORDS [SEEDS [YEAR [PER_LEVEL]]]\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s FULL_DIC BLOCKED_WORDS ANSWER_WORDS [SEEDS [YEAR]]\n", argv[0]);
     return 2;
   }
-  const int Seeds = argc > 3 ? std::atoi(argv[3]) : 2000;
-  const int Year = argc > 4 ? std::atoi(argv[4]) : 2027;
-  const int PerLevel = argc > 5 ? std::atoi(argv[5]) : 300;
+  const int Seeds = argc > 4 ? std::atoi(argv[4]) : 2000;
+  const int FirstYear = argc > 5 ? std::atoi(argv[5]) : 2027;
   Platform::TScopedScriptedUi Ui;
   UDict::TDic Dic(false);
   Dic.LoadDic(argv[1]);
   if (!Dic.Loaded) return 2;
-  const TAuditor Auditor(Dic, argv[2]);
+  const TAuditor Auditor(Dic, argv[2], argv[3]);
   const TGeneratorWords Words{.Common = BuiltInCommonWords(), .IsValidWord = WordCheckOf(Dic)};
 
-  TAudit SeedAudit;
-  for (int Seed = 0; Seed < Seeds; ++Seed) {
-    const auto Made =
-        GeneratePuzzle(Words, static_cast<std::uint64_t>(Seed), TLevel::Medium, "Puzzle");
-    Auditor.Judge(Made, SeedAudit);
-  }
-  PrintAudit(("seeds 0 to " + std::to_string(Seeds - 1) + ", medium").c_str(), SeedAudit);
-
-  // The dates of the year in one run, as the generator makes them; each date's puzzle is also
-  // the one GenerateDatePuzzle gives for it alone, which the tests check on a sample.
-  TAudit DateAudit;
-  std::vector<std::vector<std::string>> Days;
-  std::map<TLevel, int> LevelDays;
-  for (std::int64_t Day = DayNumber({Year, 1, 1}); Day < DayNumber({Year + 1, 1, 1}); ++Day) {
-    const TDate Date = DateOfDay(Day);
-    const auto Made = GenerateDatePuzzle(Words, Date);
-    Auditor.Judge(Made, DateAudit);
-    Days.emplace_back(Made.Solution.begin(), Made.Solution.end());
-    ++LevelDays[*Made.Puzzle.Level];
-  }
-  int Repeats = 0;
-  for (std::size_t Day = 0; Day < Days.size(); ++Day) {
-    for (std::size_t Before = Day >= 6 ? Day - 6 : 0; Before < Day; ++Before) {
-      for (const std::string& Word : Days[Day])
-        Repeats += std::count(Days[Before].begin(), Days[Before].end(), Word) > 0;
-    }
-  }
-  PrintAudit(("dates of " + std::to_string(Year)).c_str(), DateAudit);
-  std::printf("dates of %d: %d repeats within six days; %d easy, %d medium, %d hard days\n", Year,
-              Repeats, LevelDays[TLevel::Easy], LevelDays[TLevel::Medium], LevelDays[TLevel::Hard]);
-  // Answers by last letter against the candidates' share: a letter favoured shows a ratio above 1.
-  std::map<char, int> AnswerLetters, CandidateLetters;
-  int Candidates = 0;
-  for (const TCommonWord& Word : BuiltInCommonWords()) {
-    if (!Dic.IsValidWord(Word.Word)) continue;
-    ++CandidateLetters[Word.Word[3]];
-    ++Candidates;
-  }
-  for (const auto& [Word, Count] : DateAudit.Uses) AnswerLetters[Word[3]] += Count;
-  std::printf("answers per candidate word by last letter (dates of %d):", Year);
-  for (const auto& [Letter, Count] : CandidateLetters)
-    std::printf(" %c %.2f", Letter, static_cast<double>(AnswerLetters[Letter]) / Count);
-  std::printf("\n");
-
   for (const TLevel Level : AllLevels) {
-    TSpread DeadEnds, Rounds, Sizes;
-    TAudit LevelAudit;
-    for (int Seed = 0; Seed < PerLevel; ++Seed) {
+    TSample Sample;
+    for (int Seed = 0; Seed < Seeds; ++Seed) {
       const auto Made = GeneratePuzzle(Words, static_cast<std::uint64_t>(Seed), Level, "Puzzle");
-      Auditor.Judge(Made, LevelAudit);
-      DeadEnds.Add(Made.DeadEnds);
-      Rounds.Add(Made.Rounds);
+      Sample.Add(Made, Auditor.Judge(Made));
     }
-    std::printf("%s, %d puzzles: dead ends %s; rounds of reasoning %s; %d with one solution\n",
-                std::string(LevelName(Level)).c_str(), PerLevel, DeadEnds.Text().c_str(),
-                Rounds.Text().c_str(), LevelAudit.OneSolution);
+    Sample.Print("seeds 0 to " + std::to_string(Seeds - 1) + ", " + std::string(LevelName(Level)));
   }
+
+  TSample DateSample;
+  std::vector<TGeneratedPuzzle> Days;
+  std::vector<int> Years;
+  for (std::int64_t Day = DayNumber({FirstYear, 1, 1}); Day < DayNumber({FirstYear + 2, 1, 1});
+       ++Day) {
+    const TDate Date = DateOfDay(Day);
+    Days.push_back(GenerateDatePuzzle(Words, Date));
+    Years.push_back(Date.Year);
+    DateSample.Add(Days.back(), Auditor.Judge(Days.back()));
+  }
+  DateSample.Print("dates of " + std::to_string(FirstYear) + " and " +
+                   std::to_string(FirstYear + 1));
+  PrintDateRules(Days, Years);
   return 0;
 }

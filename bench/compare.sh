@@ -12,6 +12,7 @@
 #   bench/compare.sh            builds a release build in build-bench/ first
 #   COMPARE_RUNS=N              runs per command (default 20; 5 for the scaling table's lists)
 #   COMPARE_SCALING=0           leaves the scaling table out
+#   COMPARE_ONLY=searches       the searches' table alone
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 build="$repo/build-bench"
@@ -24,7 +25,8 @@ sought=kith
 "$repo/scripts/install-deps.sh" bench >&2
 cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_TESTS=OFF \
   -DZARNEL_BUILD_BENCH=ON -DZARNEL_BUILD_PYTHON=ON -DPython3_EXECUTABLE=/usr/bin/python3 >&2
-targets=(zarnel-dic zarnel_full_dic dictionary_bench store_bench store-load zarnel_python)
+targets=(zarnel-dic zarnel_full_dic dictionary_bench store_bench store-load zarnel_python
+  search_bench)
 # The start-up probe needs the window; a build without it leaves that row unmeasured.
 if cmake --build "$build" --target help | grep -q '^zarnel-startup-probe:'; then
   targets+=(zarnel-startup-probe)
@@ -150,6 +152,43 @@ list_rows() {
     "$(sed -n 's/.*startup_empty_ms=\([0-9.]*\).*/\1/p' <<<"$line")" ms 1.05
 }
 
+# The searches of a plain-text list: Match as a process against grep -x with the pattern as a
+# regular expression over the list, and in Python against re.fullmatch over a list of the words;
+# Anagrams and FromRack, in C++ and in Python, against the better of a loop over every word and a
+# sorted-letters map (whose making is not counted).
+search_rows() {
+  local label="$1" list="$2" count="$3"
+  local dic="$work/${label// /-}-search.dic" pattern regex ours peer ours_cpu peer_cpu line
+  "$tool" convert "$list" "$dic" --force >/dev/null
+  for pattern in 'a?e?' '*tion' 's??r*'; do
+    regex=${pattern//\?/.}
+    regex=${regex//\*/.*}
+    read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-match-${pattern//[?*]/_}" \
+      "$tool match $pattern $dic" "grep -x $regex $list" "$count")
+    add_row "$label: zarnel-dic match $pattern vs grep -x $regex" "$ours" "$peer" ms 1
+  done
+  # The better peer of a search line: the least of its figures after store_us.
+  better_peer() {
+    sed -n 's/.*store_us=[0-9.]* //p' <<<"$1" | tr ' ' '\n' | grep -v map_build |
+      sed -n 's/.*=\([0-9.]*\)$/\1/p' | sort -g | head -n 1
+  }
+  while read -r line; do
+    local name
+    name="$(sed -n 's/^search=\(.*\) words=.*/\1/p' <<<"$line")"
+    grep -q 'agree=yes' <<<"$line" || name="$name (NOT THE SAME WORDS)"
+    add_row "$label: C++ $name vs the better of a loop and a sorted-letters map" \
+      "$(sed -n 's/.*store_us=\([0-9.]*\).*/\1/p' <<<"$line")" "$(better_peer "$line")" us 1
+  done < <("$build/bin/search_bench" "$list")
+  while read -r line; do
+    local name peer_name="the better of a loop and a sorted-letters dict"
+    name="$(sed -n 's/^search=\(.*\) words=.*/\1/p' <<<"$line")"
+    grep -q 'agree=yes' <<<"$line" || name="$name (NOT THE SAME WORDS)"
+    grep -q 'regex_us=' <<<"$line" && peer_name="re.fullmatch over a list"
+    add_row "$label: Python $name vs $peer_name" \
+      "$(sed -n 's/.*store_us=\([0-9.]*\).*/\1/p' <<<"$line")" "$(better_peer "$line")" us 1
+  done < <(PYTHONPATH="$build/python" /usr/bin/python3 "$repo/bench/python_search.py" "$list")
+}
+
 print_rows() {
   {
     echo "work|ours|peer|ratio|target|met?"
@@ -158,12 +197,21 @@ print_rows() {
   rows=()
 }
 
+if [ "${COMPARE_ONLY:-}" = searches ]; then
+  search_rows insane "$insane" "$runs"
+  print_rows
+  exit 0
+fi
 list_rows insane "$insane" "$build/bin/Full.Dic" "$large" "$build/bin/Full.Dic" "$runs" 1.1
 # A new puzzle against the proof of the printed one: both load Full.Dic and run the solver.
 read -r ours peer ours_cpu peer_cpu < <(time_pair generate \
   "$tool generate $build/bin/Full.Dic --seed 1" "$tool puzzle $build/bin/Full.Dic")
 add_row "one new puzzle (zarnel-dic generate) vs solving the printed one (zarnel-dic puzzle)" \
   "$ours" "$peer" ms 4
+print_rows
+echo
+echo "Pattern, anagram and rack searches:"
+search_rows insane "$insane" "$runs"
 print_rows
 [ "${COMPARE_SCALING:-1}" = 0 ] && exit 0
 

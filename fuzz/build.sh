@@ -11,7 +11,9 @@ flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recov
   -I"$root/dictionary/src/format" -I"$root/dictionary/src/index" -I"$root/dictionary/src/store"
   -I"$root/dictionary/src/game" -I"$root/dictionary/src/settings" -I"$root/dictionary/src"
   -I"$root/platform/core/include" -I"$root/platform/core/src"
-  -I"$root/tests/support")
+  -I"$root/tests/support"
+  # The installed game's folder, which the settings tell from others; the targets install nothing.
+  '-DZARNEL_INSTALLED_PROGRAM_FOLDER="/usr/local/lib/zarnel/"')
 # Jobs run side by side, as many at once as CMAKE_BUILD_PARALLEL_LEVEL says (the cores by
 # default); any failing one fails the build.
 most_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}

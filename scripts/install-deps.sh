@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the game and the tests need, and only those missing.
 #   scripts/install-deps.sh run|test|bench|deb|web
-# test and web also install the web tests' npm packages (tests/web/package-lock.json).
+# test and web also install the web tests' npm packages (tests/web/package-lock.json) and the
+# block list test's (tests/words/package-lock.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,11 +13,15 @@ common=(g++ cmake ninja-build pkg-config qt6-base-dev libqt6svg6 libxcb1-dev fon
 web=(emscripten chromium chromium-driver python3-selenium)
 command -v npm >/dev/null || web+=(npm)
 deb=(dpkg-dev fakeroot lintian file binutils)
+# Debian's clang 14: the library, its consumers and the fuzz targets built with it, and the style
+# checks.
+clang=(clang libclang-rt-14-dev clang-format clang-tidy)
 case "${1:-run}" in
   run) packages=("${common[@]}") ;;
-  test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang-format man-db strace
-    bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen pybind11-dev
-    python3-pybind11 python3-dev "${deb[@]}" "${web[@]}") ;;
+  test) packages=("${common[@]}" libgtest-dev libgmock-dev libbenchmark-dev "${clang[@]}" man-db
+    strace bash-completion zsh fish appstream desktop-file-utils xvfb xauth x11-utils doxygen
+    pybind11-dev python3-pybind11 python3-dev python3-setuptools python3-venv python3-pip
+    "${deb[@]}" "${web[@]}") ;;
   web) packages=("${common[@]}" "${web[@]}") ;;
   deb) packages=("${common[@]}" "${deb[@]}") ;;
   bench) packages=("${common[@]}" libbenchmark-dev hyperfine wamerican-insane bsdextrautils time clang libclang-rt-14-dev
@@ -26,8 +31,11 @@ esac
 
 install_npm_packages() {
   case "${1:-run}" in test | web) ;; *) return 0 ;; esac
-  [ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] && return 0
-  npm ci --prefix tests/web --no-audit --no-fund
+  [ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] ||
+    npm ci --prefix tests/web --no-audit --no-fund
+  # Public profanity lists, test data for the block list only.
+  [ tests/words/node_modules/.package-lock.json -nt tests/words/package-lock.json ] ||
+    npm ci --prefix tests/words --no-audit --no-fund
 }
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Python module zarnel in build-python/ (or FOLDER; a release build: Debian's python3
 # cannot load a module built with the sanitizers) and runs its unittest tests with Debian's
-# /usr/bin/python3, the interpreter whose pybind11 and headers the module is built for.
+# /usr/bin/python3, the interpreter whose pybind11 and headers the module is built for; then
+# installs it with pip into a virtual environment (scripts/pip-install-test.sh).
 #   scripts/python-tests.sh [FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,3 +12,4 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARNEL_BUILD_PYTHON
   -DZARNEL_BUILD_BENCH=OFF -DPython3_EXECUTABLE=/usr/bin/python3 >/dev/null
 cmake --build "$build" --target zarnel_python
 PYTHONPATH="$(cd "$build" && pwd)/python" /usr/bin/python3 -m unittest discover -s python/tests
+scripts/pip-install-test.sh

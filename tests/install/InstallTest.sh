@@ -61,12 +61,13 @@ for linking in static shared; do
   check_run "find_package, $linking" "$work/consumer-$linking/consumer"
   check_run "find_package, word store, $linking" "$work/consumer-$linking/store-consumer"
 
+  # The language standard comes from the .pc file, as every flag the headers need.
   # shellcheck disable=SC2046
-  quiet "${CXX:-c++}" -std=c++20 "$consumer_dir/Consumer.cpp" -o "$work/pc-consumer-$linking" \
+  quiet "${CXX:-c++}" "$consumer_dir/Consumer.cpp" -o "$work/pc-consumer-$linking" \
     $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zarnel-dictionary)
   LD_LIBRARY_PATH="$prefix/lib" check_run "pkg-config, $linking" "$work/pc-consumer-$linking"
   # shellcheck disable=SC2046
-  quiet "${CXX:-c++}" -std=c++20 "$consumer_dir/StoreConsumer.cpp" -o "$work/pc-store-$linking" \
+  quiet "${CXX:-c++}" "$consumer_dir/StoreConsumer.cpp" -o "$work/pc-store-$linking" \
     $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zarnel-dictionary)
   LD_LIBRARY_PATH="$prefix/lib" check_run "pkg-config, word store, $linking" "$work/pc-store-$linking"
 done

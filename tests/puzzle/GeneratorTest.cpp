@@ -136,14 +136,14 @@ TEST(CommonWordsTest, TheBuiltInListHoldsCommonWordsOfTheirSizesAndNoBlockedWord
 TEST(BlockedWordsTest, TheBlockListHoldsItsWordsAndNothingElse) {
   for (const char* Blocked : {"SHIT", "FUCK", "CUNT", "DYKE", "TITS", "PISS"})
     EXPECT_TRUE(IsBlockedWord(Blocked)) << Blocked;
-  for (const char* Clean : {"DORK", "DIKE", "HUMP", "DAMN", "SHIN", "shit", "SHITS", ""})
+  for (const char* Clean : {"DORK", "PAWN", "HUMP", "DAMN", "SHIN", "shit", "SHITS", ""})
     EXPECT_FALSE(IsBlockedWord(Clean)) << Clean;
 }
 
 // A small world whose only puzzle, for every seed, is the printed one made easy: its ten words
-// and DORK, with the near misses BEEN, KITE, TEAM, REAL and SIGH that give four beginnings of two
-// letters. Each case adds one word, and a puzzle of its beginning instead of another is sound, so
-// that only the rule under test keeps the word out.
+// and DORK, with the near misses BEEN, KITE, TEAM, REAL, SIGH and MINE that give six beginnings
+// of two letters, solved in two rounds. Each case adds one word, and a puzzle of its beginning
+// instead of another is sound, so that only the rule under test keeps the word out.
 struct TKeptOutCase {
   const char* Name;
   std::string Line;       // the common list's added line
@@ -157,7 +157,7 @@ class KeptOutTest : public testing::TestWithParam<TKeptOutCase> {};
 TEST_P(KeptOutTest, SeedsShowTheWordOnlyWhenTheRulesAllowIt) {
   const TKeptOutCase& Case = GetParam();
   std::set<std::string> Check = UniqueSolutionWords();
-  Check.insert({"REAL", "SIGH"});
+  Check.insert({"REAL", "SIGH", "MINE"});
   std::string Word = Case.Line.substr(0, 4);
   for (char& C : Word) C = static_cast<char>(C - 'a' + 'A');
   Check.insert(Word);
@@ -184,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TKeptOutCase{"CleanWordIsUsed", "dock 10", "DOC", TLevel::Easy, true},
                     TKeptOutCase{"BlockedWordIsNoAnswer", "dick 10", "DIC", TLevel::Easy, false},
                     TKeptOutCase{"AbbreviationIsNoAnswer", "blvd 10", "BLV", TLevel::Easy, false},
-                    TKeptOutCase{"RareWordIsNoEasyAnswer", "snug 35", "SNU", TLevel::Easy, false},
-                    TKeptOutCase{"CommonWordIsAnEasyAnswer", "snug 20", "SNU", TLevel::Easy, true},
+                    // A level asks for four of the most common words, not for all ten.
+                    TKeptOutCase{"RareWordIsAnEasyAnswerToo", "snug 35", "SNU", TLevel::Easy, true},
                     // DON and the G of CHUG would make a blocked word.
                     TKeptOutCase{"BeginningOfABlockedWordIsNotShown", "done 10", "DON",
                                  TLevel::Easy, false}),
@@ -430,11 +430,14 @@ TEST_F(GeneratedPuzzleTest, SameSeedSamePuzzleWhateverTheListOrder) {
   EXPECT_NE(Make(12).Puzzle, First.Puzzle);
 }
 
-// Full.Dic holds whole words only, and the printed puzzle keeps its one solution with it.
+// Full.Dic holds whole words only, neither abbreviations nor names nor pieces of contractions, and
+// the printed puzzle keeps its one solution with it.
 TEST_F(GeneratedPuzzleTest, FullDicHoldsWholeWordsAndSolvesThePrintedPuzzleOnce) {
-  for (const char* Piece : {"HASN", "DIDN", "WASN", "AREN", "CLAT", "CHES", "BART", "GAIL"})
+  for (const char* Piece : {"HASN", "DIDN", "WASN", "AREN", "CLAT", "CHES", "BART", "GAIL", "ACTG",
+                            "AUTH", "CAPT", "CORP", "INCL", "TYPW", "ZOOL", "PRON"})
     EXPECT_FALSE(Dic->IsValidWord(Piece)) << Piece;
-  for (const char* Word : {"AHEM", "CLAN", "ZEBRA"}) EXPECT_TRUE(Dic->IsValidWord(Word)) << Word;
+  for (const char* Word : {"AHEM", "CLAN", "ZEBRA", "CENT", "DORK"})
+    EXPECT_TRUE(Dic->IsValidWord(Word)) << Word;
   const auto Solutions = SolvePuzzle(WordCheckOf(*Dic));
   ASSERT_EQ(Solutions.size(), 1u);
   EXPECT_EQ(Solutions.front(), (TSolution{"AHEM", "BEEF", "CHUG", "DORK", "GAVE", "KITH", "MINX",

@@ -104,4 +104,15 @@ TEST_F(WordStoreRanges, RangesWorkWithStandardAlgorithms) {
   EXPECT_TRUE(TWordStore().WithPrefix("a").empty());
 }
 
+TEST_F(WordStoreRanges, RangesAreViewsThatTellTheirFirstWord) {
+  static_assert(std::ranges::view<Zarnel::TWordRange>);
+  const auto expected = ReferenceWithPrefix("c");
+  ASSERT_FALSE(expected.empty());
+  const Zarnel::TWordRange words = Store.WithPrefix("c");
+  EXPECT_TRUE(words);
+  EXPECT_FALSE(words.empty());
+  EXPECT_EQ(words.front(), expected.front());
+  EXPECT_FALSE(TWordStore().WithPrefix("c"));
+}
+
 }  // namespace

@@ -18,16 +18,16 @@ TEST_F(GenerateTest, WritesAPuzzleFileWithOneSolution) {
   // Debian 12's lists give this puzzle on every machine.
   EXPECT_EQ(Made.Out,
             "[Puzzle]\r\n"
-            "; 3 rounds (placing 7, 2, 1 beginnings), 12 dead ends (words that fit but are "
-            "not in the solution), 6 of them of size 35 or less, 8 answers of size 20 or less\r\n"
+            "; 3 rounds (placing 5, 3, 2 beginnings), 16 dead ends (words that fit but are "
+            "not in the solution), 12 of them of size 35 or less, 7 answers of size 20 or less\r\n"
             "Title=Puzzle 1, medium\r\n"
-            "Words=CAT DAS GOA HUE MOA NEC NOT ROA SOL STE\r\n"
+            "Words=DOD FAT GUT KIL LEN PEA RUS SWA TES VEE\r\n"
             "Letters=DEHKNOPRST\r\n"
             "Level=medium\r\n");
   const TToolRun Solved =
       RunZarnelDic({"puzzle", ZARNEL_FULL_DIC, WriteFile("seed-1.puzzle", Made.Out)});
   EXPECT_EQ(Solved.Status, 0) << Solved.Err;
-  EXPECT_EQ(Solved.Out, "CATS DASH GOAT HUED MOAN NECK NOTE ROAR SOLO STEP\n1 solution\n");
+  EXPECT_EQ(Solved.Out, "DODO FATE GUTS KILN LEND PEAK RUSH SWAP TEST VEER\n1 solution\n");
 }
 
 TEST_F(GenerateTest, OutputFileHoldsTheSameBytesAsStandardOutput) {

@@ -80,33 +80,9 @@ TExitStatus RunGenerate(const TInvocation& Call) {
   return ExitSuccess;
 }
 
-// A band's line, indented under the help and folded before the 80th column.
-std::string BandText(const std::string& Band) {
-  constexpr std::size_t Width = 78;
-  const std::string Indent(8, ' ');
-  const std::string Hanging(16, ' ');
-  std::string Text;
-  std::string Line = Indent;
-  std::size_t At = 0;
-  while (At < Band.size()) {
-    const std::size_t Space = Band.find(' ', At + 1);
-    const std::string Word =
-        Band.substr(At, Space == std::string::npos ? std::string::npos : Space - At);
-    if (Line.size() + Word.size() > Width && Line.size() > Hanging.size()) {
-      Text += Line + "\n";
-      Line = Hanging + Word.substr(Word.front() == ' ' ? 1 : 0);
-    } else {
-      Line += Word;
-    }
-    At += Word.size();
-  }
-  return Text + Line + "\n";
-}
-
 // The level bands come from the generator's own, so that the help cannot tell another story.
 std::string GenerateDescription() {
-  std::string Bands;
-  for (const std::string& Band : U_Zarnel::LevelBandLines()) Bands += BandText(Band);
+  const std::string Bands = U_Zarnel::LevelBandsText(8, 16);
   return std::string(
              "      Makes a puzzle file for the game (standard output, or FILE with -o): ten\n"
              "      beginnings and ten letters whose only solution under the game's rule with\n"

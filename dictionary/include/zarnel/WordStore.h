@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -128,6 +129,7 @@ class ZARNEL_API TWordIterator {
  private:
   friend class TWordStore;
   friend class TWordRange;
+  friend class TSearchIterator;
   TWordIterator(const char* Current, const char* Stop, std::string Word, std::size_t MinLength,
                 std::size_t MaxLength);
   // Decodes entries from Next on until one fits the lengths, or to Stop.
@@ -141,10 +143,13 @@ class ZARNEL_API TWordIterator {
   std::size_t MaxLength = 0;
 };
 
-/// Words of a store in ascending order, as a forward range (a range-for loop, `std::ranges`).
+/// Words of a store in ascending order, as a forward range (a range-for loop, `std::ranges`) and
+/// a view.
 ///
 /// It refers to its store's entries: the store must outlive it.
-class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
+// A view by std::ranges::view_base, not view_interface: with GCC's library, clang 14 checks
+// view_interface's members' constraints before the range is complete, and fails.
+class ZARNEL_API TWordRange : public std::ranges::view_base {
  public:
   /// An empty range.
   TWordRange() = default;
@@ -152,6 +157,12 @@ class ZARNEL_API TWordRange : public std::ranges::view_interface<TWordRange> {
   TWordIterator begin() const { return First; }
   /// Past the last word.
   TWordIterator end() const noexcept;
+  /// Whether the range holds no word.
+  bool empty() const noexcept { return First == end(); }
+  /// Whether the range holds a word.
+  explicit operator bool() const noexcept { return !empty(); }
+  /// The first word, valid while the range is. REQUIRES: not empty.
+  std::string_view front() const noexcept { return *First; }
 
  private:
   friend class TWordStore;
@@ -203,8 +214,14 @@ class ZARNEL_API TSearchIterator {
   friend class TSearchRange;
   TSearchIterator(TWordIterator Here, TWordIterator Stop,
                   std::shared_ptr<const Detail::TWordTest> Test);
-  // Moves on from Here to the first word that Test accepts, or to Stop.
+  // Moves on from Here to the first word that Test accepts and of Here's lengths, or to Stop,
+  // passing the words of a beginning that Test refuses unread.
   void SkipRefused();
+  // Moves on from Here, whose first Refused letters begin no word the search gives, as SkipRefused.
+  void PassOn(std::size_t Refused);
+  // Moves Here's next entry to the first word after those that begin with Refused, through the
+  // index; false, at the end, when there is none.
+  bool Leap(std::string_view Refused);
 
   TWordIterator Here;
   TWordIterator Stop;
@@ -247,6 +264,15 @@ class ZARNEL_API TWordStore {
 
   /// An empty store.
   TWordStore();
+  /// Copies share their entries.
+  TWordStore(const TWordStore&) = default;
+  /// Leaves Other an empty store, which answers as any other.
+  TWordStore(TWordStore&& Other) noexcept;
+  /// Copies share their entries.
+  TWordStore& operator=(const TWordStore&) = default;
+  /// Leaves Other an empty store, which answers as any other.
+  TWordStore& operator=(TWordStore&& Other) noexcept;
+  ~TWordStore() = default;
 
   /// Loads a word list file of either form, read once and whole.
   ///
@@ -256,6 +282,10 @@ class ZARNEL_API TWordStore {
   /// @throws EWordStoreError NotFound, NotReadable, TooLarge, OutOfMemory or BadEntry; no store
   ///   is made then.
   static TWordStore Load(const std::string& FileName);
+  /// As Load(const std::string&), of the path's name.
+  static TWordStore Load(const std::filesystem::path& FileName);
+  /// As Load(const std::string&).
+  static TWordStore Load(const char* FileName);
   /// A store of the bytes of a word list file, of either form, as Load reads them.
   /// @throws EWordStoreError TooLarge, OutOfMemory or BadEntry.
   static TWordStore FromBytes(std::span<const std::byte> Bytes);
@@ -295,6 +325,8 @@ class ZARNEL_API TWordStore {
   std::size_t Size() const noexcept;
   /// Whether the store holds no word.
   bool Empty() const noexcept { return Size() == 0; }
+  /// Size(), by the name that makes the store a sized range for `std::ranges::size`.
+  std::size_t size() const noexcept { return Size(); }
   /// The length of the longest word; 0 for an empty store.
   std::size_t LongestLength() const noexcept;
   /// The bytes of memory the store holds, its entries and their index together. A letter's
@@ -346,12 +378,20 @@ class ZARNEL_API TWordStore {
   /// otherwise.
   /// @throws EWordStoreError NotWritable or OutOfMemory; the file is then as it was.
   void Save(const std::string& FileName) const;
+  /// As Save(const std::string&), to the path's name.
+  void Save(const std::filesystem::path& FileName) const;
+  /// As Save(const std::string&).
+  void Save(const char* FileName) const;
   /// Saves the store in the given form, with lines ended by CR LF as the game's saves end them.
   /// An existing file is replaced only once the new one is
   /// complete (a symbolic link is followed and stays a link, the file keeps its permissions); an
   /// existing target that is no regular file, such as a FIFO, is written into.
   /// @throws EWordStoreError NotWritable or OutOfMemory; a replaced file is then as it was.
   void Save(const std::string& FileName, TForm Form) const;
+  /// As Save(const std::string&, TForm), to the path's name.
+  void Save(const std::filesystem::path& FileName, TForm Form) const;
+  /// As Save(const std::string&, TForm).
+  void Save(const char* FileName, TForm Form) const;
 
  private:
   explicit TWordStore(std::shared_ptr<const Detail::TStoreData> Data);

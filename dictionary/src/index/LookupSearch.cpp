@@ -1,5 +1,6 @@
-// The game's lookup: the plain scan of a letter's entries, from a checkpoint, leaving the
-// enumeration's position exactly where that scan leaves it.
+// The one lookup, and what the game and the word store ask of it: the game's leaves the
+// enumeration's position exactly where the plain scan of a letter's entries leaves it; the store's
+// keeps no position and stops at the first word not below the sought one.
 #include "zarnel/dictionary/LookupIndex.h"
 
 #include <cstring>
@@ -23,35 +24,57 @@ constexpr std::size_t FixedCopy = 16;
 // new room and costs a guess that goes wrong.
 constexpr std::size_t WordRoom = 64;
 
+// A letter of the sought word as the store's words have it: folded, an ASCII letter is lower-cased
+// by setting bit 0x20.
+template <bool Fold>
+char AsStored(char Letter) {
+  if constexpr (Fold) return static_cast<char>(Letter | 0x20);
+  return Letter;
+}
+
+template <bool Fold>
+std::uint64_t SoughtKey(std::string_view Word) {
+  if constexpr (!Fold) return WordKey(Word);
+  const std::size_t letters = std::min<std::size_t>(Word.size(), 8);
+  const std::uint64_t present = letters == 0 ? 0 : ~std::uint64_t{0} << (8 * (8 - letters));
+  return WordKey(Word) | (present & 0x2020202020202020);
+}
+
+// How many first bytes of Stored agree with those of Word, as sought.
+template <bool Fold>
+std::size_t Agreeing(std::string_view Stored, std::string_view Word) {
+  const std::size_t limit = std::min(Stored.size(), Word.size());
+  std::size_t shared = 0;
+  while (shared < limit && Stored[shared] == AsStored<Fold>(Word[shared])) ++shared;
+  return shared;
+}
+
 }  // namespace
 
-bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
-                          std::size_t Length, TScanPosition Position) const {
-  const std::size_t slot = LetterSlot(Letter);
-  const std::int32_t start = Start(slot);
-  const std::int32_t limit = Limit(slot);
-  // The word before entry i is the first `size` bytes of `word`; the bytes after them are room
-  // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
-  std::string& word = Position.PrevWord;
-  word.clear();
-  Position.CurWord.clear();
-  if (start == limit) {
-    Position.CurIndex = start;
-    return false;
-  }
-
-  // The scan cannot stop before a word below Sought, so it may as well start there.
+template <bool Fold>
+TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
+                                       std::string_view Word, std::size_t Length,
+                                       std::string* Room) const {
+  const std::int32_t start = Start(Slot);
+  const std::int32_t limit = Limit(Slot);
+  // The scan cannot stop before a word below the sought one, so it may as well start there.
   TRestart from =
-      RestartForSearch(List, slot, CheckpointBelow(slot, WordKey(Sought), Sought.size()));
+      RestartForSearch(List, Slot, CheckpointBelow(Slot, SoughtKey<Fold>(Word), Word.size()));
   // The entries are read one after another, each found from the one before; asking for the rest
   // of the block now lets memory deliver its parts at once.
   for (const std::size_t ahead : {std::size_t{64}, std::size_t{128}})
     if (from.Offset + ahead < List.TextBytes())
       __builtin_prefetch(List.Data() + from.Offset + ahead);
   std::int32_t i = from.Index;
-  word.assign(from.BeforeWord());
-  std::size_t size = word.size();
-  word.resize(WordRoom);
+  // The word before entry i is the first `size` bytes of the room; the bytes after them are room
+  // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
+  const auto restartFrom = [&Room](const TRestart& Restart) {
+    if (Room == nullptr) return;
+    Room->assign(Restart.BeforeWord());
+    Room->resize(WordRoom);
+  };
+  restartFrom(from);
+  std::size_t size = from.BeforeLength;
   // The entry decoded against a key alone, whose word before it is not at hand.
   std::int32_t restartedAt = i == start ? -1 : i;
   const char* const text = List.Data();
@@ -61,13 +84,13 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   const std::uint32_t lengthBit = LengthBit(Length);
   unsigned char lastFlag = 0;
 
-  // While the word before i is below Sought, `shared` is how many of its first letters agree with
-  // Sought; an entry that keeps more than that many is below Sought too, with no comparing.
-  // Once a word is not below Sought, every later one is not either and only lengths matter.
-  std::size_t shared = CommonPrefix(from.BeforeWord(), Sought);
+  // While the word before i is below the sought one, `shared` is how many of its first letters
+  // agree with it; an entry that keeps more than that many is below it too, with no comparing.
+  // Once a word is not below it, every later one is not either and only lengths matter.
+  std::size_t shared = Agreeing<Fold>(from.BeforeWord(), Word);
   bool passed = false;
-  // Where the search passes Sought, the rest of a block without a word of the length is passed
-  // over as a whole block is.
+  // Where the walk passes the sought word, the rest of a block without a word of the length is
+  // passed over as a whole block is.
   bool justPassed = false;
   for (;; ++i) {
     if (passed && (justPassed || static_cast<std::size_t>(i) % Interval == 0) && i < limit) {
@@ -76,26 +99,19 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
       // next block that has one.
       const auto current = static_cast<std::size_t>(i) / Interval;
       std::size_t block = current;
-      while (block < lastBlock && (BlockMask(slot, block) & lengthBit) == 0) ++block;
+      while (block < lastBlock && (BlockMask(Slot, block) & lengthBit) == 0) ++block;
       while (block > current && (Checkpoints[block].Mask & RestartBit) == 0) --block;
       if (block > current) {
-        from = RestartAtOrBelow(slot, static_cast<std::int64_t>(block));
+        from = RestartAtOrBelow(Slot, static_cast<std::int64_t>(block));
         i = from.Index;
         at = text + from.Offset;
-        word.assign(from.BeforeWord());
-        size = word.size();
-        word.resize(WordRoom);
+        restartFrom(from);
+        size = from.BeforeLength;
         restartedAt = i;
       }
     }
-    if (i == limit) {
-      word.resize(size);
-      Position.AttrA = (lastFlag & AttrABit) != 0;
-      Position.AttrB = (lastFlag & AttrBBit) != 0;
-      Position.AttrC = (lastFlag & AttrCBit) != 0;
-      Position.CurIndex = limit;
-      return false;
-    }
+    const auto offset = static_cast<std::size_t>(at - text);
+    if (i == limit) return {limit, offset, false, size, true, lastFlag};
 
     const char* const lineEnd = LineEnd(at, textEnd);
     const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
@@ -105,38 +121,89 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
     bool below = !passed;
     bool equal = false;
     if (!passed && kept <= shared) {
-      const std::string_view rest = Sought.substr(kept);
-      const std::size_t agree = CommonPrefix(tail, rest);
+      const std::string_view rest = Word.substr(kept);
+      const std::size_t agree = Agreeing<Fold>(tail, rest);
       shared = kept + agree;
       equal = agree == tail.size() && agree == rest.size();
-      below =
-          agree < tail.size() && agree < rest.size()
-              ? static_cast<unsigned char>(tail[agree]) < static_cast<unsigned char>(rest[agree])
-              : tail.size() < rest.size();
+      below = agree < tail.size() && agree < rest.size()
+                  ? static_cast<unsigned char>(tail[agree]) <
+                        static_cast<unsigned char>(AsStored<Fold>(rest[agree]))
+                  : tail.size() < rest.size();
       passed = !below;
       justPassed = passed;
     }
-    if (!below && kept + tail.size() == Length) {
-      if (i == restartedAt) {
-        // The key gave the word's beginning only; the word before comes from an earlier restart.
-        DecodeThrough(List, RestartAtOrBelow(slot, static_cast<std::int64_t>(i / Interval) - 1), i,
-                      word);
-      } else {
-        word.resize(size);
-      }
-      DecodeEntry(word, entry, Position.CurWord, Position.AttrA, Position.AttrB, Position.AttrC);
-      Position.CurIndex = i;
-      return equal;
-    }
+    if (!below && (Length == AnyLength || kept + tail.size() == Length))
+      return {i, offset, equal, size, i != restartedAt, lastFlag};
     lastFlag = static_cast<unsigned char>(entry.front());
     size = kept + tail.size();
-    if (word.size() < size + FixedCopy) word.resize(size + FixedCopy);
-    char* const into = word.data() + kept;
+    if (Room == nullptr) continue;
+    std::string& room = *Room;
+    if (room.size() < size + FixedCopy) room.resize(size + FixedCopy);
+    char* const into = room.data() + kept;
     if (tail.size() <= FixedCopy && textEnd - tail.data() >= static_cast<std::ptrdiff_t>(FixedCopy))
       std::memcpy(into, tail.data(), FixedCopy);
     else
       std::memcpy(into, tail.data(), tail.size());
   }
+}
+
+bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view Sought,
+                          std::size_t Length, TScanPosition Position) const {
+  const std::size_t slot = LetterSlot(Letter);
+  std::string& word = Position.PrevWord;
+  word.clear();
+  Position.CurWord.clear();
+  if (Start(slot) == Limit(slot)) {
+    Position.CurIndex = Start(slot);
+    return false;
+  }
+  const TStop stop = Walk<false>(List, slot, Sought, Length, &word);
+  Position.CurIndex = stop.Index;
+  if (stop.Index == Limit(slot)) {
+    word.resize(stop.BeforeLength);
+    Position.AttrA = (stop.LastFlag & AttrABit) != 0;
+    Position.AttrB = (stop.LastFlag & AttrBBit) != 0;
+    Position.AttrC = (stop.LastFlag & AttrCBit) != 0;
+    return false;
+  }
+  // A key gave the word's beginning only; the word before comes from an earlier restart.
+  if (stop.BeforeKnown)
+    word.resize(stop.BeforeLength);
+  else
+    DecodeThrough(List,
+                  RestartAtOrBelow(slot, static_cast<std::int64_t>(stop.Index / Interval) - 1),
+                  stop.Index, word);
+  const char* const entry = List.Data() + stop.Offset;
+  DecodeEntry(word,
+              std::string_view(entry, static_cast<std::size_t>(
+                                          LineEnd(entry, List.Data() + List.TextBytes()) - entry)),
+              Position.CurWord, Position.AttrA, Position.AttrB, Position.AttrC);
+  return stop.Equal;
+}
+
+int TLookupIndex::FindFlag(const TWordList& List, char Letter,
+                           std::string_view Sought) const noexcept {
+  const TStop found =
+      Walk<true>(List, LetterSlot(AsStored<true>(Letter)), Sought, AnyLength, nullptr);
+  return found.Equal ? static_cast<unsigned char>(List.Data()[found.Offset]) : -1;
+}
+
+std::size_t TLookupIndex::LowerBound(const TWordList& List, char Letter, std::string_view Sought,
+                                     std::string& Word) const {
+  const std::size_t slot = LetterSlot(Letter);
+  const TStop found = Walk<false>(List, slot, Sought, AnyLength, &Word);
+  if (found.Offset == LetterOffsets[slot + 1]) {
+    Word.clear();
+    return found.Offset;
+  }
+  // The entry decodes against the word before as far as it keeps it, a key's beginning included.
+  const char* const entry = List.Data() + found.Offset;
+  const std::size_t kept =
+      std::min(EntryPrefixCount(std::string_view(entry, 1)), found.BeforeLength);
+  const char* const end = LineEnd(entry, List.Data() + List.TextBytes());
+  Word.resize(kept);
+  Word.append(entry + 1, end);
+  return found.Offset;
 }
 
 }  // namespace UDict

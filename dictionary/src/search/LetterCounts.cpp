@@ -32,21 +32,20 @@ TLetterCounts::TLetterCounts(std::string_view Letters) : Count(Letters.size()) {
   }
 }
 
-bool TLetterCounts::Accepts(std::string_view Word) const {
-  if (Word.size() > Count) return false;
+std::size_t TLetterCounts::Refusal(std::string_view Word) const {
   std::array<std::uint8_t, 26> left = Held;
   std::size_t blanks = Blanks;
-  for (const char letter : Word) {
-    std::uint8_t& held = left[static_cast<std::size_t>(letter - 'a')];
+  for (std::size_t at = 0; at < Word.size(); ++at) {
+    std::uint8_t& held = left[static_cast<std::size_t>(Word[at] - 'a')];
     if (held > 0) {
       --held;
     } else if (blanks > 0) {
       --blanks;
     } else {
-      return false;
+      return at + 1;
     }
   }
-  return true;
+  return 0;
 }
 
 }  // namespace Zarnel::Detail

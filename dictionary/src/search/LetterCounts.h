@@ -15,8 +15,8 @@ class TLetterCounts final : public TWordTest {
   // Throws EPatternError naming the position of a byte that is neither a letter nor `?`.
   explicit TLetterCounts(std::string_view Letters);
 
-  // Whether the word is made of some of the letters, each used at most as often as held.
-  bool Accepts(std::string_view Word) const override;
+  // Accepts the words made of some of the letters, each used at most as often as held.
+  std::size_t Refusal(std::string_view Word) const override;
   std::size_t Total() const { return Count; }
   // The lowest and highest letter a word may begin with; 'a' and 'z' with a blank.
   char FirstLetter() const { return Lowest; }

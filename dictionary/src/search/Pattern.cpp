@@ -103,13 +103,33 @@ TPattern::TPattern(std::string_view Text) {
     }
     Places.push_back(place);
   }
+  Tail = PlacesAfterLastRun();
+}
+
+std::size_t TPattern::PlacesAfterLastRun() const {
+  std::size_t tail = 0;
+  while (tail < Places.size() && !Places[Places.size() - 1 - tail].Run) ++tail;
+  return tail;
 }
 
 std::uint32_t TPattern::FirstLetters() const {
   return Places.empty() || Places.front().Run ? EveryLetter : Places.front().Letters;
 }
 
-bool TPattern::Accepts(std::string_view Word) const {
+std::size_t TPattern::Refusal(std::string_view Word) const {
+  // Up to the first run each place takes one letter, so that a letter refused there refuses
+  // every word that begins as this one does up to it.
+  for (std::size_t at = 0; at < Word.size() && at < Places.size() && !Places[at].Run; ++at)
+    if ((Places[at].Letters & Bit(Word[at])) == 0) return at + 1;
+  // The places after the last run take the word's last letters: most words fail there at once.
+  if (Word.size() < Fixed) return Word.size() + 1;
+  for (std::size_t back = 1; back <= Tail; ++back)
+    if ((Places[Places.size() - back].Letters & Bit(Word[Word.size() - back])) == 0)
+      return Word.size() + 1;
+  return Matches(Word) ? 0 : Word.size() + 1;
+}
+
+bool TPattern::Matches(std::string_view Word) const {
   // One pass, going back only to the last run seen: each run then takes one letter more.
   const std::size_t none = Places.size();
   std::size_t place = 0;

@@ -22,7 +22,7 @@ class TPattern final : public TWordTest {
   // Throws EPatternError naming the position of the first fault.
   explicit TPattern(std::string_view Text);
 
-  bool Accepts(std::string_view Word) const override;
+  std::size_t Refusal(std::string_view Word) const override;
   // The letters before the first place that is no single letter.
   const std::string& Prefix() const { return Literal; }
   // The letters a word of the first place may begin with.
@@ -32,9 +32,13 @@ class TPattern final : public TWordTest {
   bool HasRun() const { return Runs; }
 
  private:
+  bool Matches(std::string_view Word) const;
+  std::size_t PlacesAfterLastRun() const;
+
   std::vector<TPatternPlace> Places;  // no two runs side by side
   std::string Literal;
-  std::size_t Fixed = 0;
+  std::size_t Fixed = 0;  // places that are no run
+  std::size_t Tail = 0;   // places after the last run, all of them where there is none
   bool Runs = false;
 };
 

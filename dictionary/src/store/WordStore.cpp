@@ -68,7 +68,26 @@ EWordStoreError::EWordStoreError(TKind Kind, std::string FileName, const std::st
       File(std::move(FileName)),
       System(SystemError) {}
 
-TWordStore::TWordStore() : TWordStore(FromText({})) {}
+namespace {
+
+// The entries of every empty store, made once: a moved-from store takes them without allocating.
+const std::shared_ptr<const Detail::TStoreData>& EmptyData() {
+  static const std::shared_ptr<const Detail::TStoreData> empty = Detail::StoreOfBytes(
+      {}, Platform::TByteBuffer(std::string_view()), TWordStore::TLoadMode::Strict);
+  return empty;
+}
+
+}  // namespace
+
+TWordStore::TWordStore() : Data(EmptyData()) {}
+
+TWordStore::TWordStore(TWordStore&& Other) noexcept
+    : Data(std::exchange(Other.Data, EmptyData())) {}
+
+TWordStore& TWordStore::operator=(TWordStore&& Other) noexcept {
+  if (this != &Other) Data = std::exchange(Other.Data, EmptyData());
+  return *this;
+}
 
 TWordStore::TWordStore(std::shared_ptr<const Detail::TStoreData> Data) : Data(std::move(Data)) {}
 

@@ -40,11 +40,33 @@ std::vector<std::string> LevelBandLines() {
     }
     Lines.push_back(Line + ";");
   }
-  Lines.push_back("every level " + std::to_string(MinAmbiguous) +
+  Lines.push_back("all     " + std::to_string(MinAmbiguous) +
                   " beginnings or more that take two letters or more, " +
                   std::to_string(MinMostCommonAnswers) + " answers or more of size " +
                   std::to_string(MostCommonSize) + " or less.");
   return Lines;
+}
+
+std::string LevelBandsText(std::size_t Indent, std::size_t Hanging) {
+  constexpr std::size_t Width = 78;
+  std::string Text;
+  for (const std::string& Band : LevelBandLines()) {
+    std::string Line(Indent, ' ');
+    std::size_t At = 0;
+    while (At < Band.size()) {
+      const std::size_t Space = Band.find(' ', At + 1);
+      const std::string Word = Band.substr(At, Space == std::string::npos ? Space : Space - At);
+      if (Line.size() + Word.size() > Width && Line.size() > Hanging) {
+        Text += Line + "\n";
+        Line = std::string(Hanging, ' ') + Word.substr(Word.front() == ' ' ? 1 : 0);
+      } else {
+        Line += Word;
+      }
+      At += Word.size();
+    }
+    Text += Line + "\n";
+  }
+  return Text;
 }
 
 std::string DifficultyNote(const TGeneratedPuzzle& Made) {

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "zarnel/puzzle/Generator.h"
 #include "zarnel/window/GameOptions.h"
 
 namespace U_Zarnel {
@@ -22,11 +23,11 @@ void PrintHelp(std::ostream& Out) {
       << "  --today        play today's puzzle, made from Full.Dic in the program's folder\n"
       << "                 and the built-in common words; Monday and Tuesday are easy,\n"
       << "                 Wednesday and Thursday medium, Friday to Sunday hard\n"
-      << "  --level LEVEL  (with --today) play today's puzzle at LEVEL: easy (common\n"
-      << "                 answers, at most 9 dead ends, 1 to 3 rounds of reasoning),\n"
-      << "                 medium (10 to 14 dead ends, 3 rounds) or hard (15 dead ends or\n"
-      << "                 more, 4 rounds or more)\n"
-      << "  -h, --help     show this help and exit\n"
+      << "  --level LEVEL  (with --today) play today's puzzle at LEVEL, counted in the\n"
+      << "                 rounds of a player who knows the words of scowl's size 50 or\n"
+      << "                 less and the answers, each round placing every beginning with\n"
+      << "                 one letter left and every letter with one beginning left:\n"
+      << LevelBandsText(17, 25) << "  -h, --help     show this help and exit\n"
       << "  -V, --version  show the version and exit\n"
       << "\n"
       << "A puzzle file that cannot be read or is refused is reported in an error box,\n"

@@ -140,13 +140,23 @@ class ZARNEL_API TLookupIndex {
   // WordKey) and SoughtLength letters, or -1.
   std::int64_t CheckpointBelow(std::size_t Slot, std::uint64_t SoughtKey,
                                std::size_t SoughtLength) const;
-  // Where a seek for Sought, compared with its ASCII case folded, stops: the entry of the first
-  // word not below it, and whether that word equals it. Word, when given, gets that word.
-  struct TSeek {
-    std::size_t Offset;
-    bool Equal;
+  // Where the one lookup stops: the entry and what it leaves of the word before.
+  struct TStop {
+    std::int32_t Index;        // the entry, or the letter's end
+    std::size_t Offset;        // where it begins
+    bool Equal;                // its word equals the sought one
+    std::size_t BeforeLength;  // the word before it, the first bytes of the walk's Word
+    bool BeforeKnown;          // false when that word is only a key's, having restarted there
+    unsigned char LastFlag;    // the flag of the entry read last before it
   };
-  TSeek Seek(const TWordList& List, std::size_t Slot, std::string_view Sought,
+  // The one lookup of the letter in Slot: from the last restart below Sought, comparing as it goes
+  // instead of decoding each word, up to the first word not below Sought whose length is Length
+  // (AnyLength: of any length), or the letter's end; blocks without a word of Length letters are
+  // passed over once the sought word is. With Fold, Sought is compared with its ASCII case folded.
+  // Word, when given, is the room in which each word is decoded; without it nothing is.
+  static constexpr std::size_t AnyLength = ~std::size_t{0};
+  template <bool Fold>
+  TStop Walk(const TWordList& List, std::size_t Slot, std::string_view Sought, std::size_t Length,
              std::string* Word) const;
   // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
   static void DecodeThrough(const TWordList& List, const TRestart& From, std::int32_t Until,

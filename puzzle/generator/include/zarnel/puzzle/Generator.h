@@ -46,6 +46,9 @@ inline constexpr int KnownWordSize = 50;
 // The bands in words, one line a level ("hard    4 rounds or more, ...") and a last line for
 // every level, as the help texts and the manual pages say them.
 std::vector<std::string> LevelBandLines();
+// The same lines for a help text: each indented by Indent spaces and folded before the 79th
+// column under Hanging spaces, each ending in a line break.
+std::string LevelBandsText(std::size_t Indent, std::size_t Hanging);
 
 // The words a puzzle is made of. Names say in messages which list is at fault.
 struct TGeneratorWords {
