@@ -15,6 +15,7 @@ import sys
 import tempfile
 import unittest
 
+from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
@@ -375,11 +376,24 @@ class ShareAndTypingTest(unittest.TestCase):
 
 class LayoutTest(unittest.TestCase):
     def layout_shift(self, url):
-        BROWSER.driver.get('about:blank')
-        BROWSER.driver.get(url)
-        WebDriverWait(BROWSER.driver, 30).until(
-            lambda driver: driver.execute_script('return document.body.dataset.playable'))
-        return BROWSER.driver.execute_async_script('''
+        """The page's layout shift while it loads over a phone's link, which paints the page well
+        before the module and the word list are in."""
+        driver = BROWSER.driver
+        driver.get('about:blank')
+        driver.execute_cdp_cmd('Network.enable', {})
+        driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
+        driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+            'offline': False, 'latency': 150, 'downloadThroughput': 1.6e6 / 8,
+            'uploadThroughput': 0.75e6 / 8})
+        try:
+            driver.get(url)
+            WebDriverWait(driver, 60).until(
+                lambda driver: driver.execute_script('return document.body.dataset.playable'))
+        finally:
+            driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
+                'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+            driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
+        return driver.execute_async_script('''
             const done = arguments[arguments.length - 1];
             let shift = 0;
             new PerformanceObserver((list) => {
@@ -388,12 +402,22 @@ class LayoutTest(unittest.TestCase):
             setTimeout(() => done(shift), 500);''')
 
     def test_the_board_stays_put_from_first_paint_and_on_selection(self):
+        # The rows are in the page as it comes, not made by its script.
+        with open(os.path.join(SITE.folder, 'index.html')) as file:
+            html = file.read()
+        for list_id, prefix in (('words', 'w'), ('letters', 'l')):
+            rows = re.search(r'<div id="%s"[^>]*>(.*?)</div>\s*</div>' % list_id, html, re.S)
+            found = re.findall(r'<div id="%s(\d)" class="option" role="option"' % prefix,
+                               rows.group(1) if rows else '')
+            self.assertEqual(found, [str(n) for n in range(10)], list_id)
         for width, height in ((412, 823), (1280, 800)):
             with self.subTest(width=width):
                 BROWSER.emulate(width, height, 'light')
                 BROWSER.forget(SITE.url())
                 shift = self.layout_shift(SITE.url())
-                print('%d px: cumulative layout shift %.3f' % (width, shift))
+                print('%d px: cumulative layout shift %.3f, playable at %.0f ms' % (
+                    width, shift, BROWSER.run('return performance.getEntriesByName('
+                                              '"zarnel-playable")[0].startTime')))
                 self.assertLess(shift, 0.05)
                 box = 'return ["board", "words", "letters"].map((id) => JSON.stringify(' \
                       'document.getElementById(id).getBoundingClientRect()))'
@@ -493,6 +517,11 @@ class UpdatesTest(unittest.TestCase):
             'const done = arguments[arguments.length - 1];'
             'navigator.serviceWorker.ready.then(() => done(true));')
 
+    def serves_the_new_build(self, browser):
+        return browser.driver.execute_async_script('''
+            const done = arguments[arguments.length - 1];
+            fetch('app.js').then((r) => r.text()).then((t) => done(t.includes('another build')));''')
+
     def test_icons_play_offline_and_a_new_build_is_offered_whole(self):
         site = Site(OPTIONS.site)
         browser = Browser()
@@ -524,15 +553,13 @@ class UpdatesTest(unittest.TestCase):
             self.assertIn('A new version is ready', browser.run(
                 'return document.getElementById("update").textContent'))
             # Until the player reloads, the old files are the ones served.
-            served = browser.driver.execute_async_script('''
-                const done = arguments[arguments.length - 1];
-                fetch('app.js').then((r) => r.text()).then((t) => done(t.includes('another build')));''')
-            self.assertFalse(served)
+            self.assertFalse(self.serves_the_new_build(browser))
+            browser.run('window.beforeReload = true')
             browser.driver.find_element(By.ID, 'update-reload').click()
-            WebDriverWait(browser.driver, 20).until(lambda driver: driver.execute_async_script('''
-                const done = arguments[arguments.length - 1];
-                if (!document.body.dataset.playable) { done(false); return; }
-                fetch('app.js').then((r) => r.text()).then((t) => done(t.includes('another build')));'''))
+            WebDriverWait(browser.driver, 20, ignored_exceptions=[WebDriverException]).until(
+                lambda driver: driver.execute_script(
+                    'return !window.beforeReload && document.body.dataset.playable === "true"'))
+            self.assertTrue(self.serves_the_new_build(browser))
             self.assertTrue(browser.run('return document.getElementById("update").hidden'))
         finally:
             browser.quit()
