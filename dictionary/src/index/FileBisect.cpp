@@ -1,8 +1,12 @@
 #include "zarnel/dictionary/FileBisect.h"
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "EightBytes.h"
 #include "Letters.h"
 #include "zarnel/dictionary/Entry.h"
 
@@ -106,23 +110,46 @@ std::optional<TAnchor> TBisection::Decoded(const TLine& Line) const {
 bool TBisection::FindAnchor(std::size_t Begin, std::size_t Limit, std::size_t Level,
                             std::optional<TAnchor>& Found) const {
   Found.reset();
-  // Most lines are passed over: their bytes are checked as they are passed, in one loop.
+  // Most lines are passed over, eight bytes at a time, each byte checked as it is passed: every
+  // byte a letter, a line end or a flag, every flag right after a line end, and after a line end
+  // a flag, or the LF of a CR LF. Bit 7 of a byte of each mask below stands for that byte.
   const char* const text = Text.data();
   const std::size_t size = Text.size();
-  for (std::size_t at = Begin; at < Limit;) {
-    const auto flag = static_cast<unsigned char>(text[at]);
-    if ((flag & EntryMarkBit) == 0) return false;
-    if ((flag & PrefixCountMask) <= Level) {
-      const std::optional<TLine> line = ReadLine(at);
+  const std::uint64_t keptAbove = (PrefixCountMask - Level) * EachByte;
+  std::uint64_t carryBreak = 0x80;  // Begin follows a line end
+  std::uint64_t carryCR = 0;
+  for (std::size_t at = Begin; at < Limit; at += 8) {
+    std::uint64_t bytes = 0;
+    std::uint64_t live = HighBits;
+    if (size - at >= 8) {
+      bytes = LoadLittleEndian(text + at);
+    } else {
+      char last[8] = {};
+      std::memcpy(last, text + at, size - at);
+      bytes = LoadLittleEndian(last);
+      live = HighBits >> (8 * (8 - (size - at)));
+    }
+    const std::uint64_t cr = EqualByteBits(bytes, '\r');
+    const std::uint64_t lf = EqualByteBits(bytes, '\n');
+    const std::uint64_t breaks = cr | lf;
+    const std::uint64_t flags = bytes & HighBits;
+    const std::uint64_t afterBreak = (breaks << 8) | carryBreak;
+    const std::uint64_t afterCR = (cr << 8) | carryCR;
+    const bool sound = ((LowerLetterBits(bytes) | breaks | flags) & live) == live &&
+                       (flags & ~afterBreak & live) == 0 &&
+                       (afterBreak & ~flags & live) == (lf & afterCR & live);
+    if (!sound) return false;
+    // Bit 4 of a byte is set where the flag's kept count is above Level.
+    const std::uint64_t keptMore = ((bytes & (PrefixCountMask * EachByte)) + keptAbove) << 3;
+    if (const std::uint64_t anchors = flags & ~keptMore & live; anchors != 0) {
+      const std::size_t begin = at + static_cast<std::size_t>(std::countr_zero(anchors)) / 8;
+      if (begin >= Limit) return true;
+      const std::optional<TLine> line = ReadLine(begin);
       if (line) Found = Decoded(*line);
       return Found.has_value();
     }
-    ++at;
-    while (at < size && IsWordLetter(text[at])) ++at;
-    if (at == size) break;
-    if (!IsBreak(text[at])) return false;
-    at += text[at] == '\r' && at + 1 < size && text[at + 1] == '\n' ? 2 : 1;
-    if (at < size && IsBreak(text[at])) return false;
+    carryBreak = (breaks >> 56) & 0x80;
+    carryCR = (cr >> 56) & 0x80;
   }
   return true;
 }
