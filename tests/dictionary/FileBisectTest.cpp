@@ -119,6 +119,19 @@ TEST(FileBisectTest, AnswersAsTheLoadedListOnRandomListsWithEveryLineEnd) {
   }
 }
 
+TEST(FileBisectTest, ANulEndsTheTextWhereverItStands) {
+  std::vector<std::string> entries = DictionaryTests::EncodeInOrder(
+      DictionaryTests::PlainWords({"ant", "bee", "cat", "cow", "dog", "eel", "elk", "emu"}));
+  entries[3] += std::string(1, '\0');
+  const std::string text = Joined(entries, "\r\n", true);
+  for (const auto& [word, found] : std::vector<std::pair<std::string, bool>>{
+           {"ant", true}, {"cat", true}, {"cow", true}, {"dog", false}, {"emu", false}}) {
+    const std::optional<UDict::TBisectAnswer> answer = UDict::BisectEncodedList(text, word);
+    ASSERT_TRUE(answer.has_value()) << word;
+    EXPECT_EQ(answer->Found, found) << word;
+  }
+}
+
 TEST(FileBisectTest, NoEncodedListGivesNoAnswer) {
   for (const std::string_view text : {std::string_view(""), std::string_view("cat\ndog\n"),
                                       std::string_view("\r\n\x80"
@@ -145,7 +158,6 @@ TEST(FileBisectTest, AnEntryThatBreaksTheRulesWhereTheSearchReadsIsLeftToTheLoad
   const std::string flagless = std::string(1, static_cast<char>(entry[0] & 0x7F)) + entry.substr(1);
   for (const TBrokenCase& broken :
        {TBrokenCase{"NoMarkBit", flagless}, TBrokenCase{"Digit", entry + "7"},
-        TBrokenCase{"Nul", entry + std::string(1, '\0') + "x"},
         TBrokenCase{"EndOfText", entry + "\x1A"}, TBrokenCase{"EmptyLineBefore", "\r\n" + entry},
         TBrokenCase{"EmptyLineAfter", entry + "\n"}}) {
     SCOPED_TRACE(broken.Name);

@@ -198,6 +198,10 @@ std::optional<TBisectAnswer> TBisection::Answer() {
 }  // namespace
 
 std::optional<TBisectAnswer> BisectEncodedList(std::string_view Text, std::string_view Word) {
+  // The encoded form's text ends at its first NUL: looking for one reads every byte, but at the
+  // speed of memory rather than of lines.
+  if (const void* nul = std::memchr(Text.data(), '\0', Text.size()))
+    Text = Text.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - Text.data()));
   if (Text.empty() || !IsFlag(Text.front())) return std::nullopt;
   std::string sought(Word);
   for (char& c : sought)

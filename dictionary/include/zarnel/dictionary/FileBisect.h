@@ -10,8 +10,8 @@
 // entry rules (zarnel/dictionary/Entry.h). Every byte the search reads is held to them; where
 // one breaks them, or where the bytes are no encoded list, there is no answer and the caller
 // loads the list instead, which answers as the game does and tells what it tells. What the search
-// does not read it does not judge: a list broken only there is answered as the sound list it
-// would be.
+// does not read it does not judge, but for the NUL that ends the text wherever it stands: a list
+// broken only elsewhere is answered as the sound list it would be.
 #pragma once
 
 #include "zarnel/Export.h"
