@@ -150,7 +150,7 @@ TEST(FileBisectTest, AnEntryThatBreaksTheRulesWhereTheSearchReadsIsLeftToTheLoad
   Random r(0x4252);
   std::vector<TestWord> words = RandomSortedWords(r, 3000);
   words.erase(std::unique(words.begin(), words.end(),
-                          [](const TestWord& a, const TestWord& b) { return a.Word == b.Word; }),
+                          [](const TestWord& A, const TestWord& B) { return A.Word == B.Word; }),
               words.end());
   const std::vector<std::string> sound = DictionaryTests::EncodeInOrder(words);
   const std::size_t damaged = sound.size() / 2;
