@@ -74,8 +74,8 @@ std::vector<std::string> WordsOfRacks(const std::vector<std::string>& Words,
   for (const std::string& word : Words) {
     std::string sorted = word;
     std::ranges::sort(sorted);
-    const bool made = std::ranges::any_of(racks, [&](const std::string& rack) {
-      return Whole ? rack == sorted : std::ranges::includes(rack, sorted);
+    const bool made = std::ranges::any_of(racks, [&](const std::string& Rack) {
+      return Whole ? Rack == sorted : std::ranges::includes(Rack, sorted);
     });
     if (made) found.push_back(word);
   }
@@ -229,7 +229,7 @@ TEST_F(WordStoreSearches, AnagramsAndRacksAgreeWithSortedLetters) {
     for (const std::size_t minimum : {0U, 1U, 3U}) {
       std::vector<std::string> longEnough;
       std::ranges::copy_if(made, std::back_inserter(longEnough),
-                           [&](const std::string& word) { return word.size() >= minimum; });
+                           [&](const std::string& Word) { return Word.size() >= minimum; });
       EXPECT_EQ(Collect(Store.FromRack(letters, minimum)), longEnough)
           << letters << " from " << minimum;
     }

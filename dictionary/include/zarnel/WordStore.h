@@ -231,7 +231,8 @@ class ZARNEL_API TSearchIterator {
 /// The words of a store that a search accepts, in ascending order, as a forward range.
 ///
 /// It refers to its store's entries: the store must outlive it.
-class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange> {
+// A view by view_base, as TWordRange is, for clang 14.
+class ZARNEL_API TSearchRange : public std::ranges::view_base {
  public:
   /// An empty range.
   TSearchRange() = default;
@@ -239,6 +240,10 @@ class ZARNEL_API TSearchRange : public std::ranges::view_interface<TSearchRange>
   TSearchIterator begin() const;
   /// Past the last word.
   TSearchIterator end() const;
+  /// Whether the search accepts no word.
+  bool empty() const { return begin() == end(); }
+  /// Whether the search accepts a word.
+  explicit operator bool() const { return !empty(); }
 
  private:
   friend class TWordStore;

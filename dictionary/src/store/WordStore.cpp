@@ -72,9 +72,9 @@ namespace {
 
 // The entries of every empty store, made once: a moved-from store takes them without allocating.
 const std::shared_ptr<const Detail::TStoreData>& EmptyData() {
-  static const std::shared_ptr<const Detail::TStoreData> empty = Detail::StoreOfBytes(
+  static const std::shared_ptr<const Detail::TStoreData> Empty = Detail::StoreOfBytes(
       {}, Platform::TByteBuffer(std::string_view()), TWordStore::TLoadMode::Strict);
-  return empty;
+  return Empty;
 }
 
 }  // namespace

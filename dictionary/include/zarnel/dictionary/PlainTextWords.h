@@ -18,7 +18,8 @@ namespace UDict {
 // Rewrites Text in place into its words, each lower-cased and followed by a NUL byte, and gives the
 // offset of each word's first letter, in text order. The words are those that NextTextWord takes
 // from the ASCII-lower-cased plain-text lines of Text (zarnel/dictionary/Entry.h). Text's other
-// bytes are left undefined. Throws std::length_error("word list full") when the words need more than 4 GiB.
+// bytes are left undefined. Throws std::length_error("word list full") when the words need more
+// than 4 GiB.
 ZARNEL_API std::vector<std::uint32_t> CutPlainTextWords(Platform::TByteBuffer& Text);
 
 }  // namespace UDict
