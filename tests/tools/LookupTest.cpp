@@ -34,5 +34,66 @@ TEST_F(ToolTest, LookupShowsTheAttributesThatAreSet) {
   EXPECT_EQ(Run.Out, "ant\tfound A\nbee\tfound B\ncow\tfound C\ndog\tfound A B C\neel\tfound\n");
 }
 
+struct TListBytesCase {
+  const char* Name;
+  std::string Bytes;
+};
+
+// A list's file is searched where it lies, and loaded where the search meets a broken entry; one
+// from a pipe is always loaded. The answers, the status and the messages are the same.
+TEST_F(ToolTest, LookupInAFileAnswersAsTheListLoadedFromAPipe) {
+  const std::string Long = "counterrevolutionary";
+  const TListBytesCase Cases[] = {
+      {"CrLf",
+       "\x80"
+       "cat\r\n\x82"
+       "t\r\n\x80"
+       "dog\r\n"},
+      {"LoneCr",
+       "\x80"
+       "cat\r\x82"
+       "t\r\x80"
+       "dog\r"},
+      {"LfWithoutLastEnd",
+       "\x80"
+       "cat\n\x82"
+       "t\n\x80"
+       "dog"},
+      {"RepeatedLongWord", "\x80" + Long + "\r\n\xCF" + Long.substr(15) +
+                               "\r\n\x80"
+                               "dog\r\n"},
+      {"DigitInAnEntry",
+       "\x80"
+       "cat\r\n\x82"
+       "t\r\n\x80"
+       "do7g\r\n"},
+      {"EmptyLine",
+       "\x80"
+       "cat\r\n\r\n\x82"
+       "t\r\n\x80"
+       "dog\r\n"},
+      {"NulAfterAWord",
+       "\x80"
+       "cat\r\n\x82"
+       "t" +
+           std::string(1, '\0') +
+           "\r\n\x80"
+           "dog\r\n"},
+  };
+  const std::vector<std::string> Words = {"cat", "catt", "cats", "DOG", "do", Long, "zebra"};
+  for (const TListBytesCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    const std::string Dic = WriteFile("list.dic", Case.Bytes);
+    std::vector<std::string> Args = {"lookup", Dic};
+    Args.insert(Args.end(), Words.begin(), Words.end());
+    const TToolRun InPlace = RunZarnelDic(Args);
+    Args[1] = "-";
+    const TToolRun Loaded = RunZarnelDicOnPipe(Args, Case.Bytes);
+    EXPECT_EQ(InPlace.Out, Loaded.Out);
+    EXPECT_EQ(InPlace.Status, Loaded.Status);
+    EXPECT_EQ(InPlace.Err, Loaded.Err);
+  }
+}
+
 }  // namespace
 }  // namespace ToolTests
