@@ -27,6 +27,7 @@ struct TReasoningCase {
   const char* Name;
   std::vector<std::string> Picture;
   std::optional<int> Rounds;
+  std::vector<int> Placed;  // the beginnings each round places; empty when reasoning cannot finish
   int DeadEnds;
   int Ambiguous;
   std::size_t Solutions;
@@ -37,6 +38,9 @@ class ReasoningTest : public testing::TestWithParam<TReasoningCase> {};
 TEST_P(ReasoningTest, CountsRoundsDeadEndsAndSolutions) {
   const TFits Fits = Drawn(GetParam().Picture);
   EXPECT_EQ(ReasoningRounds(Fits), GetParam().Rounds);
+  const auto Steps = ReasoningSteps(Fits);
+  EXPECT_EQ(Steps.value_or(std::vector<int>{}), GetParam().Placed);
+  EXPECT_EQ(Steps.has_value(), GetParam().Rounds.has_value());
   EXPECT_EQ(DeadEnds(Fits), GetParam().DeadEnds);
   EXPECT_EQ(AmbiguousBeginnings(Fits), GetParam().Ambiguous);
   EXPECT_EQ(CountSolutions(Fits), GetParam().Solutions);
@@ -50,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"x.........", ".x........", "..x.......", "...x......", "....x.....",
                         ".....x....", "......x...", ".......x..", "........x.", ".........x"},
                        1,
+                       {10},
                        0,
                        0,
                        1},
@@ -58,14 +63,37 @@ INSTANTIATE_TEST_SUITE_P(
                        {"xx........", ".xx.......", "..xx......", "...xx.....", "....xx....",
                         ".....xx...", "......xx..", ".......xx.", "........xx", ".........x"},
                        5,
+                       {2, 2, 2, 2, 2},
                        9,
                        9,
+                       1},
+        // Seven beginnings of one letter, and a knot of three whose own letters come out only
+        // once two are placed: the second round places a single beginning, the one a hard
+        // puzzle's player must find.
+        TReasoningCase{"ASingleBeginningInTheSecondRound",
+                       {"x.........", ".x........", "..x.......", "...x......", "....x.....",
+                        ".....x....", "......x...", ".......xx.", "........x.", ".......xxx"},
+                       2,
+                       {9, 1},
+                       3,
+                       2,
+                       1},
+        // The same knot to a player who does not know the word of line 9 and letter 7: the
+        // dead end they never try costs them nothing, and all is forced at once.
+        TReasoningCase{"AnUnknownDeadEndIsNoRound",
+                       {"x.........", ".x........", "..x.......", "...x......", "....x.....",
+                        ".....x....", "......x...", ".......xx.", "........x.", "........xx"},
+                       1,
+                       {10},
+                       2,
+                       2,
                        1},
         // Two beginnings that take the same two letters: two solutions, no reasoning finishes.
         TReasoningCase{"TwoWaysNeedAGuess",
                        {"xx........", "xx........", "..x.......", "...x......", "....x.....",
                         ".....x....", "......x...", ".......x..", "........x.", ".........x"},
                        std::nullopt,
+                       {},
                        2,
                        2,
                        2},
@@ -74,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"xx........", "x.........", "..x.......", "...x......", "....x.....",
                         ".....x....", "......x...", ".......x..", "........x.", "........x."},
                        std::nullopt,
+                       {},
                        1,
                        1,
                        0}),
