@@ -385,16 +385,24 @@ TEST_F(GeneratedPuzzleTest, DatesGiveSoundPuzzlesAtTheirWeekdaysLevels) {
   }
 }
 
-// A year of dates and the days into the next, each made alone as the game makes it: no answer
-// within six days of itself, across New Year too, none on more than three days of a year, and no
-// letter's words favoured.
+// A year of dates and the days into the next: no answer within six days of itself, across New
+// Year too, none on more than three days of a year, no beginning on consecutive days of a year,
+// and no letter's words favoured.
 TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
-  std::vector<TGeneratedPuzzle> Days;
-  for (std::int64_t Day = 0; Day < 365 + 10; ++Day)
-    Days.push_back(GenerateDatePuzzle(Words(), DateOfDay(DayNumber({2027, 1, 1}) + Day)));
+  const std::vector<TGeneratedPuzzle> Days =
+      GenerateDatePuzzles(Words(), {2027, 1, 1}, {2028, 1, 10});
+  ASSERT_EQ(Days.size(), 365u + 10u);
   std::map<std::string, int> Uses;
   for (std::size_t Day = 0; Day < Days.size(); ++Day) {
     const TSolution& Answers = Days[Day].Solution;
+    if (Day > 0 && Day != 365) {
+      for (const std::string& Beginning : Days[Day].Puzzle.Beginnings) {
+        EXPECT_EQ(std::count(Days[Day - 1].Puzzle.Beginnings.begin(),
+                             Days[Day - 1].Puzzle.Beginnings.end(), Beginning),
+                  0)
+            << Beginning << " on day " << Day;
+      }
+    }
     for (std::size_t Before = Day >= 6 ? Day - 6 : 0; Before < Day; ++Before) {
       for (const std::string& Word : Days[Before].Solution) {
         EXPECT_EQ(std::count(Answers.begin(), Answers.end(), Word), 0)
@@ -406,6 +414,11 @@ TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
     }
   }
   for (const auto& [Word, Count] : Uses) EXPECT_LE(Count, 3) << Word;
+  // Each date's puzzle alone is the run's.
+  for (const std::size_t Day : {0u, 40u, 364u, 370u}) {
+    const TDate Date = DateOfDay(DayNumber({2027, 1, 1}) + static_cast<std::int64_t>(Day));
+    EXPECT_EQ(GenerateDatePuzzle(Words(), Date).Puzzle, Days[Day].Puzzle) << DateName(Date);
+  }
   // Answers per candidate word, by last letter, for the letters of at least twenty words that
   // do not stand in nearly every puzzle.
   std::map<char, int> Candidates, Answers;

@@ -1,12 +1,17 @@
 // The puzzle of a date, kept apart from its neighbours: no answer of a date's puzzle is an answer
 // of the six days before it, and no word is an answer on more than three days of a calendar year.
 //
-// The rule is kept by construction, so that a date needs at most seventeen other days' puzzles:
-// days a week apart form a lane, each beginning belongs to one lane, and each lane's days of a
-// year fall into three stretches in which a word is an answer at most once.
+// The rule is kept by making a year's puzzles in order from 1 January: each day's words leave out
+// the answers of the six days before and those already given on three days that year, and the
+// beginnings of the day before, so that consecutive days share none, and a word
+// is drawn with a chance in proportion to the days it has left, so that no letter's words run out
+// before the others'. So that no date needs the puzzles of the years before, the six days either
+// side of New Year draw on words that never meet: 1 to 6 January on a fixed eighth of the words,
+// 26 to 31 December on the rest.
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleDate.h"
@@ -14,12 +19,16 @@
 namespace U_Zarnel {
 
 // The puzzle of Date at Level (that of the date's weekday when left out), titled
-// "Puzzle of 26 December 2026, hard". The days before it in its stretch are made at their
-// weekday's levels, whatever Level is, so a puzzle asked at another level keeps clear of the same
-// answers.
+// "Puzzle of 26 December 2026, hard". The days before it in its year are made at their weekday's
+// levels, whatever Level is, so a puzzle asked at another level keeps clear of the same answers.
 // With a common list too small for the rule, a day whose puzzle cannot keep it is made without
 // it. Throws EGenerateError when the words allow no puzzle at all.
 TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
                                     std::optional<TLevel> Level = std::nullopt);
+
+// The puzzles of the dates from First to Last, each at its weekday's level and as
+// GenerateDatePuzzle gives it, made in one run.
+std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, const TDate& First,
+                                                  const TDate& Last);
 
 }  // namespace U_Zarnel
