@@ -1,5 +1,5 @@
 // Audits the generator as a puzzle editor would, on the game's Full.Dic and the built-in lists:
-// consecutive seeds and every date of two years, each date made alone as the game makes it. Each
+// consecutive seeds and every date of two years, made in one run as each date alone gives it. Each
 // puzzle is judged here, without the generator's own helpers: its solutions by the solver, its
 // answers against the reviewed list and its answers and fits against the block list read from
 // their files, its level by the model player's rounds on the words it knows. Every figure is
@@ -242,15 +242,13 @@ int main(int argc, char** argv) {
   }
 
   TSample DateSample;
-  std::vector<TGeneratedPuzzle> Days;
+  const std::vector<TGeneratedPuzzle> Days =
+      GenerateDatePuzzles(Words, {FirstYear, 1, 1}, {FirstYear + 1, 12, 31});
   std::vector<int> Years;
   for (std::int64_t Day = DayNumber({FirstYear, 1, 1}); Day < DayNumber({FirstYear + 2, 1, 1});
-       ++Day) {
-    const TDate Date = DateOfDay(Day);
-    Days.push_back(GenerateDatePuzzle(Words, Date));
-    Years.push_back(Date.Year);
-    DateSample.Add(Days.back(), Auditor.Judge(Days.back()));
-  }
+       ++Day)
+    Years.push_back(DateOfDay(Day).Year);
+  for (const TGeneratedPuzzle& Made : Days) DateSample.Add(Made, Auditor.Judge(Made));
   DateSample.Print("dates of " + std::to_string(FirstYear) + " and " +
                    std::to_string(FirstYear + 1));
   PrintDateRules(Days, Years);

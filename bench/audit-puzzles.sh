@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The puzzle editor's audit of the generator, in a release build of its own: 2,000 consecutive
-# seeds of each level and every date of two years (each made alone, as zarnel --today makes it),
+# seeds of each level and every date of two years (in one run, as each date alone gives it),
 # on the game's Full.Dic and the built-in lists, each figure beside its limit; then the time of a
 # date's puzzle as a whole process (zarnel-dic generate --date, best of three), early and late in
 # years from 2000 to 2100.

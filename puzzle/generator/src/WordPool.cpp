@@ -21,9 +21,6 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 // Enough for every seed and level of the lists we ship many times over; a list that cannot give a
 // puzzle gives up after this many tries instead of searching for ever.
 constexpr int MaxAttempts = 80000;
-// A day of a stretch has other ways out (other seeds, other bands, its lane's words again), so each
-// of its searches gives up sooner.
-constexpr int StretchAttempts = MaxAttempts / 16;
 // A set of last letters that gives no puzzle in this many tries is drawn anew.
 constexpr int AttemptsPerLetterSet = 400;
 constexpr int DrawsPerLetter = 8;
@@ -69,15 +66,10 @@ using TByLast = std::array<std::vector<std::size_t>, Alphabet>;
 // words (or certainly, where that share would pass one), so that a word's chance to be an answer
 // does not depend on its last letter. Systematic sampling over a shuffled order of the letters
 // gives exactly those chances with whole numbers only.
-std::array<int, Size> DrawLetters(const TByLast& ByLast, int DaysLeft, TRandom& Random) {
+std::array<int, Size> DrawLetters(const TByLast& ByLast, TRandom& Random) {
   std::array<std::uint64_t, Alphabet> Weight{};
-  for (int Letter = 0; Letter < Alphabet; ++Letter) {
+  for (int Letter = 0; Letter < Alphabet; ++Letter)
     Weight[static_cast<std::size_t>(Letter)] = ByLast[static_cast<std::size_t>(Letter)].size();
-    if (DaysLeft > 0) {
-      Weight[static_cast<std::size_t>(Letter)] = std::min<std::uint64_t>(
-          Weight[static_cast<std::size_t>(Letter)], static_cast<std::uint64_t>(DaysLeft));
-    }
-  }
   std::bitset<Alphabet> Certain;
   std::uint64_t Left = Size;  // letters still to be drawn by their share
   std::uint64_t Total = 0;    // words of the letters not certain
@@ -181,7 +173,7 @@ std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
 
 std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level,
                                                 const std::vector<int>& Weights,
-                                                const std::string& Title, int DaysLeft) const {
+                                                const std::string& Title) const {
   const TLevelBand Band = LevelBand(Level);
   // A word of weight N stands N times in its letter's list.
   TByLast ByLast;
@@ -220,10 +212,9 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
     }
     return Of;
   };
-  const int Attempts = DaysLeft > 0 ? StretchAttempts : MaxAttempts;
-  for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
+  for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
     if (Attempt % AttemptsPerLetterSet == 0) {
-      Letters = DrawLetters(ByLast, DaysLeft, Random);
+      Letters = DrawLetters(ByLast, Random);
       std::sort(Letters.begin(), Letters.end());
       std::fill(Makes.begin(), Makes.end(), NotWorkedOut);
     }

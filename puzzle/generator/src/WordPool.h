@@ -31,12 +31,10 @@ class TWordPool {
   std::optional<std::size_t> IndexOf(const std::string& Word) const;
 
   // A puzzle of Level, or nullopt when the tries run out. Each candidate is drawn with a chance in
-  // proportion to its weight in Weights (0 or less leaves it out); all weigh the same when it is
-  // empty. With DaysLeft, the puzzles still to come from the same words, a letter counts no more
-  // words than those days can use, one a day, so that letters of few words are not used up first.
+  // proportion to its weight in Weights (0 leaves it out); all weigh the same when it is empty.
   std::optional<TGeneratedPuzzle> Make(std::uint64_t Seed, TLevel Level,
-                                       const std::vector<int>& Weights, const std::string& Title,
-                                       int DaysLeft = 0) const;
+                                       const std::vector<int>& Weights,
+                                       const std::string& Title) const;
 
   // The message of a puzzle that could not be made.
   std::string NoPuzzleMessage(TLevel Level) const;
