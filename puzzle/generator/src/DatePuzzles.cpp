@@ -14,6 +14,8 @@ namespace {
 
 constexpr int DaysApart = 6;
 constexpr int TimesAYear = 3;
+// No two days this close have the same ten letters.
+constexpr std::size_t LetterSetDays = 30;
 
 // The days either side of New Year draw on words that never meet: 1 to 6 January on a reserve of
 // about an eighth of the words, 26 to 31 December, when the year has used up most of its words, on
@@ -58,16 +60,18 @@ class TYearOfPuzzles {
   }
 
   // A day late in the year whose level finds nothing in the words left tries other seeds, then a
-  // band nearer the level, before it gives up the rule.
+  // band nearer the level, before it gives up the rule. The letter sets of the month before are
+  // drawn again while others come.
   TGeneratedPuzzle Make(const TDate& Date, TLevel Level) const {
     const std::string Title = DateTitle(Date, Level);
     const std::vector<int> Weights = WeightsOn(Date);
+    const std::set<std::string> Shunned(RecentLetters.begin(), RecentLetters.end());
     for (std::uint64_t Search = 0; Search < LevelSearches; ++Search) {
-      if (auto Made = Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title))
+      if (auto Made = Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title, Shunned))
         return std::move(*Made);
     }
     for (const TLevel Band : OtherBands(Level)) {
-      if (auto Made = Pool.Make(DateSeed(Date), Band, Weights, Title)) {
+      if (auto Made = Pool.Make(DateSeed(Date), Band, Weights, Title, Shunned)) {
         Made->Puzzle.Level = Level;
         return std::move(*Made);
       }
@@ -87,6 +91,8 @@ class TYearOfPuzzles {
     }
     Recent.push_back(std::move(Answers));
     if (Recent.size() > DaysApart) Recent.pop_front();
+    RecentLetters.push_back(Made.Puzzle.Letters);
+    if (RecentLetters.size() > LetterSetDays) RecentLetters.pop_front();
     Yesterday.clear();
     for (const std::string& Beginning : Made.Puzzle.Beginnings) Yesterday.insert(Beginning);
   }
@@ -115,6 +121,7 @@ class TYearOfPuzzles {
   std::vector<TSide> Sides;
   std::deque<std::vector<std::size_t>> Recent;
   std::set<std::string> Yesterday;
+  std::deque<std::string> RecentLetters;
 };
 
 }  // namespace

@@ -24,6 +24,8 @@ constexpr int MaxAttempts = 80000;
 // A set of last letters that gives no puzzle in this many tries is drawn anew.
 constexpr int AttemptsPerLetterSet = 400;
 constexpr int DrawsPerLetter = 8;
+// A letter set that is shunned is drawn again, up to this many times.
+constexpr int LetterSetDraws = 16;
 
 enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked };
 constexpr std::uint8_t Unknown = 255;
@@ -45,6 +47,12 @@ std::string BeginningText(int Beginning) {
   return {static_cast<char>('A' + Beginning / (Alphabet * Alphabet)),
           static_cast<char>('A' + Beginning / Alphabet % Alphabet),
           static_cast<char>('A' + Beginning % Alphabet)};
+}
+
+std::string LettersText(const std::array<int, Size>& Letters) {
+  std::string Text;
+  for (const int Letter : Letters) Text += static_cast<char>('A' + Letter);
+  return Text;
 }
 
 // The beginnings and last letters of some candidates, in words.
@@ -173,7 +181,8 @@ std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
 
 std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level,
                                                 const std::vector<int>& Weights,
-                                                const std::string& Title) const {
+                                                const std::string& Title,
+                                                const std::set<std::string>& Shunned) const {
   const TLevelBand Band = LevelBand(Level);
   // A word of weight N stands N times in its letter's list.
   TByLast ByLast;
@@ -214,8 +223,11 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
   };
   for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
     if (Attempt % AttemptsPerLetterSet == 0) {
-      Letters = DrawLetters(ByLast, Random);
-      std::sort(Letters.begin(), Letters.end());
+      for (int Draw = 0; Draw < LetterSetDraws; ++Draw) {
+        Letters = DrawLetters(ByLast, Random);
+        std::sort(Letters.begin(), Letters.end());
+        if (!Shunned.contains(LettersText(Letters))) break;
+      }
       std::fill(Makes.begin(), Makes.end(), NotWorkedOut);
     }
     // One word for each letter, of distinct beginnings. The dead ends of a puzzle are the sum over
@@ -274,10 +286,9 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
     TGeneratedPuzzle Made;
     Made.Puzzle.Title = Title;
     Made.Puzzle.Level = Level;
-    for (std::size_t Line = 0; Line < Size; ++Line) {
+    Made.Puzzle.Letters = LettersText(Letters);
+    for (std::size_t Line = 0; Line < Size; ++Line)
       Made.Puzzle.Beginnings[Line] = BeginningText(Words[Chosen[Line]].Beginning);
-      Made.Puzzle.Letters += static_cast<char>('A' + Letters[Line]);
-    }
     // The proof of the one solution, by the solver of "zarnel-dic puzzle", with the same answers.
     const std::vector<TSolution> Solutions = SolvePuzzle(Made.Puzzle, IsValidWord, 2);
     if (Solutions.size() != 1) continue;

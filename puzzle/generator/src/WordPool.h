@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ class TWordPool {
 
   // A puzzle of Level, or nullopt when the tries run out. Each candidate is drawn with a chance in
   // proportion to its weight in Weights (0 leaves it out); all weigh the same when it is empty.
+  // A set of ten letters in Shunned (as the puzzle's Letters) is drawn again while others come.
   std::optional<TGeneratedPuzzle> Make(std::uint64_t Seed, TLevel Level,
-                                       const std::vector<int>& Weights,
-                                       const std::string& Title) const;
+                                       const std::vector<int>& Weights, const std::string& Title,
+                                       const std::set<std::string>& Shunned = {}) const;
 
   // The message of a puzzle that could not be made.
   std::string NoPuzzleMessage(TLevel Level) const;
