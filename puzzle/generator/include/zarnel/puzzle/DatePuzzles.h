@@ -2,12 +2,12 @@
 // of the six days before it, and no word is an answer on more than three days of a calendar year.
 //
 // The rule is kept by making a year's puzzles in order from 1 January: each day's words leave out
-// the answers of the six days before and those already given on three days that year, and the
-// beginnings of the day before, so that consecutive days share none, and a word
-// is drawn with a chance in proportion to the days it has left, so that no letter's words run out
-// before the others'. So that no date needs the puzzles of the years before, the six days either
-// side of New Year draw on words that never meet: 1 to 6 January on a fixed eighth of the words,
-// 26 to 31 December on the rest.
+// the answers of the six days before, those already given on three days that year and the
+// beginnings of the day before, so that consecutive days share none; a word is drawn with a
+// chance in proportion to the days it has left, so that no letter's words run out before the
+// others', and no day of a month has the ten letters of another. So that no date needs the
+// puzzles of the years before, the six days either side of New Year draw on words that never
+// meet: 1 to 6 January on a fixed eighth of the words, 26 to 31 December on the rest.
 #pragma once
 
 #include <optional>
