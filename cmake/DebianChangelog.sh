@@ -5,8 +5,12 @@
 set -euo pipefail
 changelog=$1 package=$2 maintainer=$3
 
+# Versions released on one day are stamped a minute apart, the newest latest, as Debian wants each
+# entry newer than the one below it.
+same_day=0 last_day=""
 entry_end() {
-  printf '\n -- %s  %s\n\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$1")"
+  if [ "$1" = "$last_day" ]; then same_day=$((same_day + 1)); else same_day=0 last_day=$1; fi
+  printf '\n -- %s  %s\n\n' "$maintainer" "$(LC_ALL=C date -u -R -d "$1 12:00 UTC - $same_day minutes")"
 }
 
 # Items are gathered whole and wrapped, as a Debian changelog's lines stay within 80 columns.
