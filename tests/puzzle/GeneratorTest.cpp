@@ -386,7 +386,7 @@ TEST_F(GeneratedPuzzleTest, DatesGiveSoundPuzzlesAtTheirWeekdaysLevels) {
 }
 
 // A year of dates and the days into the next: no answer within six days of itself, across New
-// Year too, none on more than three days of a year, no beginning on consecutive days and no ten
+// Year too, none on more than three days of a year, no beginning on consecutive days, no ten
 // letters twice within thirty days of a year, and no letter's words favoured.
 TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
   const std::vector<TGeneratedPuzzle> Days =
@@ -397,7 +397,7 @@ TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
     const TSolution& Answers = Days[Day].Solution;
     for (std::size_t Before = Day >= 30 ? Day - 30 : 0; Before < Day && Day < 365; ++Before)
       EXPECT_NE(Days[Before].Puzzle.Letters, Days[Day].Puzzle.Letters) << Day << " and " << Before;
-    if (Day > 0 && Day != 365) {
+    if (Day > 0) {
       for (const std::string& Beginning : Days[Day].Puzzle.Beginnings) {
         EXPECT_EQ(std::count(Days[Day - 1].Puzzle.Beginnings.begin(),
                              Days[Day - 1].Puzzle.Beginnings.end(), Beginning),

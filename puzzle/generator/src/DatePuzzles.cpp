@@ -28,11 +28,11 @@ TSide SideOf(const TDate& Date) {
   return TSide::Any;
 }
 
-// A word's side, from a hash of its letters (FNV-1a), so that both sides hold words of every
-// beginning and last letter.
+// A word's side, from a hash of its beginning (FNV-1a), so that both sides hold words of every
+// last letter and the last day of a year shares no beginning with the first of the next.
 TSide SideOf(const std::string& Word) {
   std::uint32_t Hash = 2166136261u;
-  for (const char Character : Word) {
+  for (const char Character : Word.substr(0, 3)) {
     Hash ^= static_cast<unsigned char>(Character);
     Hash *= 16777619u;
   }

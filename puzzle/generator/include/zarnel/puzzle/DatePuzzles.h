@@ -7,7 +7,7 @@
 // chance in proportion to the days it has left, so that no letter's words run out before the
 // others', and no day of a month has the ten letters of another. So that no date needs the
 // puzzles of the years before, the six days either side of New Year draw on words that never
-// meet: 1 to 6 January on a fixed eighth of the words, 26 to 31 December on the rest.
+// meet: 1 to 6 January on a fixed eighth of the beginnings, 26 to 31 December on the rest.
 #pragma once
 
 #include <optional>
