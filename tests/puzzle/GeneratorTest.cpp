@@ -421,18 +421,31 @@ TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
     const TDate Date = DateOfDay(DayNumber({2027, 1, 1}) + static_cast<std::int64_t>(Day));
     EXPECT_EQ(GenerateDatePuzzle(Words(), Date).Puzzle, Days[Day].Puzzle) << DateName(Date);
   }
-  // Answers per candidate word, by last letter, for the letters of at least twenty words that
-  // do not stand in nearly every puzzle.
+  // No letter stands in nearly every puzzle of the year: each is on at most 92% of the days,
+  // 335 of 365, as far as the answers allow (no letter could be on fewer than 305 days when every
+  // word gave its three answers), and the letters below that use their words as fully, each word
+  // nearly three times, whether the letter has many words or few.
   std::map<char, int> Candidates, Answers;
   for (const auto& [Word, Size] : SizeOf) Candidates[Word[3]] += Dic->IsValidWord(Word);
   for (const auto& [Word, Count] : Uses) Answers[Word[3]] += Count;
   std::vector<double> Rates;
   for (const auto& [Letter, Count] : Candidates) {
-    if (Count >= 20 && Answers[Letter] < 330) Rates.push_back(1.0 * Answers[Letter] / Count);
+    EXPECT_LE(Answers[Letter], 335) << Letter;
+    if (Count >= 20 && Answers[Letter] < 300) Rates.push_back(1.0 * Answers[Letter] / Count);
   }
   ASSERT_GT(Rates.size(), 8u);
   const auto [Least, Most] = std::minmax_element(Rates.begin(), Rates.end());
-  EXPECT_LT(*Most, *Least * 1.4) << "some letters' words are favoured";
+  EXPECT_GT(*Least, 2.7) << "a letter's words are left unused";
+  EXPECT_LT(*Most, *Least * 1.1) << "some letters' words are favoured";
+  // Consecutive days share few letters: over a year no fewer than 4.9 on average however the
+  // letters are drawn, even with every word giving its three answers; 6.9 when each letter is
+  // drawn by its words alone.
+  double Shared = 0;
+  for (std::size_t Day = 1; Day < Days.size(); ++Day) {
+    for (const char Letter : Days[Day].Puzzle.Letters)
+      Shared += Days[Day - 1].Puzzle.Letters.find(Letter) != std::string::npos;
+  }
+  EXPECT_LT(Shared / (Days.size() - 1), 5.5);
 }
 
 TEST_F(GeneratedPuzzleTest, SameSeedSamePuzzleWhateverTheListOrder) {

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "LetterBudget.h"
 #include "WordPool.h"
 
 namespace U_Zarnel {
@@ -65,11 +66,16 @@ class TYearOfPuzzles {
   TGeneratedPuzzle Make(const TDate& Date, TLevel Level) const {
     const std::string Title = DateTitle(Date, Level);
     const std::vector<int> Weights = WeightsOn(Date);
+    const std::vector<std::uint64_t> Letters = LetterWeights(LetterYearOn(Date));
     const std::set<std::string> Shunned(RecentLetters.begin(), RecentLetters.end());
     for (std::uint64_t Search = 0; Search < LevelSearches; ++Search) {
-      if (auto Made = Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title, Shunned))
+      if (auto Made =
+              Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title, Shunned, Letters))
         return std::move(*Made);
     }
+    // The letters as the words left weigh them are the likeliest to give a puzzle.
+    if (auto Made = Pool.Make(DateSeed(Date), Level, Weights, Title, Shunned))
+      return std::move(*Made);
     for (const TLevel Band : OtherBands(Level)) {
       if (auto Made = Pool.Make(DateSeed(Date), Band, Weights, Title, Shunned)) {
         Made->Puzzle.Level = Level;
@@ -105,15 +111,42 @@ class TYearOfPuzzles {
     const TSide Side = SideOf(Date);
     std::vector<int> Weights(Uses.size());
     for (std::size_t Index = 0; Index < Weights.size(); ++Index) {
-      const std::string& Word = Pool.Candidates()[Index].Word;
       if (Side != TSide::Any && Sides[Index] != Side) continue;
-      if (Yesterday.contains(Word.substr(0, 3))) continue;
       Weights[Index] = TimesAYear - Uses[Index];
+    }
+    // The candidates are sorted, so the words of a beginning stand together.
+    const std::vector<TCandidate>& Words = Pool.Candidates();
+    for (const std::string& Beginning : Yesterday) {
+      auto Word = std::lower_bound(Words.begin(), Words.end(), Beginning,
+                                   [](const TCandidate& Candidate, const std::string& Sought) {
+                                     return Candidate.Word < Sought;
+                                   });
+      for (; Word != Words.end() && Word->Word.starts_with(Beginning); ++Word)
+        Weights[static_cast<std::size_t>(Word - Words.begin())] = 0;
     }
     for (const auto& Day : Recent) {
       for (const std::size_t Index : Day) Weights[Index] = 0;
     }
     return Weights;
+  }
+
+  // The letters' budgets count a letter's days by its words' uses, as a day's ten letters end
+  // its ten answers.
+  TLetterYear LetterYearOn(const TDate& Date) const {
+    TLetterYear Year;
+    for (std::size_t Index = 0; Index < Uses.size(); ++Index) {
+      const auto Last = static_cast<std::size_t>(Pool.Candidates()[Index].Last);
+      Year.Answers[Last] += TimesAYear;
+      Year.Given[Last] += Uses[Index];
+    }
+    if (!Recent.empty()) {
+      for (const std::size_t Index : Recent.back())
+        Year.OnDayBefore[static_cast<std::size_t>(Pool.Candidates()[Index].Last)] = true;
+    }
+    const std::int64_t NextYear = DayNumber({Date.Year + 1, 1, 1});
+    Year.Days = static_cast<int>(NextYear - DayNumber({Date.Year, 1, 1}));
+    Year.DaysLeft = static_cast<int>(NextYear - DayNumber(Date));
+    return Year;
   }
 
   const TWordPool& Pool;

@@ -21,8 +21,10 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 // Enough for every seed and level of the lists we ship many times over; a list that cannot give a
 // puzzle gives up after this many tries instead of searching for ever.
 constexpr int MaxAttempts = 80000;
-// A set of last letters that gives no puzzle in this many tries is drawn anew.
+// A set of last letters that gives no puzzle in this many tries is drawn anew; sooner for letters
+// drawn by weights of their own, which leave more sets of as much weight to draw.
 constexpr int AttemptsPerLetterSet = 400;
+constexpr int AttemptsPerWeightedLetterSet = 100;
 constexpr int DrawsPerLetter = 8;
 // A letter set that is shunned is drawn again, up to this many times.
 constexpr int LetterSetDraws = 16;
@@ -70,17 +72,22 @@ std::string Spread(const std::vector<TCandidate>& Words) {
 
 using TByLast = std::array<std::vector<std::size_t>, Alphabet>;
 
-// Ten distinct last letters, each letter drawn with a chance in proportion to the weight of its
-// words (or certainly, where that share would pass one), so that a word's chance to be an answer
-// does not depend on its last letter. Systematic sampling over a shuffled order of the letters
-// gives exactly those chances with whole numbers only.
-std::array<int, Size> DrawLetters(const TByLast& ByLast, TRandom& Random) {
+// Ten distinct last letters, each letter drawn with a chance in proportion to its weight (or
+// certainly, where that share would pass one): by default the weight of its words, so that a word's
+// chance to be an answer does not depend on its last letter. A letter with words weighs at least
+// one, so that ten are always drawn. Systematic sampling over a shuffled order of the letters gives
+// exactly those chances with whole numbers only.
+std::array<int, Size> DrawLetters(const TByLast& ByLast, const std::vector<std::uint64_t>& Given,
+                                  TRandom& Random) {
   std::array<std::uint64_t, Alphabet> Weight{};
-  for (int Letter = 0; Letter < Alphabet; ++Letter)
-    Weight[static_cast<std::size_t>(Letter)] = ByLast[static_cast<std::size_t>(Letter)].size();
+  for (std::size_t Letter = 0; Letter < Alphabet; ++Letter) {
+    if (ByLast[Letter].empty()) continue;
+    Weight[Letter] =
+        Given.empty() ? ByLast[Letter].size() : std::max<std::uint64_t>(Given[Letter], 1);
+  }
   std::bitset<Alphabet> Certain;
   std::uint64_t Left = Size;  // letters still to be drawn by their share
-  std::uint64_t Total = 0;    // words of the letters not certain
+  std::uint64_t Total = 0;    // weight of the letters not certain
   while (true) {
     Total = 0;
     for (std::size_t Letter = 0; Letter < Alphabet; ++Letter)
@@ -179,10 +186,9 @@ std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
   return Known;
 }
 
-std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level,
-                                                const std::vector<int>& Weights,
-                                                const std::string& Title,
-                                                const std::set<std::string>& Shunned) const {
+std::optional<TGeneratedPuzzle> TWordPool::Make(
+    std::uint64_t Seed, TLevel Level, const std::vector<int>& Weights, const std::string& Title,
+    const std::set<std::string>& Shunned, const std::vector<std::uint64_t>& LetterWeights) const {
   const TLevelBand Band = LevelBand(Level);
   // A word of weight N stands N times in its letter's list.
   TByLast ByLast;
@@ -221,10 +227,12 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level
     }
     return Of;
   };
+  const int AttemptsPerSet =
+      LetterWeights.empty() ? AttemptsPerLetterSet : AttemptsPerWeightedLetterSet;
   for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
-    if (Attempt % AttemptsPerLetterSet == 0) {
+    if (Attempt % AttemptsPerSet == 0) {
       for (int Draw = 0; Draw < LetterSetDraws; ++Draw) {
-        Letters = DrawLetters(ByLast, Random);
+        Letters = DrawLetters(ByLast, LetterWeights, Random);
         std::sort(Letters.begin(), Letters.end());
         if (!Shunned.contains(LettersText(Letters))) break;
       }

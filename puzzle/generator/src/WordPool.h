@@ -34,9 +34,12 @@ class TWordPool {
   // A puzzle of Level, or nullopt when the tries run out. Each candidate is drawn with a chance in
   // proportion to its weight in Weights (0 leaves it out); all weigh the same when it is empty.
   // A set of ten letters in Shunned (as the puzzle's Letters) is drawn again while others come.
+  // The ten letters are drawn by LetterWeights, per letter from A to Z, where given, else by the
+  // weights of their words; a letter without a word of weight is never drawn.
   std::optional<TGeneratedPuzzle> Make(std::uint64_t Seed, TLevel Level,
                                        const std::vector<int>& Weights, const std::string& Title,
-                                       const std::set<std::string>& Shunned = {}) const;
+                                       const std::set<std::string>& Shunned = {},
+                                       const std::vector<std::uint64_t>& LetterWeights = {}) const;
 
   // The message of a puzzle that could not be made.
   std::string NoPuzzleMessage(TLevel Level) const;
