@@ -13,7 +13,7 @@ constexpr int BudgetShare = 19;
 constexpr int BudgetShareOf = 20;
 // The pace weighs this many times the share of the words left, until the year's last days: as the
 // budgets run out they leave too few letters to choose from, so the words left take over.
-constexpr int PaceWeight = 15;
+constexpr int PaceWeight = 31;
 
 }  // namespace
 
