@@ -387,7 +387,7 @@ TEST_F(GeneratedPuzzleTest, DatesGiveSoundPuzzlesAtTheirWeekdaysLevels) {
 
 // A year of dates and the days into the next: no answer within six days of itself, across New
 // Year too, none on more than three days of a year, no beginning on consecutive days, no ten
-// letters twice within thirty days of a year, and no letter's words favoured.
+// letters twice within thirty days, across New Year too, and the letters varied.
 TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
   const std::vector<TGeneratedPuzzle> Days =
       GenerateDatePuzzles(Words(), {2027, 1, 1}, {2028, 1, 10});
@@ -395,7 +395,7 @@ TEST_F(GeneratedPuzzleTest, AYearOfDatesKeepsTheVarietyRules) {
   std::map<std::string, int> Uses;
   for (std::size_t Day = 0; Day < Days.size(); ++Day) {
     const TSolution& Answers = Days[Day].Solution;
-    for (std::size_t Before = Day >= 30 ? Day - 30 : 0; Before < Day && Day < 365; ++Before)
+    for (std::size_t Before = Day >= 30 ? Day - 30 : 0; Before < Day; ++Before)
       EXPECT_NE(Days[Before].Puzzle.Letters, Days[Day].Puzzle.Letters) << Day << " and " << Before;
     if (Day > 0) {
       for (const std::string& Beginning : Days[Day].Puzzle.Beginnings) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "LetterBudget.h"
@@ -29,15 +30,33 @@ TSide SideOf(const TDate& Date) {
   return TSide::Any;
 }
 
-// A word's side, from a hash of its beginning (FNV-1a), so that both sides hold words of every
-// last letter and the last day of a year shares no beginning with the first of the next.
-TSide SideOf(const std::string& Word) {
-  std::uint32_t Hash = 2166136261u;
-  for (const char Character : Word.substr(0, 3)) {
+std::uint32_t Hash(std::string_view Text) {
+  std::uint32_t Hash = 2166136261u;  // FNV-1a
+  for (const char Character : Text) {
     Hash ^= static_cast<unsigned char>(Character);
     Hash *= 16777619u;
   }
-  return (Hash >> 16 & 7) == 0 ? TSide::Reserve : TSide::Rest;
+  return Hash;
+}
+
+// A word's side, from a hash of its beginning, so that both sides hold words of every last letter
+// and the last day of a year shares no beginning with the first of the next.
+TSide SideOf(const std::string& Word) {
+  return (Hash(std::string_view(Word).substr(0, 3)) >> 16 & 7) == 0 ? TSide::Reserve : TSide::Rest;
+}
+
+// The ten letters of the month either side of New Year are split as well, by a hash of the set,
+// so that no two days within 30 days have the same ten letters across New Year either: 1 to 30
+// January draw a quarter of the sets, the last 30 days of December, with fewer words left, the
+// rest.
+TSide LetterSideOf(const TDate& Date) {
+  if (Date.Month == 12 && Date.Day > 31 - static_cast<int>(LetterSetDays)) return TSide::Rest;
+  if (Date.Month == 1 && Date.Day <= static_cast<int>(LetterSetDays)) return TSide::Reserve;
+  return TSide::Any;
+}
+
+TSide LetterSetSideOf(const std::string& Letters) {
+  return (Hash(Letters) >> 16 & 3) == 0 ? TSide::Reserve : TSide::Rest;
 }
 
 constexpr std::uint64_t LevelSearches = 2;
@@ -67,7 +86,12 @@ class TYearOfPuzzles {
     const std::string Title = DateTitle(Date, Level);
     const std::vector<int> Weights = WeightsOn(Date);
     const std::vector<std::uint64_t> Letters = LetterWeights(LetterYearOn(Date));
-    const std::set<std::string> Shunned(RecentLetters.begin(), RecentLetters.end());
+    const std::set<std::string> Recently(RecentLetters.begin(), RecentLetters.end());
+    const TSide LetterSide = LetterSideOf(Date);
+    const TLetterCheck Shunned = [&](const std::string& Letters) {
+      return Recently.contains(Letters) ||
+             (LetterSide != TSide::Any && LetterSetSideOf(Letters) != LetterSide);
+    };
     for (std::uint64_t Search = 0; Search < LevelSearches; ++Search) {
       if (auto Made =
               Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title, Shunned, Letters))

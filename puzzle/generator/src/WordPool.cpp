@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <bitset>
 #include <set>
 
@@ -27,7 +26,16 @@ constexpr int AttemptsPerLetterSet = 400;
 constexpr int AttemptsPerWeightedLetterSet = 100;
 constexpr int DrawsPerLetter = 8;
 // A letter set that is shunned is drawn again, up to this many times.
-constexpr int LetterSetDraws = 16;
+constexpr int LetterSetDraws = 64;
+
+// The set bits of ten bits, by table: builds for any processor have no instruction for it, and
+// each puzzle tried counts them ten times.
+constexpr auto TenBitCounts = [] {
+  std::array<int, 1u << Size> Counts{};
+  for (std::size_t Bits = 1; Bits < Counts.size(); ++Bits)
+    Counts[Bits] = Counts[Bits >> 1] + static_cast<int>(Bits & 1u);
+  return Counts;
+}();
 
 enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked };
 constexpr std::uint8_t Unknown = 255;
@@ -188,7 +196,7 @@ std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
 
 std::optional<TGeneratedPuzzle> TWordPool::Make(
     std::uint64_t Seed, TLevel Level, const std::vector<int>& Weights, const std::string& Title,
-    const std::set<std::string>& Shunned, const std::vector<std::uint64_t>& LetterWeights) const {
+    const TLetterCheck& Shunned, const std::vector<std::uint64_t>& LetterWeights) const {
   const TLevelBand Band = LevelBand(Level);
   // A word of weight N stands N times in its letter's list.
   TByLast ByLast;
@@ -234,7 +242,7 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
       for (int Draw = 0; Draw < LetterSetDraws; ++Draw) {
         Letters = DrawLetters(ByLast, LetterWeights, Random);
         std::sort(Letters.begin(), Letters.end());
-        if (!Shunned.contains(LettersText(Letters))) break;
+        if (!Shunned || !Shunned(LettersText(Letters))) break;
       }
       std::fill(Makes.begin(), Makes.end(), NotWorkedOut);
     }
@@ -255,7 +263,7 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
         Whole = Made != Unshowable &&
                 std::find(Beginnings.begin(), Beginnings.begin() + static_cast<long>(Line),
                           Beginnings[Line]) == Beginnings.begin() + static_cast<long>(Line);
-        if (Whole) DeadEnds += std::popcount(Made & TenBits) - 1;
+        if (Whole) DeadEnds += TenBitCounts[Made & TenBits] - 1;
       }
     }
     if (!Whole) continue;
@@ -278,7 +286,7 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
         Fits[Line][Letter] = (Made >> Letter & 1u) != 0;
         KnownFits[Line][Letter] = (Made >> (Size + Letter) & 1u) != 0;
       }
-      CommonDeadEnds += std::popcount(Made >> (2 * Size) & TenBits & ~(1u << Own));
+      CommonDeadEnds += TenBitCounts[Made >> (2 * Size) & TenBits & ~(1u << Own)];
     }
     if (CommonDeadEnds < Band.MinCommonDeadEnds || AmbiguousBeginnings(Fits) < MinAmbiguous ||
         CountSolutions(Fits, 2) != 1) {

@@ -4,14 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "zarnel/puzzle/Generator.h"
 
 namespace U_Zarnel {
+
+// Whether a set of ten letters, as a puzzle's Letters, is one to draw again.
+using TLetterCheck = std::function<bool(const std::string&)>;
 
 struct TCandidate {
   std::string Word;
@@ -33,12 +36,13 @@ class TWordPool {
 
   // A puzzle of Level, or nullopt when the tries run out. Each candidate is drawn with a chance in
   // proportion to its weight in Weights (0 leaves it out); all weigh the same when it is empty.
-  // A set of ten letters in Shunned (as the puzzle's Letters) is drawn again while others come.
+  // A set of ten letters that Shunned holds (as the puzzle's Letters) is drawn again while
+  // others come.
   // The ten letters are drawn by LetterWeights, per letter from A to Z, where given, else by the
   // weights of their words; a letter without a word of weight is never drawn.
   std::optional<TGeneratedPuzzle> Make(std::uint64_t Seed, TLevel Level,
                                        const std::vector<int>& Weights, const std::string& Title,
-                                       const std::set<std::string>& Shunned = {},
+                                       const TLetterCheck& Shunned = {},
                                        const std::vector<std::uint64_t>& LetterWeights = {}) const;
 
   // The message of a puzzle that could not be made.

@@ -4,14 +4,15 @@
 // The rule is kept by making a year's puzzles in order from 1 January: each day's words leave out
 // the answers of the six days before, those already given on three days that year and the
 // beginnings of the day before, so that consecutive days share none; a word is drawn with a
-// chance in proportion to the days it has left, and no day of a month has the ten letters of
-// another. The ten letters are drawn against each letter's budget of days for the year: as many
-// as nineteen twentieths of its words' answers, but none on more days than the others leave it,
-// so that the letters of few words are used as fully as those of many and no letter stands in
-// nearly every puzzle; a letter not on the day before is drawn the more readily, so that
-// consecutive days share fewer letters. So that no date needs the
-// puzzles of the years before, the six days either side of New Year draw on words that never
-// meet: 1 to 6 January on a fixed eighth of the beginnings, 26 to 31 December on the rest.
+// chance in proportion to the days it has left, and no day within 30 days of another has its ten
+// letters, across New Year too. The ten letters are drawn against each letter's budget of days for
+// the year: as many as nineteen twentieths of its words' answers, but none on more days than the
+// others leave it, so that the letters of few words are used as fully as those of many and no
+// letter stands in nearly every puzzle; a letter not on the day before is drawn the more readily,
+// so that consecutive days share fewer letters. So that no date needs the puzzles of the years
+// before, the six days either side of New Year draw on words that never meet: 1 to 6 January on a
+// fixed eighth of the beginnings, 26 to 31 December on the rest, and the 30 days either side on
+// sets of ten letters that never meet.
 #pragma once
 
 #include <optional>
