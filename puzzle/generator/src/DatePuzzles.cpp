@@ -88,18 +88,17 @@ class TYearOfPuzzles {
     const std::vector<std::uint64_t> Letters = LetterWeights(LetterYearOn(Date));
     const std::set<std::string> Recently(RecentLetters.begin(), RecentLetters.end());
     const TSide LetterSide = LetterSideOf(Date);
-    const TLetterCheck Shunned = [&](const std::string& Letters) {
-      return Recently.contains(Letters) ||
-             (LetterSide != TSide::Any && LetterSetSideOf(Letters) != LetterSide);
+    const TLetterCheck Shunned = [&](const std::string& Set) {
+      return Recently.contains(Set) ||
+             (LetterSide != TSide::Any && LetterSetSideOf(Set) != LetterSide);
     };
+    if (auto Made = Pool.Make(DateSeed(Date), Level, Weights, Title, Shunned, Letters))
+      return std::move(*Made);
+    // The letters as the words left weigh them are the likeliest to give a puzzle.
     for (std::uint64_t Search = 0; Search < LevelSearches; ++Search) {
-      if (auto Made =
-              Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title, Shunned, Letters))
+      if (auto Made = Pool.Make(DateSeed(Date) + (Search << 32), Level, Weights, Title, Shunned))
         return std::move(*Made);
     }
-    // The letters as the words left weigh them are the likeliest to give a puzzle.
-    if (auto Made = Pool.Make(DateSeed(Date), Level, Weights, Title, Shunned))
-      return std::move(*Made);
     for (const TLevel Band : OtherBands(Level)) {
       if (auto Made = Pool.Make(DateSeed(Date), Band, Weights, Title, Shunned)) {
         Made->Puzzle.Level = Level;

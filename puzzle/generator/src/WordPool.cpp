@@ -20,6 +20,8 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 // Enough for every seed and level of the lists we ship many times over; a list that cannot give a
 // puzzle gives up after this many tries instead of searching for ever.
 constexpr int MaxAttempts = 80000;
+// Letters drawn by weights of their own give up sooner: those days are made by their words next.
+constexpr int MaxWeightedAttempts = 20000;
 // A set of last letters that gives no puzzle in this many tries is drawn anew; sooner for letters
 // drawn by weights of their own, which leave more sets of as much weight to draw.
 constexpr int AttemptsPerLetterSet = 400;
@@ -237,7 +239,8 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
   };
   const int AttemptsPerSet =
       LetterWeights.empty() ? AttemptsPerLetterSet : AttemptsPerWeightedLetterSet;
-  for (int Attempt = 0; Attempt < MaxAttempts; ++Attempt) {
+  const int Attempts = LetterWeights.empty() ? MaxAttempts : MaxWeightedAttempts;
+  for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
     if (Attempt % AttemptsPerSet == 0) {
       for (int Draw = 0; Draw < LetterSetDraws; ++Draw) {
         Letters = DrawLetters(ByLast, LetterWeights, Random);
