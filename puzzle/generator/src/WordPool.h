@@ -3,6 +3,7 @@
 // that puzzles ask about, remembered so that a year of puzzles asks each word once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -38,12 +39,43 @@ class TWordPool {
                                        const std::vector<int>& Weights, const std::string& Title,
                                        const std::set<std::string>& Shunned = {}) const;
 
+  // The puzzle of Level whose solution is Answers, as Make would give it had it drawn them, or
+  // nullopt when they give no puzzle of that level.
+  std::optional<TGeneratedPuzzle> PuzzleOf(const TSolution& Answers, TLevel Level,
+                                           const std::string& Title) const;
+
   // The message of a puzzle that could not be made.
   std::string NoPuzzleMessage(TLevel Level) const;
+
+  // A hash of everything Make reads besides its arguments: the fingerprint of the word list's
+  // bytes, the candidates with their sizes, the sizes at which the model player knows the words
+  // that the candidates' beginnings make, and the block list. Pools of the same fingerprint make
+  // the same puzzles.
+  std::uint64_t Fingerprint(std::uint64_t WordList) const;
+  // Whether the game accepts each word that a candidate's beginning makes, AcceptedWordCount of
+  // them, the beginnings in order and the letters A to Z under each: asked of the word list, for a
+  // file to keep.
+  std::vector<bool> AcceptedWords() const;
+  std::size_t AcceptedWordCount() const;
+  // The same, from a file made by a pool of the same fingerprint, so that Make need not ask the
+  // word list; the block list still has its say.
+  void TakeAcceptedWords(const std::vector<bool>& Accepted) const;
 
  private:
   // What the game and the block list say of a beginning with a last letter (a TAnswer).
   std::uint8_t Answer(int Beginning, int Last) const;
+  // What a beginning makes with each of Letters, a letter set in order: bit N of the first ten
+  // set when the N-th letter fits, of the next ten when the player knows that word, of the ten
+  // after that when it is a common word; or Unshowable (see WordPool.cpp).
+  std::uint32_t LineBits(int Beginning, const std::array<int, WordLineCount>& Letters) const;
+  // The puzzle of the candidates Chosen (sorted), whose last letters are Letters and whose
+  // LineBits are Bits, when it is one of Level: measured and proved to have one solution.
+  std::optional<TGeneratedPuzzle> Judged(const std::array<std::size_t, WordLineCount>& Chosen,
+                                         const std::array<int, WordLineCount>& Letters,
+                                         const std::array<std::uint32_t, WordLineCount>& Bits,
+                                         TLevel Level, const std::string& Title) const;
+  // The beginnings of the candidates, each once, in order.
+  std::vector<int> CandidateBeginnings() const;
 
   TWordCheck IsValidWord;
   std::string CommonListName;
