@@ -124,7 +124,7 @@ TEST_F(DatedAnswersTest, AFileNotOfTheseWordsOrNotWholeIsNotUsed) {
       {Good + Good.substr(Line3, 61), WordList, "days/2028.txt: more lines than the year's dates"},
       {Garbled, WordList, "days/2028.txt: damaged: its answers do not match its check"},
       {Misshapen, WordList, "days/2028.txt: line 3 is not 2028-01-01 and ten answers"},
-      {Accepted, WordList, "days/2028.txt: line 2 is not the "},
+      {Accepted, WordList, "days/2028.txt: line 2 is not the accepted words"},
       {Edition, WordList,
        "days/2028.txt: edition 9 of dated answers; this program reads edition 1"},
       {"", WordList, "days/2028.txt: not a file of dated answers"},

@@ -148,34 +148,44 @@ std::optional<TGeneratedPuzzle> KeptPuzzle(const TWordPool& Pool, const TSolutio
 }
 
 // The puzzle of Date from its year's dated answers, or nullopt with the reason in Fault when there
-// are none that this pool can use. At the weekday's level it is the file's; at another, the
+// are none that these words can use. At the weekday's level it is the file's; at another, the
 // answers of the days before rebuild the year's state and the date alone is made.
-std::optional<TGeneratedPuzzle> FromDatedAnswers(const TWordPool& Pool, const TDatedAnswers& Source,
-                                                 const TDate& Date, TLevel Level,
-                                                 std::string& Fault) {
+std::optional<TGeneratedPuzzle> FromDatedAnswers(const TGeneratorWords& Words, const TDate& Date,
+                                                 TLevel Level, std::string& Fault) {
   std::optional<TDatedYearFile> File;
   try {
-    File = Source.YearFile(Date.Year);
+    File = Words.DatedAnswers->YearFile(Date.Year);
   } catch (const std::exception& Error) {
     Fault = Error.what();
     return std::nullopt;
   }
   if (!File) return std::nullopt;
-  const TDatedYear Answers = ReadDatedYear(File->Text, Date.Year, Pool.Fingerprint(Source.WordList),
-                                           Pool.AcceptedWordCount());
+  const TDatedYear Answers = ReadDatedYear(File->Text, Date.Year);
   if (!Answers.Fault.empty()) {
     Fault = File->Name + ": " + Answers.Fault;
     return std::nullopt;
   }
-  Pool.TakeAcceptedWords(Answers.Accepted);
+  // The file's accepted words are those of the list it was made from, which the fingerprint
+  // tells; another list's may leave a pool too small to build.
+  const auto Other = [&] {
+    Fault = File->Name + ": made from other words than those in use";
+    return std::nullopt;
+  };
+  std::optional<TWordPool> Pool;
+  try {
+    Pool.emplace(Words, Answers.Accepted);
+  } catch (const EGenerateError&) {
+    return Other();
+  }
+  if (Pool->Fingerprint(Words.DatedAnswers->WordList) != Answers.Fingerprint) return Other();
   const auto Today = static_cast<std::size_t>(DayNumber(Date) - DayNumber({Date.Year, 1, 1}));
-  std::optional<TGeneratedPuzzle> Kept = KeptPuzzle(Pool, Answers.Days[Today], Date);
+  std::optional<TGeneratedPuzzle> Kept = KeptPuzzle(*Pool, Answers.Days[Today], Date);
   if (!Kept) {
     Fault = File->Name + ": its answers of " + DateName(Date) + " make no puzzle here";
     return std::nullopt;
   }
   if (Level == LevelOfDate(Date)) return Kept;
-  TYearOfPuzzles Year(Pool);
+  TYearOfPuzzles Year(*Pool);
   for (std::size_t Day = 0; Day < Today; ++Day) Year.Record(Answers.Days[Day]);
   return Year.Make(Date, Level);
 }
@@ -184,13 +194,12 @@ std::optional<TGeneratedPuzzle> FromDatedAnswers(const TWordPool& Pool, const TD
 
 TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
                                     std::optional<TLevel> Level) {
-  const TWordPool Pool(Words);
   const TLevel Asked = Level.value_or(LevelOfDate(Date));
   std::string Fault;
   if (Words.DatedAnswers) {
-    if (auto Made = FromDatedAnswers(Pool, *Words.DatedAnswers, Date, Asked, Fault))
-      return std::move(*Made);
+    if (auto Made = FromDatedAnswers(Words, Date, Asked, Fault)) return std::move(*Made);
   }
+  const TWordPool Pool(Words);
   TYearOfPuzzles Year(Pool);
   for (std::int64_t Day = DayNumber({Date.Year, 1, 1}); Day < DayNumber(Date); ++Day) {
     const TDate Before = DateOfDay(Day);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "DatedYear.h"
 #include "Fingerprint.h"
@@ -25,14 +24,22 @@ constexpr std::size_t DateLength = 10;
 constexpr std::size_t LineLength = DateLength + WordLineCount * 5;
 
 std::string Hex(std::uint64_t Number) {
-  char Text[17];
-  std::snprintf(Text, sizeof Text, "%016llx", static_cast<unsigned long long>(Number));
+  std::string Text(16, '0');
+  for (auto Digit = Text.rbegin(); Number != 0; ++Digit, Number >>= 4)
+    *Digit = "0123456789abcdef"[Number & 15];
   return Text;
 }
 
+// Written by hand: a page that reads a year's dates makes hundreds of these.
 std::string IsoDateText(const TDate& Date) {
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Date.Year, Date.Month, Date.Day);
+  std::string Text = "0000-00-00";
+  const auto Put = [&Text](std::size_t End, int Number) {
+    for (std::size_t At = End; Number != 0; Number /= 10)
+      Text[--At] = static_cast<char>('0' + Number % 10);
+  };
+  Put(4, Date.Year);
+  Put(7, Date.Month);
+  Put(10, Date.Day);
   return Text;
 }
 
@@ -44,6 +51,13 @@ std::size_t DaysIn(int Year) {
   return static_cast<std::size_t>(FirstDay(Year + 1) - FirstDay(Year));
 }
 
+template <typename TNumber>
+bool ReadNumber(std::string_view Text, TNumber& Number, int Base) {
+  const auto [Stop, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Number, Base);
+  return !Text.empty() && Error == std::errc() && Stop == Text.data() + Text.size();
+}
+
+// "COUNT DIGITS".
 std::string AcceptedText(const std::vector<bool>& Accepted) {
   std::string Text;
   for (std::size_t First = 0; First < Accepted.size(); First += DigitBits) {
@@ -52,14 +66,18 @@ std::string AcceptedText(const std::vector<bool>& Accepted) {
       Value = Value << 1 | (Bit < Accepted.size() && Accepted[Bit] ? 1 : 0);
     Text += Digits[Value];
   }
-  return Text;
+  return std::to_string(Accepted.size()) + " " + Text;
 }
 
-// The Count bits of Text, or nothing when it is not their text.
-std::vector<bool> ReadAccepted(std::string_view Text, std::size_t Count) {
-  if (Text.size() != (Count + DigitBits - 1) / DigitBits) return {};
+// The bits of Text, "COUNT DIGITS", or nothing when it is not such a text.
+std::vector<bool> ReadAccepted(std::string_view Text) {
+  const std::size_t Space = Text.find(' ');
+  std::size_t Count = 0;
+  if (Space == std::string_view::npos || !ReadNumber(Text.substr(0, Space), Count, 10)) return {};
+  const std::string_view Written = Text.substr(Space + 1);
+  if (Written.size() != (Count + DigitBits - 1) / DigitBits) return {};
   std::vector<bool> Accepted;
-  for (const char Digit : Text) {
+  for (const char Digit : Written) {
     const std::size_t Value = Digits.find(Digit);
     if (Value == std::string_view::npos) return {};
     for (std::size_t Bit = DigitBits; Bit-- > 0;) Accepted.push_back((Value >> Bit & 1) != 0);
@@ -73,9 +91,10 @@ std::vector<bool> ReadAccepted(std::string_view Text, std::size_t Count) {
   return Accepted;
 }
 
-std::uint64_t CheckOf(const std::vector<bool>& Accepted, const std::vector<TSolution>& Days) {
+// Of the accepted words' line as written after its heading, and of the answers.
+std::uint64_t CheckOf(std::string_view Accepted, const std::vector<TSolution>& Days) {
   TFingerprint Hash;
-  Hash.Add(AcceptedText(Accepted));
+  Hash.Add(Accepted);
   for (const TSolution& Answers : Days) {
     for (const std::string& Word : Answers) Hash.Add(Word);
   }
@@ -122,12 +141,6 @@ std::vector<std::string_view> HeadingValues(std::string_view Line) {
   return Line.empty() ? Values : std::vector<std::string_view>{};
 }
 
-template <typename TNumber>
-bool ReadNumber(std::string_view Text, TNumber& Number, int Base) {
-  const auto [Stop, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Number, Base);
-  return !Text.empty() && Error == std::errc() && Stop == Text.data() + Text.size();
-}
-
 bool IsAnswer(std::string_view Word) {
   return Word.size() == 4 && std::all_of(Word.begin(), Word.end(), [](char Letter) {
            return Letter >= 'A' && Letter <= 'Z';
@@ -153,8 +166,9 @@ std::string DatedYearFileName(int Year) {
 
 std::string DatedYearText(int Year, std::uint64_t Fingerprint, const std::vector<bool>& Accepted,
                           const std::vector<TSolution>& Days) {
-  std::string Text = HeadingLine(Year, Fingerprint, CheckOf(Accepted, Days)) + "\n" +
-                     std::string(AcceptedHeading) + AcceptedText(Accepted) + "\n";
+  const std::string Written = AcceptedText(Accepted);
+  std::string Text = HeadingLine(Year, Fingerprint, CheckOf(Written, Days)) + "\n" +
+                     std::string(AcceptedHeading) + Written + "\n";
   for (std::size_t Index = 0; Index < Days.size(); ++Index) {
     Text += IsoDateText(DateOfDay(FirstDay(Year) + static_cast<std::int64_t>(Index)));
     for (const std::string& Word : Days[Index]) Text += " " + Word;
@@ -163,18 +177,17 @@ std::string DatedYearText(int Year, std::uint64_t Fingerprint, const std::vector
   return Text;
 }
 
-TDatedYear ReadDatedYear(std::string_view Text, int Year, std::uint64_t Fingerprint,
-                         std::size_t AcceptedCount) {
-  const auto Refuse = [](std::string Fault) { return TDatedYear{{}, {}, std::move(Fault)}; };
+TDatedYear ReadDatedYear(std::string_view Text, int Year) {
+  const auto Refuse = [](std::string Fault) { return TDatedYear{0, {}, {}, std::move(Fault)}; };
   const std::vector<std::string_view> Lines = LinesOf(Text);
   const std::vector<std::string_view> Values =
       HeadingValues(Lines.empty() ? std::string_view() : Lines.front());
   int Edition = 0;
   int Made = 0;
-  std::uint64_t Words = 0;
+  TDatedYear Read;
   std::uint64_t Check = 0;
   if (Values.empty() || !ReadNumber(Values[0], Edition, 10) || !ReadNumber(Values[1], Made, 10) ||
-      !ReadNumber(Values[2], Words, 16) || !ReadNumber(Values[3], Check, 16)) {
+      !ReadNumber(Values[2], Read.Fingerprint, 16) || !ReadNumber(Values[3], Check, 16)) {
     return Refuse("not a file of dated answers");
   }
   if (Edition != DatedAnswersEdition) {
@@ -183,7 +196,6 @@ TDatedYear ReadDatedYear(std::string_view Text, int Year, std::uint64_t Fingerpr
   }
   if (Made != Year)
     return Refuse("the answers of " + std::to_string(Made) + ", not " + std::to_string(Year));
-  if (Words != Fingerprint) return Refuse("made from other words than those in use");
   // The accepted words' line, then the dates' lines, those ended by a line break: a last line
   // without one was cut.
   constexpr std::size_t FirstDate = 2;
@@ -195,12 +207,9 @@ TDatedYear ReadDatedYear(std::string_view Text, int Year, std::uint64_t Fingerpr
                   std::to_string(Days) + " dates");
   }
   if (Written > Days) return Refuse("more lines than the year's dates");
-  TDatedYear Read;
-  if (Lines[1].starts_with(AcceptedHeading)) {
-    Read.Accepted = ReadAccepted(Lines[1].substr(AcceptedHeading.size()), AcceptedCount);
-  }
-  if (Read.Accepted.size() != AcceptedCount)
-    return Refuse("line 2 is not the " + std::to_string(AcceptedCount) + " words' answers");
+  if (Lines[1].starts_with(AcceptedHeading))
+    Read.Accepted = ReadAccepted(Lines[1].substr(AcceptedHeading.size()));
+  if (Read.Accepted.empty()) return Refuse("line 2 is not the accepted words");
   Read.Days.resize(Days);
   for (std::size_t Index = 0; Index < Days; ++Index) {
     const TDate Date = DateOfDay(FirstDay(Year) + static_cast<std::int64_t>(Index));
@@ -209,7 +218,7 @@ TDatedYear ReadDatedYear(std::string_view Text, int Year, std::uint64_t Fingerpr
                     IsoDateText(Date) + " and ten answers");
     }
   }
-  if (CheckOf(Read.Accepted, Read.Days) != Check)
+  if (CheckOf(Lines[1].substr(AcceptedHeading.size()), Read.Days) != Check)
     return Refuse("damaged: its answers do not match its check");
   return Read;
 }

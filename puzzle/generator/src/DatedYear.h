@@ -15,15 +15,16 @@ namespace U_Zarnel {
 std::string DatedYearText(int Year, std::uint64_t Fingerprint, const std::vector<bool>& Accepted,
                           const std::vector<TSolution>& Days);
 
-// The accepted words and the answers of the dates of Year in Text, each date's in the order of
-// its beginnings; or, with neither, what makes the text unusable for a word pool of Fingerprint
-// with AcceptedCount words ("cut short after 200 of the year's 365 dates").
+// What Text, the file of Year, holds: the fingerprint of the pool it was made with, the words that
+// pool's AcceptedWords gave and the answers of the year's dates, each date's in the order of its
+// beginnings; or, with none of them, what makes the text unusable ("cut short after 200 of the
+// year's 365 dates"). The file's own check is checked here, its fingerprint by the caller.
 struct TDatedYear {
+  std::uint64_t Fingerprint = 0;
   std::vector<bool> Accepted;
   std::vector<TSolution> Days;
   std::string Fault;
 };
-TDatedYear ReadDatedYear(std::string_view Text, int Year, std::uint64_t Fingerprint,
-                         std::size_t AcceptedCount);
+TDatedYear ReadDatedYear(std::string_view Text, int Year);
 
 }  // namespace U_Zarnel

@@ -126,7 +126,7 @@ std::array<int, Size> DrawLetters(const TByLast& ByLast, TRandom& Random) {
 
 }  // namespace
 
-TWordPool::TWordPool(const TGeneratorWords& Given)
+TWordPool::TWordPool(const TGeneratorWords& Given, const std::vector<bool>& Accepted)
     : IsValidWord(Given.IsValidWord),
       CommonListName(Given.CommonListName),
       WordListName(Given.WordListName),
@@ -158,8 +158,29 @@ TWordPool::TWordPool(const TGeneratorWords& Given)
                          Counted(Common.size(), "four-letter word") + " that a puzzle may use, " +
                          Fault);
   }
+  TFingerprint Hash;
+  for (const TCandidate& Word : Common) {
+    Hash.Add(Word.Word);
+    Hash.AddNumber(static_cast<std::uint32_t>(Word.Size));
+    if (Beginnings.empty() || Beginnings.back() != Word.Beginning)
+      Beginnings.push_back(Word.Beginning);
+  }
+  for (const int Beginning : Beginnings) {
+    for (int Last = 0; Last < Alphabet; ++Last)
+      Hash.Add(KnownSizes[static_cast<std::size_t>(Beginning * Alphabet + Last)]);
+  }
+  Hash.Add(BuiltInBlockedText);
+  Inputs = Hash.Value();
+  if (Accepted.size() == Beginnings.size() * Alphabet) {
+    std::size_t Bit = 0;
+    for (const int Beginning : Beginnings) {
+      for (int Last = 0; Last < Alphabet; ++Last, ++Bit)
+        Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)] =
+            Accepted[Bit] ? TakenAccepted : TakenRefused;
+    }
+  }
   for (TCandidate& Word : Common) {
-    if (IsAcceptedWord(IsValidWord, Word.Word)) Words.push_back(std::move(Word));
+    if (Accepts(Word.Beginning, Word.Last)) Words.push_back(std::move(Word));
   }
   if (Words.empty()) {
     throw EGenerateError(WordListName + " has no four-letter word that " + CommonListName +
@@ -185,12 +206,22 @@ std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
   std::uint8_t& Known = Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)];
   if (Known == NotAsked || Known == TakenAccepted || Known == TakenRefused) {
     const std::string Word = BeginningText(Beginning) + static_cast<char>('A' + Last);
-    const auto Accepts = [&] {
-      return Known == NotAsked ? IsAcceptedWord(IsValidWord, Word) : Known == TakenAccepted;
-    };
-    Known = IsBlockedWord(Word) ? Blocked : Accepts() ? Accepted : Refused;
+    Known = IsBlockedWord(Word) ? Blocked : Accepts(Beginning, Last) ? Accepted : Refused;
   }
   return Known;
+}
+
+bool TWordPool::Accepts(int Beginning, int Last) const {
+  switch (Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)]) {
+    case Accepted:
+    case TakenAccepted:
+      return true;
+    case Refused:
+    case TakenRefused:
+      return false;
+    default:
+      return IsAcceptedWord(IsValidWord, BeginningText(Beginning) + static_cast<char>('A' + Last));
+  }
 }
 
 std::optional<TGeneratedPuzzle> TWordPool::Make(std::uint64_t Seed, TLevel Level,
@@ -324,12 +355,12 @@ std::optional<TGeneratedPuzzle> TWordPool::Judged(const std::array<std::size_t, 
   return Made;
 }
 
-std::optional<TGeneratedPuzzle> TWordPool::PuzzleOf(const TSolution& Answers, TLevel Level,
+std::optional<TGeneratedPuzzle> TWordPool::PuzzleOf(const TSolution& Solution, TLevel Level,
                                                     const std::string& Title) const {
   std::array<std::size_t, Size> Chosen{};
   std::array<int, Size> Letters{};
   for (std::size_t Line = 0; Line < Size; ++Line) {
-    const std::optional<std::size_t> Index = IndexOf(Answers[Line]);
+    const std::optional<std::size_t> Index = IndexOf(Solution[Line]);
     if (!Index) return std::nullopt;
     Chosen[Line] = *Index;
     Letters[Line] = Words[*Index].Last;
@@ -357,55 +388,24 @@ std::string TWordPool::NoPuzzleMessage(TLevel Level) const {
          Counted(Words.size(), "four-letter word") + " of " + CommonListName;
 }
 
-std::vector<int> TWordPool::CandidateBeginnings() const {
-  std::vector<int> Beginnings;
-  // The candidates are sorted, so each beginning comes once, in order.
-  for (const TCandidate& Word : Words) {
-    if (Beginnings.empty() || Beginnings.back() != Word.Beginning)
-      Beginnings.push_back(Word.Beginning);
-  }
-  return Beginnings;
-}
-
 std::uint64_t TWordPool::Fingerprint(std::uint64_t WordList) const {
   TFingerprint Hash;
-  for (int Shift = 0; Shift < 64; Shift += 32)
-    Hash.AddNumber(static_cast<std::uint32_t>(WordList >> Shift));
-  for (const TCandidate& Word : Words) {
-    Hash.Add(Word.Word);
-    Hash.AddNumber(static_cast<std::uint32_t>(Word.Size));
+  for (const std::uint64_t Part : {WordList, Inputs}) {
+    for (int Shift = 0; Shift < 64; Shift += 32)
+      Hash.AddNumber(static_cast<std::uint32_t>(Part >> Shift));
   }
-  for (const int Beginning : CandidateBeginnings()) {
-    for (int Last = 0; Last < Alphabet; ++Last)
-      Hash.Add(KnownSizes[static_cast<std::size_t>(Beginning * Alphabet + Last)]);
-  }
-  Hash.Add(BuiltInBlockedText);
   return Hash.Value();
 }
 
 std::vector<bool> TWordPool::AcceptedWords() const {
   std::vector<bool> Accepted;
-  for (const int Beginning : CandidateBeginnings()) {
+  for (const int Beginning : Beginnings) {
     for (int Last = 0; Last < Alphabet; ++Last) {
       const std::string Word = BeginningText(Beginning) + static_cast<char>('A' + Last);
       Accepted.push_back(IsAcceptedWord(IsValidWord, Word));
     }
   }
   return Accepted;
-}
-
-std::size_t TWordPool::AcceptedWordCount() const {
-  return CandidateBeginnings().size() * Alphabet;
-}
-
-void TWordPool::TakeAcceptedWords(const std::vector<bool>& Accepted) const {
-  std::size_t Bit = 0;
-  for (const int Beginning : CandidateBeginnings()) {
-    for (int Last = 0; Last < Alphabet && Bit < Accepted.size(); ++Last, ++Bit) {
-      std::uint8_t& Known = Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)];
-      if (Known == NotAsked) Known = Accepted[Bit] ? TakenAccepted : TakenRefused;
-    }
-  }
 }
 
 }  // namespace U_Zarnel
