@@ -428,14 +428,15 @@ class LayoutTest(unittest.TestCase):
             found = re.findall(r'<div id="%s(\d)" class="option" role="option"' % prefix,
                                rows.group(1) if rows else '')
             self.assertEqual(found, [str(n) for n in range(10)], list_id)
-        for width, height in ((412, 823), (1280, 800)):
-            with self.subTest(width=width):
+        # At 360 px the printed puzzle's title takes two lines, and today's one.
+        for width, height, fragment in ((360, 640, '#printed'), (412, 823, ''), (1280, 800, '')):
+            with self.subTest(width=width, fragment=fragment):
                 BROWSER.emulate(width, height, 'light')
                 BROWSER.forget(SITE.url())
-                shift = self.layout_shift(SITE.url())
-                print('%d px: cumulative layout shift %.3f, playable at %.0f ms' % (
-                    width, shift, BROWSER.run('return performance.getEntriesByName('
-                                              '"zarnel-playable")[0].startTime')))
+                shift = self.layout_shift(SITE.url(fragment))
+                print('%d px%s: cumulative layout shift %.3f, playable at %.0f ms' % (
+                    width, fragment and ' ' + fragment, shift, BROWSER.run(
+                        'return performance.getEntriesByName("zarnel-playable")[0].startTime')))
                 self.assertLess(shift, 0.05)
                 box = 'return ["board", "words", "letters"].map((id) => JSON.stringify(' \
                       'document.getElementById(id).getBoundingClientRect()))'

@@ -403,6 +403,9 @@ else if (records.notes.length) note(records.notes.join(' '));
 loading.then(async ([module, dic]) => {
   game = new module.Game(dic);
   performance.mark('zarnel-words');
+  // Loading the word list and making the puzzle are tasks of their own, so that neither holds a
+  // slow phone's page for long.
+  await new Promise((resume) => setTimeout(resume));
   listen();
   await openFromLink();
   if (game.fault()) say([game.fault()]);
