@@ -2,15 +2,17 @@
 // years FIRST to LAST, from the word list DIC and the built-in lists, a year to a thread.
 //   zarnel-days DIC FOLDER FIRST LAST [THREADS]
 // Each year goes to FOLDER/YYYY.txt through a temporary file, so that no reader sees half a year.
+#include <algorithm>
 #include <atomic>
 #include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,10 +78,10 @@ int main(int argc, char** argv) {
     std::string Failure;
     std::vector<std::thread> Running;
     for (UDict::TDic& Dic : Dics) {
-      Running.emplace_back([&] {
-        const U_Zarnel::TGeneratorWords Words{.Common = U_Zarnel::BuiltInCommonWords(),
-                                              .IsValidWord = U_Zarnel::WordCheckOf(Dic),
-                                              .WordListName = "the word list " + Args[0]};
+      U_Zarnel::TGeneratorWords Words{.Common = U_Zarnel::BuiltInCommonWords(),
+                                      .IsValidWord = U_Zarnel::WordCheckOf(Dic),
+                                      .WordListName = "the word list " + Args[0]};
+      Running.emplace_back([&, Words = std::move(Words)] {
         try {
           for (int Year = Next++; Year <= Last; Year = Next++)
             WriteYear(Folder, Year, U_Zarnel::DatedAnswersText(Words, WordList, Year));

@@ -29,8 +29,6 @@ constexpr int DrawsPerLetter = 8;
 // A letter set that is shunned is drawn again, up to this many times.
 constexpr int LetterSetDraws = 16;
 
-// TakenAccepted and TakenRefused are the word list's answers taken from a file, before the block
-// list has had its say.
 // What a candidate's beginning makes with each letter of a set (TWordPool::LineBits): bit N of the
 // first ten the N-th letter fits, of the next ten the player knows that word, of the ten after
 // that it is a common word; Unshowable when one of the letters makes a blocked word of it.
@@ -38,6 +36,8 @@ constexpr std::uint32_t NotWorkedOut = 0xFFFFFFFFu;
 constexpr std::uint32_t Unshowable = 0xFFFFFFFEu;
 constexpr std::uint32_t TenBits = (1u << Size) - 1;
 
+// TakenAccepted and TakenRefused are the word list's answers taken from a file, before the block
+// list has had its say.
 enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked, TakenAccepted, TakenRefused };
 constexpr std::uint8_t Unknown = 255;
 
@@ -162,18 +162,18 @@ TWordPool::TWordPool(const TGeneratorWords& Given, const std::vector<bool>& Acce
   for (const TCandidate& Word : Common) {
     Hash.Add(Word.Word);
     Hash.AddNumber(static_cast<std::uint32_t>(Word.Size));
-    if (Beginnings.empty() || Beginnings.back() != Word.Beginning)
-      Beginnings.push_back(Word.Beginning);
+    if (CommonBeginnings.empty() || CommonBeginnings.back() != Word.Beginning)
+      CommonBeginnings.push_back(Word.Beginning);
   }
-  for (const int Beginning : Beginnings) {
+  for (const int Beginning : CommonBeginnings) {
     for (int Last = 0; Last < Alphabet; ++Last)
       Hash.Add(KnownSizes[static_cast<std::size_t>(Beginning * Alphabet + Last)]);
   }
   Hash.Add(BuiltInBlockedText);
   Inputs = Hash.Value();
-  if (Accepted.size() == Beginnings.size() * Alphabet) {
+  if (Accepted.size() == CommonBeginnings.size() * Alphabet) {
     std::size_t Bit = 0;
-    for (const int Beginning : Beginnings) {
+    for (const int Beginning : CommonBeginnings) {
       for (int Last = 0; Last < Alphabet; ++Last, ++Bit)
         Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)] =
             Accepted[Bit] ? TakenAccepted : TakenRefused;
@@ -399,7 +399,7 @@ std::uint64_t TWordPool::Fingerprint(std::uint64_t WordList) const {
 
 std::vector<bool> TWordPool::AcceptedWords() const {
   std::vector<bool> Accepted;
-  for (const int Beginning : Beginnings) {
+  for (const int Beginning : CommonBeginnings) {
     for (int Last = 0; Last < Alphabet; ++Last) {
       const std::string Word = BeginningText(Beginning) + static_cast<char>('A' + Last);
       Accepted.push_back(IsAcceptedWord(IsValidWord, Word));

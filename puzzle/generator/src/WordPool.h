@@ -78,7 +78,7 @@ class TWordPool {
   std::string WordListName;
   std::vector<TCandidate> Words;
   // The beginnings of the common words, each once, in order.
-  std::vector<int> Beginnings;
+  std::vector<int> CommonBeginnings;
   // The hash of the lists, for Fingerprint.
   std::uint64_t Inputs = 0;
   // Per four-letter word: a TAnswer.
