@@ -25,9 +25,8 @@ bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& A
   SetRange(sought.front(), length, sought.front(), length);
   const char letter = Platform::AnsiLowerChar(sought.front());
   bool found = false;
-  if (IsWordLetter(letter)) LookupIndex.Prepare(WordList, LetterIndex, letter);
-  if (IsWordLetter(letter) && sought.front() == letter &&
-      LookupIndex.Covers(WordList, LetterIndex, letter)) {
+  if (IsWordLetter(letter) && LookupIndex.Prepare(WordList, LetterIndex, letter) &&
+      sought.front() == letter) {
     found = LookupIndex.Search(WordList, letter, sought, length,
                                {CurIndex, CurWord, PrevWord, AttrA, AttrB, AttrC});
   } else {

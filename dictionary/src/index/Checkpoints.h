@@ -41,9 +41,4 @@ inline std::size_t CommonPrefix(std::string_view A, std::string_view B) {
   return shared;
 }
 
-inline std::size_t BlocksUpTo(std::int64_t Entries) {
-  return static_cast<std::size_t>((Entries + static_cast<std::int64_t>(Interval) - 1) /
-                                  static_cast<std::int64_t>(Interval));
-}
-
 }  // namespace UDict::Checkpoints

@@ -34,26 +34,11 @@ bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIn
   return Built && ListStamp == List.Stamp() && LetterIndex == Letters;
 }
 
-std::int32_t TLookupIndex::Limit(std::size_t Slot) const {
-  return Slot == 25 ? static_cast<std::int32_t>(Entries) : Letters[Slot + 1];
-}
-
-std::size_t TLookupIndex::FirstCheckpoint(std::size_t Slot) const {
-  return BlocksUpTo(Start(Slot));
-}
-
-std::size_t TLookupIndex::EndCheckpoint(std::size_t Slot) const {
-  return BlocksUpTo(Limit(Slot));
-}
-
-std::uint32_t TLookupIndex::BlockMask(std::size_t Slot, std::size_t Block) const {
-  return Block < FirstCheckpoint(Slot) ? LeadMasks[Slot] : Checkpoints[Block].Mask;
-}
-
-void TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
-  if (!Describes(List, LetterIndex)) return;
+bool TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
+  if (!Describes(List, LetterIndex)) return false;
   const std::size_t slot = LetterSlot(Letter);
   if (States[slot] == TState::NotBuilt) Build(List, slot);
+  return States[slot] == TState::Covered;
 }
 
 bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex,

@@ -63,8 +63,9 @@ class ZARNEL_API TLookupIndex {
   // Forgets everything and gives back the memory.
   void Clear();
   // REQUIRES: Letter is one of 'a'..'z'.
-  // Builds Letter's checkpoints for List and LetterIndex unless they are built already.
-  void Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter);
+  // Builds Letter's checkpoints for List and LetterIndex unless they are built already; then
+  // Covers(List, LetterIndex, Letter), found with one look at LetterIndex.
+  bool Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter);
   // Whether Search may stand in for the plain scan of Letter's entries on this list and index.
   bool Covers(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) const;
   // REQUIRES: Covers(List, LetterIndex, Letter), and Sought begins with Letter.
@@ -122,13 +123,22 @@ class ZARNEL_API TLookupIndex {
   };
 
   bool Describes(const TWordList& List, const TLetterIndex& LetterIndex) const;
+  // Inline: each lookup asks these several times, and the walk asks BlockMask block by block.
   std::int32_t Start(std::size_t Slot) const { return Letters[Slot]; }
-  std::int32_t Limit(std::size_t Slot) const;
+  std::int32_t Limit(std::size_t Slot) const {
+    return Slot == 25 ? static_cast<std::int32_t>(Entries) : Letters[Slot + 1];
+  }
+  static std::size_t BlocksUpTo(std::int64_t Entries) {
+    return static_cast<std::size_t>((Entries + static_cast<std::int64_t>(CheckpointInterval) - 1) /
+                                    static_cast<std::int64_t>(CheckpointInterval));
+  }
   // Letter's checkpoints: from the first at or after its first entry, up to its end.
-  std::size_t FirstCheckpoint(std::size_t Slot) const;
-  std::size_t EndCheckpoint(std::size_t Slot) const;
+  std::size_t FirstCheckpoint(std::size_t Slot) const { return BlocksUpTo(Start(Slot)); }
+  std::size_t EndCheckpoint(std::size_t Slot) const { return BlocksUpTo(Limit(Slot)); }
   // The word lengths among the entries of the letter in Slot in block Block.
-  std::uint32_t BlockMask(std::size_t Slot, std::size_t Block) const;
+  std::uint32_t BlockMask(std::size_t Slot, std::size_t Block) const {
+    return Block < FirstCheckpoint(Slot) ? LeadMasks[Slot] : Checkpoints[Block].Mask;
+  }
   void Build(const TWordList& List, std::size_t Slot);
   void BuildBeginnings(std::size_t Slot);
   // The last restart at or below checkpoint Checkpoint (-1 for none) that lies after the first
