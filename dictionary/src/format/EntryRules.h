@@ -34,19 +34,19 @@ class TEntryRules {
   TEntryRules(const TEntryRules&) = delete;
   TEntryRules& operator=(const TEntryRules&) = delete;
 
-  // The list's next entry. REQUIRES: 15 readable bytes after it, as the load's buffer keeps.
-  void Check(std::string_view Entry) {
-    const std::size_t index = Entries++;
+  // The list's next entry, entry Index of the list. REQUIRES: 15 readable bytes after it, as the
+  // load's buffer keeps.
+  void Check(std::string_view Entry, std::size_t Index) {
     if (Refused != nullptr) return;
-    if (Entry.empty()) return Refuse(index, "an empty line");
+    if (Entry.empty()) return Refuse(Index, "an empty line");
     const auto flag = static_cast<unsigned char>(Entry.front());
-    if ((flag & EntryMarkBit) == 0) return Refuse(index, "its first byte has no top bit");
+    if ((flag & EntryMarkBit) == 0) return Refuse(Index, "its first byte has no top bit");
     const std::size_t kept = flag & PrefixCountMask;
-    if (kept > Size) return Refuse(index, "it keeps more letters than the word before has");
-    const std::string_view tail = Entry.substr(1);
-    if (!AllLowerLetters(tail)) return Refuse(index, "it holds a byte that is no letter a to z");
+    if (kept > Size) return Refuse(Index, "it keeps more letters than the word before has");
+    const std::string_view tail(Entry.data() + 1, Entry.size() - 1);
+    if (!AllLowerLetters(tail)) return Refuse(Index, "it holds a byte that is no letter a to z");
     const std::size_t length = kept + tail.size();
-    if (length == 0) return Refuse(index, "its word is empty");
+    if (length == 0) return Refuse(Index, "its word is empty");
     if (length + FixedCopy > Room) Grow(length + FixedCopy);
     char* const into = Word + kept;
     // The first letter after those kept nearly always decides the order.
@@ -54,7 +54,7 @@ class TEntryRules {
         (tail.empty() ||
          static_cast<unsigned char>(tail.front()) <= static_cast<unsigned char>(*into)) &&
         Below(tail, std::string_view(into, Size - kept)))
-      FirstBelow = index;
+      FirstBelow = Index;
     // Tails are short: one fixed move costs less than a call for a few bytes.
     if (tail.size() <= FixedCopy)
       std::memcpy(into, tail.data(), FixedCopy);
@@ -112,7 +112,6 @@ class TEntryRules {
     Room = 2 * Bytes;
   }
 
-  std::size_t Entries = 0;
   // The word before, in its first Size bytes of Room.
   std::unique_ptr<char[]> Owned = std::make_unique<char[]>(64);
   char* Word = Owned.get();

@@ -108,7 +108,7 @@ template <bool Check>
                              if (at % TWordList::SampleInterval == 0)
                                samples.push_back(static_cast<std::uint32_t>(Offset));
                              if (index.OpensLetter(entry)) index.AddLetter(entry, Offset, at);
-                             if constexpr (Check) rules.Check(entry);
+                             if constexpr (Check) rules.Check(entry, at);
                            }));
   // The room the dropped CRs and anything after a NUL took is given back where it lies.
   Text.ShrinkToFit();

@@ -98,8 +98,7 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
       // Blocks without a word of the length are passed over, from the last restart before the
       // next block that has one.
       const auto current = static_cast<std::size_t>(i) / Interval;
-      std::size_t block = current;
-      while (block < lastBlock && (BlockMask(Slot, block) & lengthBit) == 0) ++block;
+      std::size_t block = NextBlockWith(Slot, current, lastBlock, lengthBit);
       while (block > current && (Checkpoints[block].Mask & RestartBit) == 0) --block;
       if (block > current) {
         from = RestartAtOrBelow(Slot, static_cast<std::int64_t>(block));

@@ -139,7 +139,15 @@ class ZARNEL_API TLookupIndex {
   std::uint32_t BlockMask(std::size_t Slot, std::size_t Block) const {
     return Block < FirstCheckpoint(Slot) ? LeadMasks[Slot] : Checkpoints[Block].Mask;
   }
+  // Blocks a span: where the walk seeks the next block with a word of the sought length, it
+  // passes over the spans without one whole.
+  static constexpr std::size_t SpanBlocks = 16;
+  // The first block from Block on, before LastBlock, with a word of the length whose bit is
+  // LengthBit among the letter's entries; LastBlock when there is none.
+  std::size_t NextBlockWith(std::size_t Slot, std::size_t Block, std::size_t LastBlock,
+                            std::uint32_t LengthBit) const;
   void Build(const TWordList& List, std::size_t Slot);
+  void BuildSpans(std::size_t Slot);
   void BuildBeginnings(std::size_t Slot);
   // The last restart at or below checkpoint Checkpoint (-1 for none) that lies after the first
   // entry of the letter in Slot; that first entry when there is none.
@@ -194,6 +202,9 @@ class ZARNEL_API TLookupIndex {
   // Per letter, the length bits of its entries in the block before its first checkpoint, which
   // belongs to the letter before.
   std::array<std::uint32_t, 26> LeadMasks{};
+  // Per letter, per span of SpanBlocks blocks from its first checkpoint on, the length bits of
+  // the blocks' masks together.
+  std::array<std::vector<std::uint32_t>, 26> Spans;
   // Per letter, per beginning after its first letter, in order, the first checkpoint whose key is
   // not below it, and the letter's end; empty for letters with few checkpoints.
   std::array<std::vector<std::uint32_t>, 26> Beginnings;
