@@ -1,10 +1,23 @@
 #include <algorithm>
 
+#include "EightBytes.h"
 #include "Letters.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/Strings.h"
 
 namespace UDict {
+
+namespace {
+
+// Whether Word holds only 'a' to 'z', eight bytes at a time.
+bool OfLowerLetters(std::string_view Word) {
+  std::size_t at = 0;
+  for (; Word.size() - at >= 8; at += 8)
+    if (LowerLetterBits(LoadLittleEndian(Word.data() + at)) != HighBits) return false;
+  return std::all_of(Word.begin() + static_cast<std::ptrdiff_t>(at), Word.end(), IsWordLetter);
+}
+
+}  // namespace
 
 bool TDic::IsPlausibleWord(const std::string& Word) const {
   // Lower-casing goes byte by byte, so each byte is judged in place instead of in a copy.
@@ -15,15 +28,23 @@ bool TDic::IsPlausibleWord(const std::string& Word) const {
 }
 
 bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC) {
-  const std::string sought = Platform::LowerCase(Word);
+  // Nearly every word looked up is in lower case already: lower-casing it would copy it for
+  // nothing, and of its letters only its length is left to judge.
+  const bool lower = OfLowerLetters(Word);
+  std::string lowered;
+  if (!lower) lowered = Platform::LowerCase(Word);
+  const std::string& sought = lower ? Word : lowered;
   if (sought.empty()) return false;
-  if (!AcceptAnyWord && !IsPlausibleWord(sought)) return false;
+  if (!AcceptAnyWord &&
+      !(lower ? sought.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0))
+              : IsPlausibleWord(sought)))
+    return false;
 
   SaveRange();
   // The range holds 8-bit lengths: a word of 256 or more letters searches length modulo 256.
   const auto length = static_cast<std::uint8_t>(sought.size());
   SetRange(sought.front(), length, sought.front(), length);
-  const char letter = Platform::AnsiLowerChar(sought.front());
+  const char letter = lower ? sought.front() : Platform::AnsiLowerChar(sought.front());
   bool found = false;
   if (IsWordLetter(letter) && LookupIndex.Prepare(WordList, LetterIndex, letter) &&
       sought.front() == letter) {
