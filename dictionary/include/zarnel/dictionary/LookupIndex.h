@@ -9,8 +9,9 @@
 // decodes from there. The table of beginnings gives, for each beginning of three letters (two in
 // lists too small to fill such a table), the first checkpoint not below it, so that the search
 // over keys covers a few checkpoints. For each block of entries from one checkpoint to the next it
-// keeps which word lengths occur, so that the search for the next word of the sought length
-// passes over blocks without one, and leaves the position exactly where the plain scan does.
+// keeps which word lengths occur, and the same for each span of sixteen blocks, so that the search
+// for the next word of the sought length passes over blocks and spans without one, and leaves the
+// position exactly where the plain scan does.
 //
 // The counts, the letters' offsets and the longest entry are found in the pass that reads the
 // list. Each letter's checkpoints are built at the first lookup that needs them: they take a
