@@ -34,15 +34,9 @@ std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::uint64_t Sough
   if (low == high) return static_cast<std::int64_t>(low) - 1;
   // A halving without branches: where the sought key falls among the keys is a guess a branch
   // would often get wrong. The first checkpoint not below it lies in [first, first + count].
-  // The keys lie far apart in memory, each probe waiting for the one before: both keys the next
-  // probe may ask for are asked for ahead, so that their reads overlap this one's.
   std::size_t first = low;
   for (std::size_t count = high - low; count > 1;) {
     const std::size_t half = count / 2;
-    if (const std::size_t next = (count - half) / 2; next > 0) {
-      __builtin_prefetch(&Checkpoints[first + next - 1]);
-      __builtin_prefetch(&Checkpoints[first + half + next - 1]);
-    }
     first += static_cast<std::size_t>(Checkpoints[first + half - 1].Key < SoughtKey) * half;
     count -= half;
   }

@@ -170,12 +170,12 @@ class ZARNEL_API TLookupIndex {
     unsigned char LastFlag;    // the flag of the entry read last before it
   };
   // The one lookup of the letter in Slot: from the last restart below Sought, comparing as it goes
-  // instead of decoding each word, up to the first word not below Sought whose length is Length
-  // (AnyLength: of any length), or the letter's end; blocks without a word of Length letters are
-  // passed over once the sought word is. With Fold, Sought is compared with its ASCII case folded.
-  // Word, when given, is the room in which each word is decoded; without it nothing is.
-  static constexpr std::size_t AnyLength = ~std::size_t{0};
-  template <bool Fold>
+  // instead of decoding each word, up to the first word not below Sought, of Length letters when
+  // ByLength, or the letter's end; blocks without a word of Length letters are passed over once
+  // the sought word is. With Fold, Sought is compared with its ASCII case folded. Word, when
+  // given, is the room in which each word is decoded; without it nothing is. Without ByLength,
+  // as the store asks, the walk keeps none of what only the game's position needs (LastFlag).
+  template <bool Fold, bool ByLength>
   TStop Walk(const TWordList& List, std::size_t Slot, std::string_view Sought, std::size_t Length,
              std::string* Word) const;
   // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
