@@ -7,18 +7,6 @@
 
 namespace UDict {
 
-namespace {
-
-// Whether Word holds only 'a' to 'z', eight bytes at a time.
-bool OfLowerLetters(std::string_view Word) {
-  std::size_t at = 0;
-  for (; Word.size() - at >= 8; at += 8)
-    if (LowerLetterBits(LoadLittleEndian(Word.data() + at)) != HighBits) return false;
-  return std::all_of(Word.begin() + static_cast<std::ptrdiff_t>(at), Word.end(), IsWordLetter);
-}
-
-}  // namespace
-
 bool TDic::IsPlausibleWord(const std::string& Word) const {
   // Lower-casing goes byte by byte, so each byte is judged in place instead of in a copy.
   return !Word.empty() && Word.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0)) &&
@@ -30,7 +18,7 @@ bool TDic::IsPlausibleWord(const std::string& Word) const {
 bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC) {
   // Nearly every word looked up is in lower case already: lower-casing it would copy it for
   // nothing, and of its letters only its length is left to judge.
-  const bool lower = OfLowerLetters(Word);
+  const bool lower = EveryByteIs<LowerLetterBits>(Word);
   std::string lowered;
   if (!lower) lowered = Platform::LowerCase(Word);
   const std::string& sought = lower ? Word : lowered;
