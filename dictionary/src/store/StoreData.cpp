@@ -17,9 +17,9 @@ const UDict::TLookupIndex& TStoreData::IndexFor(char Letter) const {
   // Once a letter is built, its lookups pay one load here, not a call.
   if (!Built[slot].load(std::memory_order_acquire)) {
     std::call_once(Building[slot], [this, Letter, slot] {
-      LookupIndex.Prepare(Entries, Letters, Letter);
       // The load checked every entry, so no letter is refused.
-      assert(LookupIndex.Covers(Entries, Letters, Letter));
+      [[maybe_unused]] const bool covered = LookupIndex.Prepare(Entries, Letters, Letter);
+      assert(covered);
       Built[slot].store(true, std::memory_order_release);
     });
   }
