@@ -108,7 +108,7 @@ py::list ListOf(TSearch Search) {
   std::vector<std::string> found;
   {
     const py::gil_scoped_release released;
-    for (const std::string_view word : Search()) found.emplace_back(word);
+    for (const auto word : Search()) found.emplace_back(word);
   }
   py::list words(found.size());
   for (std::size_t i = 0; i < found.size(); ++i) words[i] = py::str(found[i]);
@@ -135,7 +135,7 @@ std::string Repr(const TWordStore& Store) {
   std::string text = "<zarnel.WordStore of " + std::to_string(Store.Size()) +
                      (Store.Size() == 1 ? " word" : " words");
   std::size_t shown = 0;
-  for (const std::string_view word : Store) {
+  for (const auto word : Store) {
     text += shown == 0 ? ": " : ", ";
     if (shown++ == Shown) {
       text += "...";

@@ -20,7 +20,7 @@ using Zarnel::TWordStore;
 
 std::vector<std::string> Collect(const Zarnel::TSearchRange& Range) {
   std::vector<std::string> words;
-  for (const std::string_view word : Range) words.emplace_back(word);
+  for (const auto word : Range) words.emplace_back(word);
   return words;
 }
 

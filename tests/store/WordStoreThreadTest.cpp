@@ -42,7 +42,7 @@ TEST(WordStoreThreads, EightThreadsLookUpAndWalkOneStoreAtOnce) {
         }
       }
       std::size_t walked = 0;
-      for (std::string_view word : store) walked += word == words[walked] ? 1 : words.size();
+      for (auto word : store) walked += word == words[walked] ? 1 : words.size();
       if (walked != words.size()) ++wrong;
     });
   }

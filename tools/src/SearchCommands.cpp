@@ -27,7 +27,7 @@ TExitStatus RunSearch(const TInvocation& Call, TSearch Search) {
   }
   bool any = false;
   try {
-    for (const std::string_view word : Search(store, Asked)) {
+    for (const auto word : Search(store, Asked)) {
       Call.Out << word << '\n';
       any = true;
     }

@@ -14,7 +14,7 @@
 /// int main() try {
 ///   const auto store = Zarnel::TWordStore::Load("/usr/share/dict/words");
 ///   std::cout << store.Contains("Zebra") << '\n';   // ASCII case is ignored
-///   for (std::string_view word : store.WithPrefix("zeb")) std::cout << word << '\n';
+///   for (auto word : store.WithPrefix("zeb")) std::cout << word << '\n';
 /// } catch (const Zarnel::EWordStoreError& error) {
 ///   std::cerr << error.what() << '\n';               // names the file and the reason
 ///   return 1;
@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "zarnel/Export.h"
+#include "zarnel/Word.h"
 
 /// The word store and what comes with it.
 namespace Zarnel {
@@ -102,12 +103,11 @@ class TWordStore;
 
 /// A forward iterator over words of a store, in ascending order.
 ///
-/// The `std::string_view` it gives is valid while the iterator stays where it is: it views the
-/// iterator's own copy of the word. Copy it into a `std::string` to keep it longer.
+/// Each TWord it gives is a copy of its own, which stays valid once the iterator moves on.
 class ZARNEL_API TWordIterator {
  public:
-  using value_type = std::string_view;     ///< What dereferencing gives.
-  using reference = std::string_view;      ///< Dereferencing gives a view, not a reference.
+  using value_type = TWord;                ///< What dereferencing gives.
+  using reference = TWord;                 ///< Dereferencing gives a word, not a reference.
   using difference_type = std::ptrdiff_t;  ///< For std::ranges.
   using iterator_concept = std::forward_iterator_tag;  ///< A forward iterator.
   using iterator_category = std::input_iterator_tag;   ///< Its reference is no true reference.
@@ -116,7 +116,7 @@ class ZARNEL_API TWordIterator {
   TWordIterator() = default;
 
   /// The word here. REQUIRES: not at the end.
-  std::string_view operator*() const noexcept { return Word; }
+  TWord operator*() const { return TWord(Word); }
   /// Moves to the next word of the range.
   TWordIterator& operator++();
   /// Moves to the next word of the range, giving where it was.
@@ -161,8 +161,8 @@ class ZARNEL_API TWordRange : public std::ranges::view_base {
   bool empty() const noexcept { return First == end(); }
   /// Whether the range holds a word.
   explicit operator bool() const noexcept { return !empty(); }
-  /// The first word, valid while the range is. REQUIRES: not empty.
-  std::string_view front() const noexcept { return *First; }
+  /// The first word. REQUIRES: not empty.
+  TWord front() const { return *First; }
 
  private:
   friend class TWordStore;
@@ -187,11 +187,11 @@ class ZARNEL_API EPatternError : public std::invalid_argument {
 
 /// A forward iterator over the words of a store that a search accepts, in ascending order.
 ///
-/// Its `std::string_view` is valid while the iterator stays where it is, as for TWordIterator.
+/// Each TWord it gives is a copy of its own, as for TWordIterator.
 class ZARNEL_API TSearchIterator {
  public:
-  using value_type = std::string_view;                 ///< What dereferencing gives.
-  using reference = std::string_view;                  ///< A view, not a reference.
+  using value_type = TWord;                            ///< What dereferencing gives.
+  using reference = TWord;                             ///< A word, not a reference.
   using difference_type = std::ptrdiff_t;              ///< For std::ranges.
   using iterator_concept = std::forward_iterator_tag;  ///< A forward iterator.
   using iterator_category = std::input_iterator_tag;   ///< Its reference is no true reference.
@@ -200,7 +200,7 @@ class ZARNEL_API TSearchIterator {
   TSearchIterator() = default;
 
   /// The word here. REQUIRES: not at the end.
-  std::string_view operator*() const noexcept { return *Here; }
+  TWord operator*() const { return *Here; }
   /// Moves to the next word the search accepts.
   TSearchIterator& operator++();
   /// Moves to the next word the search accepts, giving where it was.
@@ -310,14 +310,24 @@ class ZARNEL_API TWordStore {
   /// @throws EWordStoreError BadEntry for an empty word or one holding a byte that is no ASCII
   ///   letter; TooLarge or OutOfMemory.
   static TWordStore FromWords(std::span<const std::string_view> Words);
-  /// As FromWords(std::span<const std::string_view>), from any range of strings.
+  /// As FromWords(std::span<const std::string_view>), from any range of strings, or of words
+  /// that a range of a store gives.
   /// @throws EWordStoreError as that one.
   template <std::ranges::input_range TWords>
-  requires std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view>
+  requires std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view> ||
+           std::convertible_to<std::ranges::range_reference_t<TWords>, std::string>
   static TWordStore FromWords(TWords&& Words) {
     std::vector<std::string_view> views;
-    for (auto&& word : Words) views.emplace_back(std::string_view(word));
-    return FromWords(std::span<const std::string_view>(views));
+    if constexpr (std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view>) {
+      for (auto&& word : Words) views.emplace_back(std::string_view(word));
+      return FromWords(std::span<const std::string_view>(views));
+    } else {
+      // Words whose letters their iterator holds are kept before the iterator moves on.
+      std::vector<std::string> kept;
+      for (auto&& word : Words) kept.emplace_back(std::string(word));
+      views.assign(kept.begin(), kept.end());
+      return FromWords(std::span<const std::string_view>(views));
+    }
   }
 
   /// Whether the store holds Word, ASCII case ignored (`"Zebra"` finds `zebra`).
