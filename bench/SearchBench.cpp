@@ -141,8 +141,7 @@ int main(int argc, char** argv) {
       if (search.Whole)
         for ([[maybe_unused]] const auto word : store.Anagrams(search.Letters)) ++count;
       else
-        for ([[maybe_unused]] const auto word :
-             store.FromRack(search.Letters, search.MinLength))
+        for ([[maybe_unused]] const auto word : store.FromRack(search.Letters, search.MinLength))
           ++count;
       return count;
     };

@@ -47,9 +47,7 @@ class TWord {
   char operator[](std::size_t Index) const noexcept { return Letters[Index]; }
 
   /// Equal when the letters are.
-  friend bool operator==(const TWord& A, const TWord& B) noexcept {
-    return A.Letters == B.Letters;
-  }
+  friend bool operator==(const TWord& A, const TWord& B) noexcept { return A.Letters == B.Letters; }
   /// Equal when the letters are the text's.
   friend bool operator==(const TWord& A, std::string_view B) noexcept { return A.Letters == B; }
   /// Ordered as the letters are, byte by byte.
@@ -84,11 +82,13 @@ template <template <class> class TQualifiers, template <class> class UQualifiers
 struct std::basic_common_reference<std::string_view, Zarnel::TWord, TQualifiers, UQualifiers> {
   using type = std::string_view;
 };
-template <std::size_t Length, template <class> class TQualifiers, template <class> class UQualifiers>
+template <std::size_t Length, template <class> class TQualifiers,
+          template <class> class UQualifiers>
 struct std::basic_common_reference<Zarnel::TWord, char[Length], TQualifiers, UQualifiers> {
   using type = std::string_view;
 };
-template <std::size_t Length, template <class> class TQualifiers, template <class> class UQualifiers>
+template <std::size_t Length, template <class> class TQualifiers,
+          template <class> class UQualifiers>
 struct std::basic_common_reference<char[Length], Zarnel::TWord, TQualifiers, UQualifiers> {
   using type = std::string_view;
 };

@@ -315,7 +315,7 @@ class ZARNEL_API TWordStore {
   /// @throws EWordStoreError as that one.
   template <std::ranges::input_range TWords>
   requires std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view> ||
-           std::convertible_to<std::ranges::range_reference_t<TWords>, std::string>
+      std::convertible_to<std::ranges::range_reference_t<TWords>, std::string>
   static TWordStore FromWords(TWords&& Words) {
     std::vector<std::string_view> views;
     if constexpr (std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view>) {
