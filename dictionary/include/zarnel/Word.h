@@ -14,6 +14,7 @@
 namespace Zarnel {
 
 class TWordIterator;
+class TSearchIterator;
 
 /// A word given by an iterator of a store: a copy of its letters, its own.
 ///
@@ -65,6 +66,7 @@ class TWord {
 
  private:
   friend class TWordIterator;
+  friend class TSearchIterator;
   explicit TWord(std::string_view Letters) : Letters(Letters) {}
   std::string Letters;
 };

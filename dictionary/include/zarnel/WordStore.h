@@ -52,6 +52,7 @@ namespace Zarnel {
 namespace Detail {
 class TStoreData;
 class TWordTest;
+class TLetterCounts;
 }  // namespace Detail
 
 /// A failure to make or save a word store.
@@ -200,19 +201,22 @@ class ZARNEL_API TSearchIterator {
   TSearchIterator() = default;
 
   /// The word here. REQUIRES: not at the end.
-  TWord operator*() const { return *Here; }
+  TWord operator*() const { return Listed != nullptr ? TWord(*Listed) : *Here; }
   /// Moves to the next word the search accepts.
   TSearchIterator& operator++();
   /// Moves to the next word the search accepts, giving where it was.
   TSearchIterator operator++(int);
   /// Whether both stand at the same word of the same search.
   friend bool operator==(const TSearchIterator& A, const TSearchIterator& B) noexcept {
-    return A.Here == B.Here;
+    return A.Here == B.Here && A.Listed == B.Listed;
   }
 
  private:
   friend class TSearchRange;
   TSearchIterator(TWordIterator Here, std::shared_ptr<const Detail::TWordTest> Test);
+  TSearchIterator(const std::string_view* Listed,
+                  std::shared_ptr<const std::vector<std::string_view>> Found)
+      : Listed(Listed), Found(std::move(Found)) {}
   // Moves on from Here to the first word that Test accepts and of Here's lengths, or to Stop,
   // passing the words of a beginning that Test refuses unread.
   void SkipRefused();
@@ -224,6 +228,10 @@ class ZARNEL_API TSearchIterator {
 
   TWordIterator Here;
   std::shared_ptr<const Detail::TWordTest> Test;
+  // A search answered at once lists its words, viewing the store's index: Listed is the word
+  // here, in Found.
+  const std::string_view* Listed = nullptr;
+  std::shared_ptr<const std::vector<std::string_view>> Found;
 };
 
 /// The words of a store that a search accepts, in ascending order, as a forward range and a view.
@@ -247,8 +255,11 @@ class ZARNEL_API TSearchRange : public std::ranges::view_base {
   friend class TWordStore;
   TSearchRange(TWordRange Candidates, std::shared_ptr<const Detail::TWordTest> Test)
       : Candidates(std::move(Candidates)), Test(std::move(Test)) {}
+  explicit TSearchRange(std::shared_ptr<const std::vector<std::string_view>> Found)
+      : Found(std::move(Found)) {}
   TWordRange Candidates;  // the words that the index cannot tell apart from those accepted
   std::shared_ptr<const Detail::TWordTest> Test;
+  std::shared_ptr<const std::vector<std::string_view>> Found;  // or the words, found at once
 };
 
 /// An immutable word store: a list of words of the letters `a` to `z` in ascending order (each
@@ -343,7 +354,9 @@ class ZARNEL_API TWordStore {
   /// The length of the longest word; 0 for an empty store.
   std::size_t LongestLength() const noexcept;
   /// The bytes of memory the store holds, its entries and their index together. A letter's
-  /// index is built when the letter is first asked about; this builds those not built yet.
+  /// index is built when the letter is first asked about; this builds those not built yet. The
+  /// index of words by their letters, which the first Anagrams or FromRack that needs it builds,
+  /// is counted once built.
   std::size_t MemoryUsed() const noexcept;
 
   /// The words that begin with Prefix (ASCII case ignored), all words for an empty one.
@@ -411,6 +424,10 @@ class ZARNEL_API TWordStore {
   // The words that begin with Prefix and whose length lies from MinLength to MaxLength.
   TWordRange WithPrefix(std::string_view Prefix, std::size_t MinLength,
                         std::size_t MaxLength) const;
+  // The words of MinLength to MaxLength letters made of Counts, found through the index of words
+  // by their letters.
+  TSearchRange FromIndex(const Detail::TLetterCounts& Counts, std::size_t MinLength,
+                         std::size_t MaxLength) const;
   // The words from the entry at byte First of the entries up to byte Stop, of those lengths.
   TWordRange Between(std::size_t First, std::size_t Stop, std::size_t MinLength,
                      std::size_t MaxLength) const;
