@@ -10,6 +10,7 @@
 
 #include "Arguments.h"
 #include "Errors.h"
+#include "WordCaster.h"
 #include "zarnel/WordStore.h"
 
 namespace py = pybind11;
@@ -105,13 +106,20 @@ TWordStore FromBytes(py::handle Data) {
 // The words of a search, found without the interpreter's lock.
 template <typename TSearch>
 py::list ListOf(TSearch Search) {
-  std::vector<std::string> found;
+  std::vector<Zarnel::TWord> found;
   {
     const py::gil_scoped_release released;
-    for (const auto word : Search()) found.emplace_back(word);
+    for (auto word : Search()) found.push_back(std::move(word));
   }
+  // A list of a few words costs as much again through pybind11's accessors as the search.
   py::list words(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) words[i] = py::str(found[i]);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    const std::string_view letters = found[i];
+    PyObject* const text =
+        PyUnicode_FromStringAndSize(letters.data(), static_cast<Py_ssize_t>(letters.size()));
+    if (text == nullptr) throw py::error_already_set();
+    PyList_SET_ITEM(words.ptr(), static_cast<Py_ssize_t>(i), text);
+  }
   return words;
 }
 
