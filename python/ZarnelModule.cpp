@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,19 +107,26 @@ TWordStore FromBytes(py::handle Data) {
 // The words of a search, found without the interpreter's lock.
 template <typename TSearch>
 py::list ListOf(TSearch Search) {
-  std::vector<Zarnel::TWord> found;
+  // One buffer of letters, where a vector of strings would allocate as it grows.
+  std::string letters;
+  std::vector<std::size_t> ends;
   {
     const py::gil_scoped_release released;
-    for (auto word : Search()) found.push_back(std::move(word));
+    for (const auto word : Search()) {
+      letters += word.View();
+      ends.push_back(letters.size());
+    }
   }
-  // A list of a few words costs as much again through pybind11's accessors as the search.
-  py::list words(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    const std::string_view letters = found[i];
-    PyObject* const text =
-        PyUnicode_FromStringAndSize(letters.data(), static_cast<Py_ssize_t>(letters.size()));
+  // The words are ASCII letters: each str is made as such, with no decoding, and set in place.
+  py::list words(ends.size());
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const auto length = static_cast<Py_ssize_t>(ends[i] - begin);
+    PyObject* const text = PyUnicode_New(length, 127);
     if (text == nullptr) throw py::error_already_set();
+    std::memcpy(PyUnicode_DATA(text), letters.data() + begin, static_cast<std::size_t>(length));
     PyList_SET_ITEM(words.ptr(), static_cast<Py_ssize_t>(i), text);
+    begin = ends[i];
   }
   return words;
 }

@@ -48,6 +48,7 @@ class TChooser {
       // Blanks may be left over, but not letters too few.
       if (Length == 0 || Length < MinLength) return;
       const std::string_view words = Index.Find(Chosen, Length, Key);
+      Found.reserve(Found.size() + words.size() / Length);
       for (std::size_t at = 0; at < words.size(); at += Length)
         Found.push_back(words.substr(at, Length));
       return;
@@ -73,6 +74,32 @@ class TChooser {
   TLetterTally Chosen{};
 };
 
+// The first eight letters as a number that orders as they do: a shorter word's missing letters
+// count as 0, below every letter.
+std::uint64_t FirstLetters(std::string_view Word) {
+  std::uint64_t key = 0;
+  for (std::size_t at = 0; at < 8; ++at)
+    key = key << 8 | (at < Word.size() ? static_cast<unsigned char>(Word[at]) : 0U);
+  return key;
+}
+
+// Sorts Words ascending, comparing numbers first: most words differ in their first eight letters.
+void SortWords(std::vector<std::string_view>& Words) {
+  // The words of one choice, as an anagram's without blanks, are in order already.
+  if (std::ranges::is_sorted(Words)) return;
+  struct TKeyed {
+    std::uint64_t Key;
+    std::string_view Word;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(Words.size());
+  for (const std::string_view word : Words) keyed.push_back({FirstLetters(word), word});
+  std::ranges::sort(keyed, [](const TKeyed& A, const TKeyed& B) {
+    return A.Key != B.Key ? A.Key < B.Key : A.Word < B.Word;
+  });
+  for (std::size_t at = 0; at < keyed.size(); ++at) Words[at] = keyed[at].Word;
+}
+
 }  // namespace
 
 std::size_t RackLookups(const TLetterTally& Held, std::size_t Blanks, std::size_t MinLength,
@@ -91,7 +118,7 @@ std::vector<std::string_view> RackWords(const TSignatureIndex& Index, const TLet
                                         std::size_t MaxLength) {
   TChooser chooser(Index, Held, MinLength, MaxLength);
   chooser.Choose(0, Blanks, 0, 0);
-  std::ranges::sort(chooser.Found);
+  SortWords(chooser.Found);
   return std::move(chooser.Found);
 }
 
