@@ -136,10 +136,10 @@ TEST_F(WordStoreRanges, WordsOutliveTheirIteratorsStepAndCompareWithText) {
   const std::string_view second = expected[1];
   EXPECT_EQ(std::ranges::distance(words.begin(), std::ranges::find(words, second)), 1);
   EXPECT_EQ(*std::ranges::find(words, expected[1].c_str()), second);
-  auto filtered = words | std::views::filter([&](const auto& Word) {
-                    return Word.size() == expected.front().size();
-                  });
-  EXPECT_EQ(*filtered.begin(), expected.front());
+  // A generic lambda takes the words as an algorithm gives them, projected or not.
+  EXPECT_EQ(*std::ranges::find_if(
+                words, [&](const auto& Word) { return Word.size() == expected.front().size(); }),
+            expected.front());
   const auto word = words.front();
   EXPECT_EQ(word.View(), expected.front());
   EXPECT_LT(word, second);
