@@ -26,9 +26,19 @@ const UDict::TLookupIndex& TStoreData::IndexFor(char Letter) const {
   return LookupIndex;
 }
 
+const TSignatureIndex& TStoreData::Signatures(const std::function<TSignatureIndex()>& Make) const {
+  std::call_once(BuildingSignatures, [this, &Make] {
+    SignatureIndex = std::make_unique<const TSignatureIndex>(Make());
+    SignaturesBuilt.store(true, std::memory_order_release);
+  });
+  return *SignatureIndex;
+}
+
 std::size_t TStoreData::MemoryUsed() const {
   for (char letter = 'a'; letter <= 'z'; ++letter) IndexFor(letter);
-  return sizeof(TStoreData) + Entries.MemoryUsed() + LookupIndex.MemoryUsed();
+  const std::size_t signatures =
+      SignaturesBuilt.load(std::memory_order_acquire) ? SignatureIndex->MemoryUsed() : 0;
+  return sizeof(TStoreData) + Entries.MemoryUsed() + LookupIndex.MemoryUsed() + signatures;
 }
 
 }  // namespace Zarnel::Detail
