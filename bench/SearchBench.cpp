@@ -139,19 +139,18 @@ int main(int argc, char** argv) {
     const auto viaStore = [&] {
       std::size_t count = 0;
       if (search.Whole)
-        for ([[maybe_unused]] const std::string_view word : store.Anagrams(search.Letters)) ++count;
+        for ([[maybe_unused]] const auto word : store.Anagrams(search.Letters)) ++count;
       else
-        for ([[maybe_unused]] const std::string_view word :
-             store.FromRack(search.Letters, search.MinLength))
+        for ([[maybe_unused]] const auto word : store.FromRack(search.Letters, search.MinLength))
           ++count;
       return count;
     };
     // The three must give the same words for the times to compare the same work.
     std::vector<std::string> stored;
     if (search.Whole)
-      for (const std::string_view word : store.Anagrams(search.Letters)) stored.emplace_back(word);
+      for (const auto word : store.Anagrams(search.Letters)) stored.emplace_back(word);
     else
-      for (const std::string_view word : store.FromRack(search.Letters, search.MinLength))
+      for (const auto word : store.FromRack(search.Letters, search.MinLength))
         stored.emplace_back(word);
     const bool agree = stored == Loop(words, search.Letters, search.Whole, search.MinLength) &&
                        stored == FromMap(map, search.Letters, search.Whole, search.MinLength);

@@ -42,7 +42,7 @@ TContenders* Contenders() {
     } catch (const Zarnel::EWordStoreError&) {
       return static_cast<TContenders*>(nullptr);
     }
-    for (const std::string_view word : list->Store) list->Words.emplace_back(word);
+    for (const auto word : list->Store) list->Words.emplace_back(word);
     list->HashSet.insert(list->Words.begin(), list->Words.end());
     marisa::Keyset keys;
     std::string before;
@@ -127,8 +127,8 @@ void BM_Store_WithPrefixAgainstTrie(benchmark::State& State) {
   for (auto _ : State) {
     const auto start = Clock::now();
     for (const std::string& prefix : list->Prefixes)
-      for (const std::string_view word : list->Store.WithPrefix(prefix)) {
-        benchmark::DoNotOptimize(word.data());
+      for (const auto word : list->Store.WithPrefix(prefix)) {
+        benchmark::DoNotOptimize(word.View().data());
         storeWords += word.size() != 0;
       }
     const auto stored = Clock::now();

@@ -2,6 +2,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "Arguments.h"
 #include "Errors.h"
+#include "WordCaster.h"
 #include "zarnel/WordStore.h"
 
 namespace py = pybind11;
@@ -105,13 +107,27 @@ TWordStore FromBytes(py::handle Data) {
 // The words of a search, found without the interpreter's lock.
 template <typename TSearch>
 py::list ListOf(TSearch Search) {
-  std::vector<std::string> found;
+  // One buffer of letters, where a vector of strings would allocate as it grows.
+  std::string letters;
+  std::vector<std::size_t> ends;
   {
     const py::gil_scoped_release released;
-    for (const std::string_view word : Search()) found.emplace_back(word);
+    for (const auto word : Search()) {
+      letters += word.View();
+      ends.push_back(letters.size());
+    }
   }
-  py::list words(found.size());
-  for (std::size_t i = 0; i < found.size(); ++i) words[i] = py::str(found[i]);
+  // The words are ASCII letters: each str is made as such, with no decoding, and set in place.
+  py::list words(ends.size());
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    const auto length = static_cast<Py_ssize_t>(ends[i] - begin);
+    PyObject* const text = PyUnicode_New(length, 127);
+    if (text == nullptr) throw py::error_already_set();
+    std::memcpy(PyUnicode_DATA(text), letters.data() + begin, static_cast<std::size_t>(length));
+    PyList_SET_ITEM(words.ptr(), static_cast<Py_ssize_t>(i), text);
+    begin = ends[i];
+  }
   return words;
 }
 
@@ -135,7 +151,7 @@ std::string Repr(const TWordStore& Store) {
   std::string text = "<zarnel.WordStore of " + std::to_string(Store.Size()) +
                      (Store.Size() == 1 ? " word" : " words");
   std::size_t shown = 0;
-  for (const std::string_view word : Store) {
+  for (const auto word : Store) {
     text += shown == 0 ? ": " : ", ";
     if (shown++ == Shown) {
       text += "...";

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web edition into build-web/site/ (or FOLDER/site/): the game compiled to WebAssembly,
-# its page, Full.Dic (the common words are built into the module), the manifest, the icons and the
-# service worker, each text file beside a gzipped twin for servers that send those. Copy the site
-# folder to any static host.
+# its page, Full.Dic (the common words are built into the module) and its dated answers, the
+# manifest, the icons and the service worker, each text file beside a gzipped twin for servers
+# that send those. Copy the site folder to any static host.
 #   scripts/build-web.sh [FOLDER]
 # ZARNEL_FULL_DIC=FILE takes a Full.Dic already made instead of building zarnel-dic for it.
 set -euo pipefail
@@ -42,6 +42,13 @@ rsvg-convert --width 336 --height 336 --page-width 512 --page-height 512 --left 
   --background-color '#FFFFEA' --output "$site/icon-maskable-512.png" "$icon"
 cp "$full_dic" "$site/Full.Dic"
 [ -f "$full_dic.copyright" ] && cp "$full_dic.copyright" "$site/Full.Dic.copyright"
+# The dated answers the build made beside Full.Dic: the page fetches the year of each date it opens.
+days=$(dirname "$full_dic")/days
+if [ -d "$days" ]; then
+  cp -r "$days" "$site/days"
+else
+  echo "No dated answers in $days: a date's puzzle will be made from 1 January, slowly" >&2
+fi
 
 # The service worker keeps what a visit fetches; its version changes with any of those bytes.
 cached=(./ index.html style.css zarnel-web.js zarnel-web.wasm Full.Dic manifest.webmanifest icon.svg
@@ -49,11 +56,14 @@ cached=(./ index.html style.css zarnel-web.js zarnel-web.wasm Full.Dic manifest.
 for script in "$root"/web/site/*.js; do
   [ "$(basename "$script")" = sw.js ] || cached+=("$(basename "$script")")
 done
-version=$(cd "$site" && cat "${cached[@]:1}" | sha256sum | cut -c1-16)
+# The dated answers, kept as they are fetched, count for the version too.
+shopt -s nullglob
+dated=("$site"/days/*.txt)
+version=$(cd "$site" && cat "${cached[@]:1}" "${dated[@]}" | sha256sum | cut -c1-16)
 files=$(printf "'%s', " "${cached[@]}")
 sed -i -e "s/@VERSION@/$version/" -e "s|@FILES@|${files%, }|" "$site/sw.js"
 
-for file in "$site"/*.{html,js,css,wasm,webmanifest,svg} "$site/Full.Dic"; do
+for file in "$site"/*.{html,js,css,wasm,webmanifest,svg} "$site/Full.Dic" "${dated[@]}"; do
   gzip -9 -n -k -f "$file"
 done
 echo "Built $site"

@@ -41,6 +41,7 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 icons=usr/share/icons/hicolor
 files=(usr/games/zarnel usr/bin/zarnel-dic usr/lib/zarnel/zarnel usr/lib/zarnel/Full.Dic
+  usr/lib/zarnel/days/2000.txt usr/lib/zarnel/days/2100.txt
   usr/share/man/man6/zarnel.6.gz usr/share/man/man1/zarnel-dic.1.gz
   usr/share/applications/org.example.zarnel.desktop usr/share/metainfo/org.example.zarnel.metainfo.xml
   "$icons/scalable/apps/zarnel.svg" usr/share/doc/zarnel/copyright usr/share/doc/zarnel/changelog.gz
@@ -70,6 +71,10 @@ anagrams=$(PYTHONPATH="$unpacked/usr/lib/python3/dist-packages" /usr/bin/python3
 [ "$anagrams" = "rates stare" ] || fail "the packaged Python module did not work: $anagrams"
 found=$("$unpacked/usr/bin/zarnel-dic" lookup zebra) || true
 [ "$found" = $'zebra\tfound' ] || fail "the packaged tool did not find zebra in its Full.Dic: $found"
+# A late date from the packaged dated answers: nothing said about them.
+dated=$("$unpacked/usr/bin/zarnel-dic" generate --date 2100-12-31 2>&1 >/dev/null) ||
+  fail "the packaged tool made no puzzle of 31 December 2100"
+[ -z "$dated" ] || fail "the packaged tool did not use its dated answers: $dated"
 
 # Every program: position independent, relocations read-only and bound at start, stack protector
 # and checked functions linked in, no symbol table and no .comment section left.

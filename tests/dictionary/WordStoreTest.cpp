@@ -191,6 +191,27 @@ TEST(WordStoreTest, PlausibilityFollowsLocaleAwareLowerCasing) {
   EXPECT_FALSE(dic.IsPlausibleWord("a b"));
 }
 
+// A lookup tells a word of lower-case letters from any other eight bytes at a time: a capital at
+// any place of words of every length still finds the word, and any other byte there finds none.
+TEST(WordStoreTest, ALookupJudgesEveryPlaceOfWordsOfEveryLength) {
+  std::vector<std::string> words;
+  for (std::size_t length = 1; length <= 20; ++length) words.emplace_back(length, 'q');
+  TDic dic = MakeDic(words);
+  for (const std::string& word : words) {
+    EXPECT_TRUE(dic.IsValidWord(word)) << word;
+    for (std::size_t place = 0; place < word.size(); ++place) {
+      std::string capital = word;
+      capital[place] = 'Q';
+      EXPECT_TRUE(dic.IsValidWord(capital)) << capital;
+      for (const char byte : {'p', 'r', '`', '{', '1', '\xD1'}) {
+        std::string other = word;
+        other[place] = byte;
+        EXPECT_FALSE(dic.IsValidWord(other)) << other;
+      }
+    }
+  }
+}
+
 TEST(WordStoreTest, LookupHandsBackTheWordsAttributes) {
   TDic dic = MakeDicWithAttributes(
       {{"cab", false, true, false}, {"cat", true, false, true}, {"dog", true, true, true}});

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,9 +14,9 @@
 #include <vector>
 
 #include "CaseTable.h"
+#include "FullDic.h"
 #include "TestWords.h"
 #include "zarnel/dictionary/UDict.h"
-#include "zarnel/platform/ScriptedUi.h"
 #include "zarnel/platform/TextFile.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/DatePuzzles.h"
@@ -258,10 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
 class GeneratedPuzzleTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!std::filesystem::exists(ZARNEL_FULL_DIC)) return;
-    Platform::TScopedScriptedUi Ui;  // the loader's busy cursor
-    Dic = new UDict::TDic(false);
-    Dic->LoadDic(ZARNEL_FULL_DIC);
+    Dic = LoadFullDic();
+    if (Dic == nullptr) return;
     for (const TCommonWord& Word : BuiltInCommonWords()) SizeOf[Word.Word] = Word.Size;
     for (const TCommonWord& Word : BuiltInKnownWords()) KnownSizeOf[Word.Word] = Word.Size;
     for (const auto& [Word, Size] : SizeOf) KnownSizeOf.try_emplace(Word, Size);

@@ -198,6 +198,33 @@ TEST_P(WordStoreLoad, GivesItsWordsOrAnErrorOfItsKind) {
 INSTANTIATE_TEST_SUITE_P(Sources, WordStoreLoad, testing::ValuesIn(LoadCases()),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Tails are checked eight bytes at a time, those of up to 16 bytes in two fixed looks: a byte
+// next to the letters at any place of a tail of any length is found, and one of letters alone is
+// kept.
+TEST(WordStoreLoadEncoded, FindsANonLetterAtEveryPlaceOfATailOfEveryLength) {
+  for (std::size_t length = 1; length <= 24; ++length) {
+    const std::string tail(length, 'm');
+    const std::string lead =
+        "\x80"
+        "a\n\x81";
+    EXPECT_TRUE(TWordStore::FromText(lead + tail + "\n").Contains("a" + tail)) << length;
+    for (std::size_t place = 0; place < length; ++place) {
+      for (const char byte : {'`', '{', 'A', 'Z', '@', '\x7F', '\xE1'}) {
+        std::string bad = tail;
+        bad[place] = byte;
+        try {
+          TWordStore::FromText(lead + bad + "\n\x80" + "b\n");
+          ADD_FAILURE() << "kept a tail of " << length << " with a byte at " << place;
+        } catch (const EWordStoreError& Error) {
+          EXPECT_EQ(std::string(Error.what()),
+                    "Bad entry 2 in word list in memory: it holds a byte that is no letter a to z")
+              << length << ' ' << place;
+        }
+      }
+    }
+  }
+}
+
 TEST(WordStoreLoadEncoded, KeepsEachWordsAttributes) {
   const TWordStore store = TWordStore::FromText(EncodedBytes);
   for (const StoreTests::TWordWithAttributes& word : Encoded)

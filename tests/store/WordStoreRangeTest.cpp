@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <concepts>
 #include <ranges>
 #include <string>
 #include <vector>
@@ -89,7 +90,7 @@ TEST_F(WordStoreRanges, RangesWorkWithStandardAlgorithms) {
   const auto expected = ReferenceWithPrefix("b");
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(static_cast<std::size_t>(std::ranges::count_if(
-                words, [](std::string_view Word) { return Word.size() == 4; })),
+                words, [](const Zarnel::TWord& Word) { return Word.size() == 4; })),
             static_cast<std::size_t>(std::ranges::count_if(
                 expected, [](const std::string& Word) { return Word.size() == 4; })));
   EXPECT_EQ(*std::ranges::find(words, expected.back()), expected.back());
@@ -102,6 +103,56 @@ TEST_F(WordStoreRanges, RangesWorkWithStandardAlgorithms) {
   EXPECT_EQ(*it, expected[1]);
   EXPECT_EQ(Collect(words), expected);
   EXPECT_TRUE(TWordStore().WithPrefix("a").empty());
+}
+
+// A word given by dereferencing is a copy of its own: it stays what it was once the iterator moves
+// on, is kept as a string and compared with text of any kind.
+TEST_F(WordStoreRanges, WordsOutliveTheirIteratorsStepAndCompareWithText) {
+  const Zarnel::TWordRange words = Store.WithPrefix("b");
+  const auto expected = ReferenceWithPrefix("b");
+  ASSERT_GT(expected.size(), 2U);
+  static_assert(std::same_as<std::ranges::range_value_t<Zarnel::TWordRange>, Zarnel::TWord>);
+  static_assert(std::same_as<std::ranges::range_value_t<Zarnel::TSearchRange>, Zarnel::TWord>);
+
+  auto at = words.begin();
+  const Zarnel::TWord first = *at;
+  const std::string_view firstLetters = first;
+  ++at;
+  EXPECT_EQ(firstLetters, expected[0]);
+  EXPECT_EQ(*at, expected[1]);
+  const std::vector<Zarnel::TWord> values(words.begin(), words.end());
+  EXPECT_TRUE(std::ranges::equal(values, expected));
+
+  std::vector<std::string> kept;
+  for (const auto word : words) kept.emplace_back(word);
+  EXPECT_EQ(kept, expected);
+  kept.clear();
+  for (std::string word : Store.Match("b*")) kept.push_back(std::move(word));
+  EXPECT_EQ(kept, expected);
+  EXPECT_EQ(std::vector<std::string>(words.begin(), words.end()), expected);
+  EXPECT_TRUE(std::ranges::equal(words, expected));
+  EXPECT_EQ(std::ranges::max(words), expected.back());
+
+  const std::string_view second = expected[1];
+  EXPECT_EQ(std::ranges::distance(words.begin(), std::ranges::find(words, second)), 1);
+  EXPECT_EQ(*std::ranges::find(words, expected[1].c_str()), second);
+  // A generic lambda takes the words as an algorithm gives them, projected or not.
+  EXPECT_EQ(*std::ranges::find_if(
+                words, [&](const auto& Word) { return Word.size() == expected.front().size(); }),
+            expected.front());
+  const auto word = words.front();
+  EXPECT_EQ(word.View(), expected.front());
+  EXPECT_LT(word, second);
+  EXPECT_EQ(word[0], 'b');
+}
+
+// Words of a store's range make a store of them: each is copied before its iterator moves on.
+TEST_F(WordStoreRanges, AStoreIsMadeOfTheWordsOfARange) {
+  const TWordStore made = TWordStore::FromWords(Store.WithPrefix("c"));
+  EXPECT_EQ(Collect(made.All()), ReferenceWithPrefix("c"));
+  const Zarnel::TSearchRange matched = Store.Match("?a*");
+  EXPECT_EQ(Collect(TWordStore::FromWords(matched).All()),
+            std::vector<std::string>(matched.begin(), matched.end()));
 }
 
 TEST_F(WordStoreRanges, RangesAreViewsThatTellTheirFirstWord) {

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,7 @@ using Zarnel::TWordStore;
 
 std::vector<std::string> Collect(const Zarnel::TSearchRange& Range) {
   std::vector<std::string> words;
-  for (const std::string_view word : Range) words.emplace_back(word);
+  for (const auto word : Range) words.emplace_back(word);
   return words;
 }
 
@@ -234,6 +237,89 @@ TEST_F(WordStoreSearches, AnagramsAndRacksAgreeWithSortedLetters) {
           << letters << " from " << minimum;
     }
   }
+}
+
+// A list rich in anagrams: words, each with some of its letters reordered and some left out.
+std::vector<std::string> AnagramRichWords(std::size_t Count, std::uint32_t Seed) {
+  std::mt19937 random(Seed);
+  const std::vector<std::string> base = StoreTests::WordsOf(StoreTests::RandomWords(Count, Seed));
+  std::set<std::string> words(base.begin(), base.end());
+  for (const std::string& word : base) {
+    std::string reordered = word;
+    for (int kind = 0; kind < 3; ++kind) {
+      std::shuffle(reordered.begin(), reordered.end(), random);
+      words.insert(reordered);
+      if (reordered.size() > 1) words.insert(reordered.substr(1));
+    }
+  }
+  return {words.begin(), words.end()};
+}
+
+// The words made of Letters (each letter at most as often, a `?` any letter), every word
+// checked by counting: of exactly as many letters when Whole.
+std::vector<std::string> WordsMadeOf(const std::vector<std::string>& Words,
+                                     const std::string& Letters, bool Whole) {
+  std::array<int, 26> held{};
+  int blanks = 0;
+  for (const char letter : Letters)
+    letter == '?' ? ++blanks : ++held[static_cast<std::size_t>((letter | 0x20) - 'a')];
+  std::vector<std::string> found;
+  for (const std::string& word : Words) {
+    if (Whole ? word.size() != Letters.size() : word.size() > Letters.size()) continue;
+    std::array<int, 26> left = held;
+    int missing = 0;
+    for (const char letter : word) missing += --left[static_cast<std::size_t>(letter - 'a')] < 0;
+    if (missing <= blanks) found.push_back(word);
+  }
+  return found;
+}
+
+// The index of words by their letters answers small racks, a walk over the words large ones and
+// those of many blanks: both against every word checked, on a list where most words have
+// anagrams.
+TEST(WordStoreSearch, AnagramsAndRacksAgreeOnAListOfManyAnagrams) {
+  const std::vector<std::string> words = AnagramRichWords(2000, 21);
+  const TWordStore store = TWordStore::FromWords(words);
+  std::mt19937 random(4);
+  std::vector<std::string> racks = {"??", "???", "a?b", "zz", "eeee", "??????????", "Tea?"};
+  for (int i = 0; i < 60; ++i) {
+    std::string letters = words[random() % words.size()].substr(0, 3 + i % 8);
+    std::shuffle(letters.begin(), letters.end(), random);
+    for (int blank = 0; blank < i % 4 && blank < static_cast<int>(letters.size()); ++blank)
+      letters[random() % letters.size()] = '?';
+    racks.push_back(letters);
+  }
+  for (const std::string& letters : racks) {
+    EXPECT_EQ(Collect(store.Anagrams(letters)), WordsMadeOf(words, letters, true)) << letters;
+    const std::vector<std::string> made = WordsMadeOf(words, letters, false);
+    for (const std::size_t minimum : {1U, 4U, 40U}) {
+      std::vector<std::string> longEnough;
+      std::ranges::copy_if(made, std::back_inserter(longEnough),
+                           [&](const std::string& Word) { return Word.size() >= minimum; });
+      EXPECT_EQ(Collect(store.FromRack(letters, minimum)), longEnough)
+          << letters << " from " << minimum;
+    }
+  }
+}
+
+// The index's words view the store: a search's range stays valid after the search's store
+// object is gone while a copy holds the words, and the memory the index takes is counted.
+TEST(WordStoreSearch, IndexedSearchesOutliveTheStoreObjectThatMadeThem) {
+  const std::vector<std::string> words = {"aster", "rates", "stare", "tears", "tea", "eat", "at"};
+  auto store = std::make_unique<TWordStore>(TWordStore::FromWords(words));
+  const TWordStore copy = *store;
+  const std::size_t before = store->MemoryUsed();
+  const Zarnel::TSearchRange anagrams = store->Anagrams("StaRe");
+  const Zarnel::TSearchRange rack = store->FromRack("tea", 2);
+  EXPECT_GT(store->MemoryUsed(), before);
+  store.reset();
+  EXPECT_EQ(Collect(anagrams), (std::vector<std::string>{"aster", "rates", "stare", "tears"}));
+  EXPECT_EQ(Collect(rack), (std::vector<std::string>{"at", "eat", "tea"}));
+  auto it = rack.begin();
+  const auto first = it++;
+  EXPECT_EQ(*first, "at");
+  EXPECT_EQ(std::ranges::distance(first, rack.end()), 3);
+  EXPECT_TRUE(copy.Anagrams("xyz").empty());
 }
 
 TEST_F(WordStoreSearches, SearchesAreForwardRanges) {

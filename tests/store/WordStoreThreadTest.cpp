@@ -42,7 +42,7 @@ TEST(WordStoreThreads, EightThreadsLookUpAndWalkOneStoreAtOnce) {
         }
       }
       std::size_t walked = 0;
-      for (std::string_view word : store) walked += word == words[walked] ? 1 : words.size();
+      for (auto word : store) walked += word == words[walked] ? 1 : words.size();
       if (walked != words.size()) ++wrong;
     });
   }
@@ -102,6 +102,41 @@ TEST(WordStoreThreads, LettersFirstAskedFromManyThreadsAtOnceAnswerAsOneThreadsD
       for (std::size_t n = 0; n < 26; ++n) {
         const std::size_t slot = n * step % 26;
         if (!(AnswersOf(shared, static_cast<char>('a' + slot), words) == expected[slot])) ++wrong;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0u);
+}
+
+// The index of words by their letters is made by the first anagram or rack search: eight threads
+// that search a new store at once find what one thread finds alone.
+TEST(WordStoreThreads, AnagramsFirstAskedFromManyThreadsAtOnceAnswerAsOneThreadsDo) {
+  const std::string text = StoreTests::EncodedText(StoreTests::RandomWords(20000, 13));
+  const std::vector<std::string> racks = {"stare", "ab?", "eoin", "qua?", "lmnop", "?", "aeinrst"};
+  const TWordStore alone = TWordStore::FromText(text);
+  std::vector<std::vector<std::string>> expected;
+  for (const std::string& rack : racks) {
+    const Zarnel::TSearchRange anagrams = alone.Anagrams(rack);
+    expected.emplace_back(anagrams.begin(), anagrams.end());
+    const Zarnel::TSearchRange made = alone.FromRack(rack, 2);
+    expected.emplace_back(made.begin(), made.end());
+  }
+
+  const TWordStore shared = TWordStore::FromText(text);
+  std::latch start(8);
+  std::atomic<std::size_t> wrong{0};
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      start.arrive_and_wait();
+      for (std::size_t n = 0; n < racks.size(); ++n) {
+        const std::size_t r = (n + t) % racks.size();
+        const Zarnel::TSearchRange anagrams = shared.Anagrams(racks[r]);
+        const Zarnel::TSearchRange made = shared.FromRack(racks[r], 2);
+        if (std::vector<std::string>(anagrams.begin(), anagrams.end()) != expected[2 * r] ||
+            std::vector<std::string>(made.begin(), made.end()) != expected[2 * r + 1])
+          ++wrong;
       }
     });
   }

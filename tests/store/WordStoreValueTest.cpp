@@ -20,6 +20,26 @@ const std::vector<std::string> Words = {"cat", "cats", "dog"};
 static_assert(std::ranges::sized_range<const TWordStore>);
 static_assert(std::ranges::forward_range<const TWordStore>);
 
+// Contains tells a word of letters from any other eight bytes at a time: either case at any place
+// of words of every length finds the word, and any other byte there finds none.
+TEST(WordStoreValue, ContainsJudgesEveryPlaceOfWordsOfEveryLength) {
+  std::vector<std::string> words;
+  for (std::size_t length = 1; length <= 20; ++length) words.emplace_back(length, 'q');
+  const Zarnel::TWordStore store = Zarnel::TWordStore::FromWords(words);
+  for (const std::string& word : words) {
+    for (std::size_t place = 0; place < word.size(); ++place) {
+      std::string capital = word;
+      capital[place] = 'Q';
+      EXPECT_TRUE(store.Contains(capital)) << capital;
+      for (const char byte : {'p', 'r', '`', '{', '1', '\0', '\xF1'}) {
+        std::string other = word;
+        other[place] = byte;
+        EXPECT_FALSE(store.Contains(other)) << other;
+      }
+    }
+  }
+}
+
 TEST(WordStoreValue, IsASizedRange) {
   const TWordStore store = TWordStore::FromWords(Words);
   EXPECT_EQ(std::ranges::size(store), 3U);

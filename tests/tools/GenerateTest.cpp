@@ -115,6 +115,45 @@ TEST_F(GenerateTest, TodayIsTheDefault) {
   EXPECT_NE(Made.Out.find("\r\nTitle=Puzzle of "), std::string::npos) << Made.Out;
 }
 
+// The dated answers beside the word list stand in for a date's year: the same puzzle as a list
+// without them, and a damaged file is said and then made up for.
+TEST_F(GenerateTest, UsesTheDatedAnswersBesideTheWordListAndSaysWhenTheyAreDamaged) {
+  namespace fs = std::filesystem;
+  const fs::path Days = fs::path(ZARNEL_FULL_DIC).parent_path() / "days";
+  ASSERT_TRUE(fs::is_directory(Days)) << "the build makes the dated answers beside Full.Dic";
+  const fs::path Kept = fs::directory_iterator(Days)->path();
+  const std::string Year = Kept.stem().string();
+  const std::string Date = Year + "-12-31";
+  const std::string Alone = Folder / "alone.dic";
+  fs::copy_file(ZARNEL_FULL_DIC, Alone);
+  const TToolRun Without = RunZarnelDic({"generate", Alone, "--date", Date});
+  ASSERT_EQ(Without.Status, 0) << Without.Err;
+
+  const TToolRun With = RunZarnelDic({"generate", ZARNEL_FULL_DIC, "--date", Date});
+  EXPECT_EQ(With.Status, 0);
+  EXPECT_EQ(With.Err, "");
+  EXPECT_EQ(With.Out, Without.Out);
+  EXPECT_EQ(RunZarnelDic({"generate", "--date", Date}).Out, Without.Out);
+
+  std::string Damaged = ReadBytes(Kept.string());
+  Damaged.resize(Damaged.size() / 2);
+  fs::create_directory(Folder / "days");
+  WriteFile("days/" + Year + ".txt", Damaged);
+  const TToolRun Cut = RunZarnelDic({"generate", Alone, "--date", Date});
+  EXPECT_EQ(Cut.Status, 0);
+  EXPECT_EQ(Cut.Out, Without.Out);
+  EXPECT_TRUE(Cut.Err.starts_with("zarnel-dic: " + (Folder / ("days/" + Year + ".txt")) +
+                                  ": cut short after "))
+      << Cut.Err;
+  EXPECT_NE(Cut.Err.find("; the puzzle was made from 1 January instead"), std::string::npos);
+  // Answers made from the built-in common words say nothing of another list's.
+  const std::string Common = WriteFile("common.txt", ReadBytes(ZARNEL_ANSWER_WORDS));
+  const TToolRun Other =
+      RunZarnelDic({"generate", Alone, "--common", Common, "--date", Year + "-01-02"});
+  EXPECT_EQ(Other.Status, 0) << Other.Err;
+  EXPECT_EQ(Other.Err, "");
+}
+
 TEST_F(ToolTest, GenerateRefusesBadOptions) {
   const std::string Dic = WriteFile("words.txt", "ahem");
   ExpectUsageError(RunZarnelDic({"generate", Dic, "--seed", "1", "--date", "2026-01-01"}),

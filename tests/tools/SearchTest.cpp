@@ -1,4 +1,6 @@
 // match, anagram and rack: one word a line in list order, exit 1 when none, as look does.
+#include <algorithm>
+
 #include "ToolFixture.h"
 
 namespace ToolTests {
@@ -51,6 +53,64 @@ TEST_F(ToolTest, SearchesRefuseBadPatternsAndLettersAsUsage) {
                    "--min wants a length from 0 to 255, not 'x'");
   ExpectUsageError(RunZarnelDic({"match"}), "missing operand: match PATTERN [DIC]");
   ExpectUsageError(RunZarnelDic({"anagram", "a", Dic, "more"}), "unexpected operand 'more'");
+}
+
+// The encoded list of Words (ascending), each line ended by LineEnd.
+std::string EncodedList(const std::vector<std::string>& Words, const std::string& LineEnd) {
+  std::string text;
+  std::string before;
+  for (const std::string& word : Words) {
+    std::size_t kept = 0;
+    while (kept < 15 && kept < before.size() && kept < word.size() && before[kept] == word[kept])
+      ++kept;
+    text += static_cast<char>(0x80 | kept) + word.substr(kept) + LineEnd;
+    before = word;
+  }
+  return text;
+}
+
+const std::vector<std::string> LetteredWords = {
+    "aa",   "aardvark", "abate", "abed",   "area", "aria",  "bake",  "bakery", "cat",
+    "mace", "mate",     "mated", "matter", "mite", "mote",  "sear",  "sire",   "soar",
+    "sour", "star",     "stare", "stir",   "zany", "zebra", "zebras"};
+
+// A pattern that begins with a letter reads only that letter's entries of an encoded list: it
+// finds what the whole list loaded finds, whatever the line ends, at either end of the alphabet
+// and for a letter with no words.
+TEST_F(ToolTest, MatchOfAPatternThatBeginsWithALetterFindsWhatTheWholeListFinds) {
+  const std::string plain = WriteFile("words.txt", [] {
+    std::string text;
+    for (const std::string& word : LetteredWords) text += word + "\n";
+    return text;
+  }());
+  const std::vector<std::string> patterns = {"a*",  "A?e?", "m?t*", "s??r*", "z*",  "zebras",
+                                             "b*y", "q*",   "c",    "y*",    "[m]*"};
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    const std::string dic = WriteFile("words.dic", EncodedList(LetteredWords, lineEnd));
+    for (const std::string& pattern : patterns) {
+      const TToolRun whole = RunZarnelDic({"match", pattern, plain});
+      const TToolRun part = RunZarnelDic({"match", pattern, dic});
+      EXPECT_EQ(part.Status, whole.Status) << pattern;
+      EXPECT_EQ(part.Out, whole.Out) << pattern << " with line ends " << lineEnd.size();
+      EXPECT_EQ(part.Err, "") << pattern;
+    }
+  }
+}
+
+// An entry that breaks the rules among the letter's entries is told as the whole load tells it;
+// one among another letter's is not read, as a lookup does not read it.
+TEST_F(ToolTest, MatchOfALetterTellsTheFaultsOfThatLettersEntriesAlone) {
+  std::vector<std::string> words = LetteredWords;
+  *std::ranges::find(words, "mated") = "mat3d";
+  const std::string dic = WriteFile("broken.dic", EncodedList(words, "\r\n"));
+  const TToolRun whole = RunZarnelDic({"match", "*", dic});
+  const TToolRun part = RunZarnelDic({"match", "m*", dic});
+  EXPECT_EQ(whole.Status, 2);
+  EXPECT_EQ(part.Status, 2);
+  EXPECT_EQ(part.Err, whole.Err);
+  const TToolRun other = RunZarnelDic({"match", "s??r", dic});
+  EXPECT_EQ(other.Status, 0) << other.Err;
+  EXPECT_EQ(other.Out, "sear\nsoar\nsour\nstar\nstir\n");
 }
 
 TEST_F(ToolTest, SearchOfAMissingListIsTrouble) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "../puzzle/TestWords.h"
 #include "zarnel/platform/WholeFile.h"
 #include "zarnel/puzzle/BoardState.h"
+#include "zarnel/puzzle/DatedAnswers.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
@@ -167,6 +169,35 @@ TEST(WebGameDaysTest, TodayIsThePagesAndLaterDatesDoNotOpenYet) {
   Game.SetToday(9999, 12, 31);
   EXPECT_EQ(Game.OpenToday(), "");
   EXPECT_EQ(Game.Link(), "date=9999-12-31");
+}
+
+// A year's dated answers, as the page fetches them, give the puzzle that the year made from 1
+// January gives; a file of other words gives it too, more slowly.
+TEST(WebGameDaysTest, TheYearsDatedAnswersGiveTheSamePuzzles) {
+  namespace fs = std::filesystem;
+  const std::string Bytes = Platform::ReadWholeFile(ZARNEL_FULL_DIC, {});
+  const fs::path Kept =
+      fs::directory_iterator(fs::path(ZARNEL_FULL_DIC).parent_path() / "days")->path();
+  const int Year = std::stoi(Kept.stem().string());
+  const std::string Text = Platform::ReadWholeFile(Kept.string(), {});
+  TWebGame Alone(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords());
+  TWebGame Dated(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
+                 U_Zarnel::WordListFingerprint(Bytes));
+  TWebGame Foreign(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
+                   U_Zarnel::WordListFingerprint(Bytes + "\n"));
+  for (TWebGame* Game : {&Alone, &Dated, &Foreign}) {
+    Game->SetToday(Year + 1, 1, 1);
+    Game->AddDatedYear(Year, Text);
+  }
+  for (const std::string Level : {"", "easy"}) {
+    const std::string Date = std::to_string(Year) + "-03-01";
+    ASSERT_EQ(Alone.OpenDate(Date, Level), "");
+    for (TWebGame* Game : {&Dated, &Foreign}) {
+      EXPECT_EQ(Game->OpenDate(Date, Level), "");
+      EXPECT_EQ(Game->Title(), Alone.Title());
+      EXPECT_EQ(Board(*Game), Board(Alone)) << Date << " " << Level;
+    }
+  }
 }
 
 }  // namespace

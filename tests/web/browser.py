@@ -31,9 +31,11 @@ class Site:
         self.start()
 
     def write_baseline(self):
-        # The same bytes as a first visit fetches, with nothing run: the page's floor.
+        # The same bytes as a first visit fetches, with nothing run: the page's floor. This year's
+        # dated answers are among them where the site has them.
         files = ['style.css', 'zarnel-web.js', 'app.js', 'zarnel-web.wasm', 'Full.Dic']
-        script = ('Promise.all(%r.map((name) => fetch(name).then((r) => r.arrayBuffer())))'
+        script = ('Promise.all([...%r, `days/${new Date().getFullYear()}.txt`]'
+                  '.map((name) => fetch(name).then((r) => r.arrayBuffer())))'
                   '.then(() => { performance.mark("zarnel-playable"); '
                   'document.body.dataset.playable = "true"; });') % files
         with open(os.path.join(self.folder, 'baseline.html'), 'w') as file:

@@ -464,9 +464,17 @@ class OfflineAndLoadTest(unittest.TestCase):
         BROWSER.driver.execute_async_script(
             'const done = arguments[arguments.length - 1];'
             'navigator.serviceWorker.ready.then(() => done(true));')
+        # Today's page, under the worker: this year's dated answers are kept once fetched.
+        BROWSER.open(SITE.url())
+        kept = 'days/%d.txt' % datetime.date.today().year
+        self.assertTrue(BROWSER.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)'
+            '.then((cache) => cache.match(arguments[0])))))'
+            '.then((found) => done(found.some(Boolean)));', kept), kept)
         SITE.stop()
         try:
-            for fragment in ('#printed', '#seed=42'):
+            for fragment in ('#printed', '#seed=42', ''):
                 BROWSER.open(SITE.url(fragment))
                 self.assertEqual(len(BROWSER.board()[0]), 10)
             BROWSER.open(SITE.url('#printed'))

@@ -226,6 +226,24 @@ class DaysTest(unittest.TestCase):
         finally:
             BROWSER.driver.execute_cdp_cmd('Emulation.setTimezoneOverride', {'timezoneId': ''})
 
+    def test_each_year_takes_its_own_dated_answers_and_gives_the_tools_puzzle(self):
+        # New Year's Day, then a past day of the year before, as the archive opens it.
+        new_year = datetime.date(TODAY.year + 1, 1, 1)
+        past = datetime.date(TODAY.year, 3, 1)
+        with clock_at(new_year.isoformat() + 'T09:00:00'):
+            for fragment, date in (('', new_year), ('#date=' + past.isoformat(), past)):
+                with self.subTest(date=date):
+                    BROWSER.open(SITE.url(fragment))
+                    fetched = BROWSER.run('return performance.getEntriesByType("resource")'
+                                          '.map((entry) => new URL(entry.name).pathname)')
+                    self.assertIn('/days/%d.txt' % date.year, fetched)
+                    made = tool('generate', OPTIONS.full_dic, '--date', date.isoformat())
+                    beginnings = re.search(r'^Words=(.*)$', made, re.M).group(1).split()
+                    letters = re.search(r'^Letters=(.*)$', made, re.M).group(1).strip()
+                    words, shown, _ = BROWSER.board()
+                    self.assertEqual(words, [beginning + '_' for beginning in beginnings])
+                    self.assertEqual(''.join(shown), letters)
+
     def test_a_link_that_opens_nothing_says_why_and_leaves_todays_puzzle(self):
         tomorrow = TODAY + datetime.timedelta(days=1)
         later = 'This puzzle opens on %d %s %d' % (tomorrow.day, tomorrow.strftime('%B'),
@@ -410,14 +428,15 @@ class LayoutTest(unittest.TestCase):
             found = re.findall(r'<div id="%s(\d)" class="option" role="option"' % prefix,
                                rows.group(1) if rows else '')
             self.assertEqual(found, [str(n) for n in range(10)], list_id)
-        for width, height in ((412, 823), (1280, 800)):
-            with self.subTest(width=width):
+        # At 360 px the printed puzzle's title takes two lines, and today's one.
+        for width, height, fragment in ((360, 640, '#printed'), (412, 823, ''), (1280, 800, '')):
+            with self.subTest(width=width, fragment=fragment):
                 BROWSER.emulate(width, height, 'light')
                 BROWSER.forget(SITE.url())
-                shift = self.layout_shift(SITE.url())
-                print('%d px: cumulative layout shift %.3f, playable at %.0f ms' % (
-                    width, shift, BROWSER.run('return performance.getEntriesByName('
-                                              '"zarnel-playable")[0].startTime')))
+                shift = self.layout_shift(SITE.url(fragment))
+                print('%d px%s: cumulative layout shift %.3f, playable at %.0f ms' % (
+                    width, fragment and ' ' + fragment, shift, BROWSER.run(
+                        'return performance.getEntriesByName("zarnel-playable")[0].startTime')))
                 self.assertLess(shift, 0.05)
                 box = 'return ["board", "words", "letters"].map((id) => JSON.stringify(' \
                       'document.getElementById(id).getBoundingClientRect()))'

@@ -69,7 +69,14 @@ TExitStatus RunGenerate(const TInvocation& Call) {
       Call.Console.ShowMessage(*Warning);
     Words.Common = U_Zarnel::CommonWordsOfList(Text);
   }
+  // The dated answers beside a word list were made from it and the built-in lists alone.
+  if (!List && DicName != StandardStream)
+    Words.DatedAnswers = U_Zarnel::DatedAnswersBeside(DicName);
   const U_Zarnel::TGeneratedPuzzle Made = U_Zarnel::MakeRequestedPuzzle(Words, Request);
+  if (!Made.DatedAnswersFault.empty()) {
+    Call.Console.ShowMessage(Made.DatedAnswersFault +
+                             "; the puzzle was made from 1 January instead, which takes longer");
+  }
   const std::vector<std::string> Lines =
       U_Zarnel::PuzzleFileLines(Made.Puzzle, {U_Zarnel::DifficultyNote(Made)});
   if (Output && *Output != StandardStream) {

@@ -1,9 +1,13 @@
 // match, anagram and rack: the words of a pattern, of exactly some letters, or of some of them.
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 #include "Command.h"
+#include "LetterRegion.h"
 #include "LoadedDic.h"
+#include "StandardInput.h"
 #include "zarnel/WordStore.h"
 
 namespace ZarnelDic {
@@ -14,20 +18,38 @@ constexpr TOptionRule RackOptions[] = {{"min", true}};
 
 // Prints each word that Search finds in the list named after the first operand, one a line; no
 // word is a negative answer, as for look.
+// The store of List, or of only the words that begin with Letter when one is given and the list
+// is a file that can be read so.
+Zarnel::TWordStore StoreOf(const std::string& List, char Letter) {
+  if (Letter >= 'a' && Letter <= 'z' && List != StandardStream) {
+    std::optional<Zarnel::TWordStore> part;
+    try {
+      part = LoadLetter(InputFileName(List), Letter);
+    } catch (const std::runtime_error&) {
+      // The whole load says what is wrong.
+    }
+    if (part) return std::move(*part);
+  }
+  return Zarnel::TWordStore::Load(List);
+}
+
 template <typename TSearch>
-TExitStatus RunSearch(const TInvocation& Call, TSearch Search) {
+TExitStatus RunSearch(const TInvocation& Call, TSearch Search, bool OneLetter = false) {
   const auto& Operands = Call.Arguments.Operands;
   const std::string& Asked = Operands.front();
   Zarnel::TWordStore store;
   try {
-    store = Zarnel::TWordStore::Load(Operands.size() > 1 ? Operands[1] : InstalledWordList());
+    // A pattern that begins with a letter visits only that letter's words.
+    const char letter =
+        OneLetter && !Asked.empty() ? static_cast<char>(Asked.front() | 0x20) : '\0';
+    store = StoreOf(Operands.size() > 1 ? Operands[1] : InstalledWordList(), letter);
   } catch (const Zarnel::EWordStoreError& Error) {
     Call.Console.ShowError(Error.what());
     return ExitTrouble;
   }
   bool any = false;
   try {
-    for (const std::string_view word : Search(store, Asked)) {
+    for (const auto word : Search(store, Asked)) {
       Call.Out << word << '\n';
       any = true;
     }
@@ -38,9 +60,12 @@ TExitStatus RunSearch(const TInvocation& Call, TSearch Search) {
 }
 
 TExitStatus RunMatch(const TInvocation& Call) {
-  return RunSearch(Call, [](const Zarnel::TWordStore& Store, const std::string& Pattern) {
-    return Store.Match(Pattern);
-  });
+  return RunSearch(
+      Call,
+      [](const Zarnel::TWordStore& Store, const std::string& Pattern) {
+        return Store.Match(Pattern);
+      },
+      true);
 }
 
 TExitStatus RunAnagram(const TInvocation& Call) {

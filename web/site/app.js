@@ -255,16 +255,37 @@ function opened(fault) {
   results.opened();
 }
 
+// A year's dated answers (days/YYYY.txt), fetched once and given to the game before it opens a
+// date of that year. Without them, offline or past the years the site has, the game makes the
+// same puzzle from 1 January, only more slowly.
+const datedYears = start.days;
+const givenYears = new Set();
+async function giveDatedYear(year) {
+  if (!Number.isInteger(year) || year < 1) return;
+  if (!datedYears.has(year)) {
+    datedYears.set(year, fetch(`days/${year}.txt`).then((response) => (response.ok ? response.text() : null))
+      .catch(() => null));
+  }
+  const text = await datedYears.get(year);
+  if (text !== null && !givenYears.has(year)) {
+    game.addDatedYear(year, text);
+    givenYears.add(year);
+  }
+}
+
 // The link's fragment names the puzzle: #date=YYYY-MM-DD, #seed=N or #printed; none is today's.
 // &level=easy|medium|hard (or #level=... alone, for today) asks for another level than the
 // date's weekday gives, or than a seed's medium. A link that opens nothing leaves today's puzzle
 // under the reason.
-function openFromLink() {
+async function openFromLink() {
   if (play.link) saveProgress();
   const now = today();
   game.setToday(now.year, now.month, now.day);
   const wanted = new URLSearchParams(location.hash.slice(1));
   const level = wanted.get('level') || '';
+  const asked = /^\d{4}-/.test(wanted.get('date') || '') ? Number(wanted.get('date').slice(0, 4)) : now.year;
+  await giveDatedYear(asked);
+  if (asked !== now.year) await giveDatedYear(now.year);
   let fault = '';
   if (wanted.has('date')) fault = game.openDate(wanted.get('date'), level);
   else if (wanted.has('seed')) fault = game.openSeed(wanted.get('seed'), level);
@@ -379,11 +400,14 @@ setUpArchive(records);
 showMute();
 if (!storage.kept) note('This browser keeps no site data for this page: you can play, but progress and results are not kept.');
 else if (records.notes.length) note(records.notes.join(' '));
-loading.then(([module, dic]) => {
+loading.then(async ([module, dic]) => {
   game = new module.Game(dic);
   performance.mark('zarnel-words');
+  // Loading the word list and making the puzzle are tasks of their own, so that neither holds a
+  // slow phone's page for long.
+  await new Promise((resume) => setTimeout(resume));
   listen();
-  openFromLink();
+  await openFromLink();
   if (game.fault()) say([game.fault()]);
   board.removeAttribute('aria-busy');
   performance.mark('zarnel-playable');

@@ -22,12 +22,16 @@ self.addEventListener('activate', (event) => {
 });
 
 // The cache first, the network for anything it does not hold; the page itself by its folder's
-// address, whatever the fragment or query.
+// address, whatever the fragment or query. A year's dated answers are kept once fetched, as the
+// years played are few of the many the site has.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== location.origin) return;
   const key = request.mode === 'navigate' ? './' : request;
-  event.respondWith(caches.open(CacheName)
-    .then((cache) => cache.match(key, { ignoreSearch: true }))
-    .then((kept) => kept || fetch(request)));
+  event.respondWith(caches.open(CacheName).then((cache) => cache.match(key, { ignoreSearch: true })
+    .then((kept) => kept || fetch(request).then((response) => {
+      if (response.ok && /\/days\/\d+\.txt$/.test(url.pathname)) cache.put(request, response.clone());
+      return response;
+    }))));
 });

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "zarnel/puzzle/BoardState.h"
+#include "zarnel/puzzle/DatedAnswers.h"
 #include "zarnel/puzzle/DicPuzzles.h"
 #include "zarnel/web/MemoryWords.h"
 #include "zarnel/web/WebGame.h"
@@ -47,11 +48,14 @@ struct TLoadFault {
 class TPageGame : private TLoadFault, public TWebGame {
  public:
   // The common words are the generator's built-in ones, as the desktop's.
-  explicit TPageGame(const emscripten::val& DicBytes)
-      : TWebGame(LoadedOrEmpty(BytesOf(DicBytes), TLoadFault::Text),
-                 U_Zarnel::BuiltInCommonWords()) {}
+  explicit TPageGame(const emscripten::val& DicBytes) : TPageGame(BytesOf(DicBytes)) {}
 
   const std::string& Fault() const { return TLoadFault::Text; }
+
+ private:
+  explicit TPageGame(const std::string& Bytes)
+      : TWebGame(LoadedOrEmpty(Bytes, TLoadFault::Text), U_Zarnel::BuiltInCommonWords(),
+                 U_Zarnel::WordListFingerprint(Bytes)) {}
 };
 
 std::string LineStateName(U_Zarnel::TLineState State) {
@@ -96,6 +100,7 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
   using namespace emscripten;
   class_<TWebGame>("Session")
       .function("setToday", &TWebGame::SetToday)
+      .function("addDatedYear", &TWebGame::AddDatedYear)
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)
       .function("openSeed", &TWebGame::OpenSeed)

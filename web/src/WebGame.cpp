@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "zarnel/puzzle/DatedAnswers.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleFile.h"
 
@@ -28,9 +29,24 @@ std::string IsoDate(const U_Zarnel::TDate& Date) {
   return Text;
 }
 
-TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords)
-    : Words{.Common = std::move(CommonWords), .IsValidWord = std::move(IsValidWord)} {
+TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
+                   std::optional<std::uint64_t> WordList)
+    : Words{.Common = std::move(CommonWords), .IsValidWord = std::move(IsValidWord)},
+      DatedYears(std::make_shared<std::map<std::int32_t, std::string>>()) {
+  if (WordList) {
+    Words.DatedAnswers = U_Zarnel::TDatedAnswers{
+        .WordList = *WordList,
+        .YearFile = [Years = DatedYears](int Year) -> std::optional<U_Zarnel::TDatedYearFile> {
+          const auto Found = Years->find(Year);
+          if (Found == Years->end()) return std::nullopt;
+          return U_Zarnel::TDatedYearFile{U_Zarnel::DatedYearFileName(Year), Found->second};
+        }};
+  }
   OpenPrinted();
+}
+
+void TWebGame::AddDatedYear(std::int32_t Year, std::string Text) {
+  (*DatedYears)[Year] = std::move(Text);
 }
 
 void TWebGame::SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day) {

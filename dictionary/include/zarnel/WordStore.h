@@ -14,7 +14,7 @@
 /// int main() try {
 ///   const auto store = Zarnel::TWordStore::Load("/usr/share/dict/words");
 ///   std::cout << store.Contains("Zebra") << '\n';   // ASCII case is ignored
-///   for (std::string_view word : store.WithPrefix("zeb")) std::cout << word << '\n';
+///   for (auto word : store.WithPrefix("zeb")) std::cout << word << '\n';
 /// } catch (const Zarnel::EWordStoreError& error) {
 ///   std::cerr << error.what() << '\n';               // names the file and the reason
 ///   return 1;
@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "zarnel/Export.h"
+#include "zarnel/Word.h"
 
 /// The word store and what comes with it.
 namespace Zarnel {
@@ -51,6 +52,7 @@ namespace Zarnel {
 namespace Detail {
 class TStoreData;
 class TWordTest;
+class TLetterCounts;
 }  // namespace Detail
 
 /// A failure to make or save a word store.
@@ -102,12 +104,11 @@ class TWordStore;
 
 /// A forward iterator over words of a store, in ascending order.
 ///
-/// The `std::string_view` it gives is valid while the iterator stays where it is: it views the
-/// iterator's own copy of the word. Copy it into a `std::string` to keep it longer.
+/// Each TWord it gives is a copy of its own, which stays valid once the iterator moves on.
 class ZARNEL_API TWordIterator {
  public:
-  using value_type = std::string_view;     ///< What dereferencing gives.
-  using reference = std::string_view;      ///< Dereferencing gives a view, not a reference.
+  using value_type = TWord;                ///< What dereferencing gives.
+  using reference = TWord;                 ///< Dereferencing gives a word, not a reference.
   using difference_type = std::ptrdiff_t;  ///< For std::ranges.
   using iterator_concept = std::forward_iterator_tag;  ///< A forward iterator.
   using iterator_category = std::input_iterator_tag;   ///< Its reference is no true reference.
@@ -116,7 +117,7 @@ class ZARNEL_API TWordIterator {
   TWordIterator() = default;
 
   /// The word here. REQUIRES: not at the end.
-  std::string_view operator*() const noexcept { return Word; }
+  TWord operator*() const { return TWord(Word); }
   /// Moves to the next word of the range.
   TWordIterator& operator++();
   /// Moves to the next word of the range, giving where it was.
@@ -161,8 +162,8 @@ class ZARNEL_API TWordRange : public std::ranges::view_base {
   bool empty() const noexcept { return First == end(); }
   /// Whether the range holds a word.
   explicit operator bool() const noexcept { return !empty(); }
-  /// The first word, valid while the range is. REQUIRES: not empty.
-  std::string_view front() const noexcept { return *First; }
+  /// The first word. REQUIRES: not empty.
+  TWord front() const { return *First; }
 
  private:
   friend class TWordStore;
@@ -187,11 +188,11 @@ class ZARNEL_API EPatternError : public std::invalid_argument {
 
 /// A forward iterator over the words of a store that a search accepts, in ascending order.
 ///
-/// Its `std::string_view` is valid while the iterator stays where it is, as for TWordIterator.
+/// Each TWord it gives is a copy of its own, as for TWordIterator.
 class ZARNEL_API TSearchIterator {
  public:
-  using value_type = std::string_view;                 ///< What dereferencing gives.
-  using reference = std::string_view;                  ///< A view, not a reference.
+  using value_type = TWord;                            ///< What dereferencing gives.
+  using reference = TWord;                             ///< A word, not a reference.
   using difference_type = std::ptrdiff_t;              ///< For std::ranges.
   using iterator_concept = std::forward_iterator_tag;  ///< A forward iterator.
   using iterator_category = std::input_iterator_tag;   ///< Its reference is no true reference.
@@ -200,19 +201,22 @@ class ZARNEL_API TSearchIterator {
   TSearchIterator() = default;
 
   /// The word here. REQUIRES: not at the end.
-  std::string_view operator*() const noexcept { return *Here; }
+  TWord operator*() const { return Listed != nullptr ? TWord(*Listed) : *Here; }
   /// Moves to the next word the search accepts.
   TSearchIterator& operator++();
   /// Moves to the next word the search accepts, giving where it was.
   TSearchIterator operator++(int);
   /// Whether both stand at the same word of the same search.
   friend bool operator==(const TSearchIterator& A, const TSearchIterator& B) noexcept {
-    return A.Here == B.Here;
+    return A.Here == B.Here && A.Listed == B.Listed;
   }
 
  private:
   friend class TSearchRange;
   TSearchIterator(TWordIterator Here, std::shared_ptr<const Detail::TWordTest> Test);
+  TSearchIterator(const std::string_view* Listed,
+                  std::shared_ptr<const std::vector<std::string_view>> Found)
+      : Listed(Listed), Found(std::move(Found)) {}
   // Moves on from Here to the first word that Test accepts and of Here's lengths, or to Stop,
   // passing the words of a beginning that Test refuses unread.
   void SkipRefused();
@@ -224,6 +228,10 @@ class ZARNEL_API TSearchIterator {
 
   TWordIterator Here;
   std::shared_ptr<const Detail::TWordTest> Test;
+  // A search answered at once lists its words, viewing the store's index: Listed is the word
+  // here, in Found.
+  const std::string_view* Listed = nullptr;
+  std::shared_ptr<const std::vector<std::string_view>> Found;
 };
 
 /// The words of a store that a search accepts, in ascending order, as a forward range and a view.
@@ -247,8 +255,11 @@ class ZARNEL_API TSearchRange : public std::ranges::view_base {
   friend class TWordStore;
   TSearchRange(TWordRange Candidates, std::shared_ptr<const Detail::TWordTest> Test)
       : Candidates(std::move(Candidates)), Test(std::move(Test)) {}
+  explicit TSearchRange(std::shared_ptr<const std::vector<std::string_view>> Found)
+      : Found(std::move(Found)) {}
   TWordRange Candidates;  // the words that the index cannot tell apart from those accepted
   std::shared_ptr<const Detail::TWordTest> Test;
+  std::shared_ptr<const std::vector<std::string_view>> Found;  // or the words, found at once
 };
 
 /// An immutable word store: a list of words of the letters `a` to `z` in ascending order (each
@@ -310,14 +321,24 @@ class ZARNEL_API TWordStore {
   /// @throws EWordStoreError BadEntry for an empty word or one holding a byte that is no ASCII
   ///   letter; TooLarge or OutOfMemory.
   static TWordStore FromWords(std::span<const std::string_view> Words);
-  /// As FromWords(std::span<const std::string_view>), from any range of strings.
+  /// As FromWords(std::span<const std::string_view>), from any range of strings, or of words
+  /// that a range of a store gives.
   /// @throws EWordStoreError as that one.
   template <std::ranges::input_range TWords>
-  requires std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view>
+  requires std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view> ||
+      std::convertible_to<std::ranges::range_reference_t<TWords>, std::string>
   static TWordStore FromWords(TWords&& Words) {
     std::vector<std::string_view> views;
-    for (auto&& word : Words) views.emplace_back(std::string_view(word));
-    return FromWords(std::span<const std::string_view>(views));
+    if constexpr (std::convertible_to<std::ranges::range_reference_t<TWords>, std::string_view>) {
+      for (auto&& word : Words) views.emplace_back(std::string_view(word));
+      return FromWords(std::span<const std::string_view>(views));
+    } else {
+      // Words whose letters their iterator holds are kept before the iterator moves on.
+      std::vector<std::string> kept;
+      for (auto&& word : Words) kept.emplace_back(std::string(word));
+      views.assign(kept.begin(), kept.end());
+      return FromWords(std::span<const std::string_view>(views));
+    }
   }
 
   /// Whether the store holds Word, ASCII case ignored (`"Zebra"` finds `zebra`).
@@ -333,7 +354,9 @@ class ZARNEL_API TWordStore {
   /// The length of the longest word; 0 for an empty store.
   std::size_t LongestLength() const noexcept;
   /// The bytes of memory the store holds, its entries and their index together. A letter's
-  /// index is built when the letter is first asked about; this builds those not built yet.
+  /// index is built when the letter is first asked about; this builds those not built yet. The
+  /// index of words by their letters, which the first Anagrams or FromRack that needs it builds,
+  /// is counted once built.
   std::size_t MemoryUsed() const noexcept;
 
   /// The words that begin with Prefix (ASCII case ignored), all words for an empty one.
@@ -401,6 +424,10 @@ class ZARNEL_API TWordStore {
   // The words that begin with Prefix and whose length lies from MinLength to MaxLength.
   TWordRange WithPrefix(std::string_view Prefix, std::size_t MinLength,
                         std::size_t MaxLength) const;
+  // The words of MinLength to MaxLength letters made of Counts, found through the index of words
+  // by their letters.
+  TSearchRange FromIndex(const Detail::TLetterCounts& Counts, std::size_t MinLength,
+                         std::size_t MaxLength) const;
   // The words from the entry at byte First of the entries up to byte Stop, of those lengths.
   TWordRange Between(std::size_t First, std::size_t Stop, std::size_t MinLength,
                      std::size_t MaxLength) const;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 namespace UDict {
 
@@ -65,6 +66,20 @@ inline std::uint64_t LowerLetterBits(std::uint64_t Bytes) {
   const std::uint64_t fromA = low + (0x80 - 'a') * EachByte;  // bit 7 set from 'a' on
   const std::uint64_t toZ = (0x80 + 'z') * EachByte - low;    // bit 7 set up to 'z'
   return fromA & toZ & ~Bytes & HighBits;
+}
+
+// Whether Bits (LetterBits or LowerLetterBits) marks every byte of Text, eight bytes at a time;
+// the last bytes of a text of eight or more in one look that overlaps the look before.
+template <std::uint64_t (*Bits)(std::uint64_t)>
+bool EveryByteIs(std::string_view Text) {
+  if (Text.size() < 8) {
+    for (const char byte : Text)
+      if ((Bits(static_cast<unsigned char>(byte)) & 0x80) == 0) return false;
+    return true;
+  }
+  for (std::size_t at = 0; Text.size() - at > 8; at += 8)
+    if (Bits(LoadLittleEndian(Text.data() + at)) != HighBits) return false;
+  return Bits(LoadLittleEndian(Text.data() + Text.size() - 8)) == HighBits;
 }
 
 }  // namespace UDict

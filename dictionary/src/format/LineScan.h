@@ -60,10 +60,12 @@ inline void MoveLineDown(char* To, const char* From, std::size_t Length) {
 
 }  // namespace LineScanDetail
 
-// Calls OnLine(Offset, Length) for every line of Text in order, each moved down to where the line
-// before it ends and ended by a single LF: lines end at CR, LF or CR LF, and a file's CR LF would
-// otherwise be kept for every entry. Returns the bytes left; no line changes, as none holds a
-// break. REQUIRES: Text empty or ending with LF, with 15 bytes of room after its end.
+// Calls OnLine(Line, Length, Offset) for every line of Text in order, then moves it down to Offset,
+// where the line before it ends, and ends it by a single LF: lines end at CR, LF or CR LF, and a
+// file's CR LF would otherwise be kept for every entry. OnLine sees the line where it was read,
+// with the 15 bytes after it: reading bytes just moved, across the moves' stores, waits for those
+// stores to land. Returns the bytes left; no line changes, as none holds a break.
+// REQUIRES: Text empty or ending with LF, with 15 bytes of room after its end.
 template <typename OnLine>
 std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
   char* const base = Text;
@@ -76,9 +78,9 @@ std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
     // A CR LF is one break; the text goes on after a CR.
     const std::size_t next = Break + 1 + (base[Break] == '\r' && base[Break + 1] == '\n');
     const std::size_t length = Break - start;
+    On(static_cast<const char*>(base + start), length, out);
     if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
     base[out + length] = '\n';
-    On(out, length);
     out += length + 1;
     start = next;
   };

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "EnumerationStep.h"
 #include "Letters.h"
 #include "LineEnds.h"
 #include "zarnel/dictionary/Entry.h"
@@ -43,10 +44,10 @@ bool TDic::GetNextWord(std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC)
     if (!IsWordLetter(LastLetter)) return false;
     if (CurIndex >= RangeLimit() || CurIndex < 0 || CurIndex >= EntryCount()) return false;
 
-    DecodeEntry(PrevWord, EntryAtCurIndex(), CurWord, AttrA, AttrB, AttrC);
-    if (CurWord.empty()) continue;
-    if (static_cast<unsigned char>(CurWord.front()) > static_cast<unsigned char>(LastLetter))
-      return false;
+    const TEnumerationStep step =
+        EnumerateEntry(PrevWord, EntryAtCurIndex(), CurWord, LastLetter, AttrA, AttrB, AttrC);
+    if (step == TEnumerationStep::NoWord) continue;
+    if (step == TEnumerationStep::PastLetters) return false;
     if (CurWord.size() >= MinLength && CurWord.size() <= MaxLength) {
       Word = CurWord;
       return true;

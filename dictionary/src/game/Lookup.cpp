@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "EightBytes.h"
 #include "Letters.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/platform/Strings.h"
@@ -15,19 +16,26 @@ bool TDic::IsPlausibleWord(const std::string& Word) const {
 }
 
 bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& AttrC) {
-  const std::string sought = Platform::LowerCase(Word);
+  // Nearly every word looked up is in lower case already: lower-casing it would copy it for
+  // nothing, and of its letters only its length is left to judge.
+  const bool lower = EveryByteIs<LowerLetterBits>(Word);
+  std::string lowered;
+  if (!lower) lowered = Platform::LowerCase(Word);
+  const std::string& sought = lower ? Word : lowered;
   if (sought.empty()) return false;
-  if (!AcceptAnyWord && !IsPlausibleWord(sought)) return false;
+  if (!AcceptAnyWord &&
+      !(lower ? sought.size() <= static_cast<std::size_t>(std::max(MaxWordLength, 0))
+              : IsPlausibleWord(sought)))
+    return false;
 
   SaveRange();
   // The range holds 8-bit lengths: a word of 256 or more letters searches length modulo 256.
   const auto length = static_cast<std::uint8_t>(sought.size());
   SetRange(sought.front(), length, sought.front(), length);
-  const char letter = Platform::AnsiLowerChar(sought.front());
+  const char letter = lower ? sought.front() : Platform::AnsiLowerChar(sought.front());
   bool found = false;
-  if (IsWordLetter(letter)) LookupIndex.Prepare(WordList, LetterIndex, letter);
-  if (IsWordLetter(letter) && sought.front() == letter &&
-      LookupIndex.Covers(WordList, LetterIndex, letter)) {
+  if (IsWordLetter(letter) && LookupIndex.Prepare(WordList, LetterIndex, letter) &&
+      sought.front() == letter) {
     found = LookupIndex.Search(WordList, letter, sought, length,
                                {CurIndex, CurWord, PrevWord, AttrA, AttrB, AttrC});
   } else {

@@ -20,6 +20,9 @@ inline constexpr std::uint32_t RestartBit = 1;
 // not (0 for none).
 inline constexpr std::size_t LongestLengthBit = 27;
 inline constexpr unsigned InnerRestartShift = 28;
+// The bits of a mask that stand for word lengths.
+inline constexpr std::uint32_t LengthBits =
+    ((std::uint32_t{1} << (LongestLengthBit + 1)) - 1) & ~1u;
 
 inline std::uint32_t LengthBit(std::size_t Length) {
   return std::uint32_t{1} << std::clamp<std::size_t>(Length, 1, LongestLengthBit);
@@ -39,11 +42,6 @@ inline std::size_t CommonPrefix(std::string_view A, std::string_view B) {
   std::size_t shared = 0;
   while (shared < limit && A[shared] == B[shared]) ++shared;
   return shared;
-}
-
-inline std::size_t BlocksUpTo(std::int64_t Entries) {
-  return static_cast<std::size_t>((Entries + static_cast<std::int64_t>(Interval) - 1) /
-                                  static_cast<std::int64_t>(Interval));
 }
 
 }  // namespace UDict::Checkpoints

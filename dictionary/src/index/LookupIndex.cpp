@@ -34,26 +34,11 @@ bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIn
   return Built && ListStamp == List.Stamp() && LetterIndex == Letters;
 }
 
-std::int32_t TLookupIndex::Limit(std::size_t Slot) const {
-  return Slot == 25 ? static_cast<std::int32_t>(Entries) : Letters[Slot + 1];
-}
-
-std::size_t TLookupIndex::FirstCheckpoint(std::size_t Slot) const {
-  return BlocksUpTo(Start(Slot));
-}
-
-std::size_t TLookupIndex::EndCheckpoint(std::size_t Slot) const {
-  return BlocksUpTo(Limit(Slot));
-}
-
-std::uint32_t TLookupIndex::BlockMask(std::size_t Slot, std::size_t Block) const {
-  return Block < FirstCheckpoint(Slot) ? LeadMasks[Slot] : Checkpoints[Block].Mask;
-}
-
-void TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
-  if (!Describes(List, LetterIndex)) return;
+bool TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
+  if (!Describes(List, LetterIndex)) return false;
   const std::size_t slot = LetterSlot(Letter);
   if (States[slot] == TState::NotBuilt) Build(List, slot);
+  return States[slot] == TState::Covered;
 }
 
 bool TLookupIndex::Covers(const TWordList& List, const TLetterIndex& LetterIndex,
@@ -122,8 +107,32 @@ void TLookupIndex::Build(const TWordList& List, std::size_t Slot) {
     }
     checkpoint.Mask |= LengthBit(word.size());
   }
+  BuildSpans(Slot);
   BuildBeginnings(Slot);
   States[Slot] = TState::Covered;
+}
+
+void TLookupIndex::BuildSpans(std::size_t Slot) {
+  const std::size_t first = FirstCheckpoint(Slot);
+  const std::size_t end = EndCheckpoint(Slot);
+  std::vector<std::uint32_t>& spans = Spans[Slot];
+  spans.assign((end - std::min(first, end) + SpanBlocks - 1) / SpanBlocks, 0);
+  for (std::size_t block = first; block < end; ++block)
+    spans[(block - first) / SpanBlocks] |= Checkpoints[block].Mask & LengthBits;
+}
+
+std::size_t TLookupIndex::NextBlockWith(std::size_t Slot, std::size_t Block, std::size_t LastBlock,
+                                        std::uint32_t LengthBit) const {
+  const std::size_t first = FirstCheckpoint(Slot);
+  const std::vector<std::uint32_t>& spans = Spans[Slot];
+  while (Block < LastBlock && (BlockMask(Slot, Block) & LengthBit) == 0) {
+    ++Block;
+    if (Block < first || (Block - first) % SpanBlocks != 0) continue;
+    std::size_t span = (Block - first) / SpanBlocks;
+    while (span < spans.size() && (spans[span] & LengthBit) == 0) ++span;
+    Block = std::min(LastBlock, first + span * SpanBlocks);
+  }
+  return Block;
 }
 
 void TLookupIndex::BuildBeginnings(std::size_t Slot) {
@@ -150,6 +159,8 @@ std::size_t TLookupIndex::MemoryUsed() const {
   std::size_t bytes = Checkpoints.capacity() * sizeof(TCheckpoint);
   for (const std::vector<std::uint32_t>& table : Beginnings)
     bytes += table.capacity() * sizeof(std::uint32_t);
+  for (const std::vector<std::uint32_t>& spans : Spans)
+    bytes += spans.capacity() * sizeof(std::uint32_t);
   return bytes;
 }
 

@@ -51,7 +51,7 @@ std::size_t Agreeing(std::string_view Stored, std::string_view Word) {
 
 }  // namespace
 
-template <bool Fold>
+template <bool Fold, bool ByLength>
 TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
                                        std::string_view Word, std::size_t Length,
                                        std::string* Room) const {
@@ -93,13 +93,13 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
   // passed over as a whole block is.
   bool justPassed = false;
   for (;; ++i) {
-    if (passed && (justPassed || static_cast<std::size_t>(i) % Interval == 0) && i < limit) {
+    if (ByLength && passed && (justPassed || static_cast<std::size_t>(i) % Interval == 0) &&
+        i < limit) {
       justPassed = false;
       // Blocks without a word of the length are passed over, from the last restart before the
       // next block that has one.
       const auto current = static_cast<std::size_t>(i) / Interval;
-      std::size_t block = current;
-      while (block < lastBlock && (BlockMask(Slot, block) & lengthBit) == 0) ++block;
+      std::size_t block = NextBlockWith(Slot, current, lastBlock, lengthBit);
       while (block > current && (Checkpoints[block].Mask & RestartBit) == 0) --block;
       if (block > current) {
         from = RestartAtOrBelow(Slot, static_cast<std::int64_t>(block));
@@ -110,11 +110,12 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
         restartedAt = i;
       }
     }
-    const auto offset = static_cast<std::size_t>(at - text);
-    if (i == limit) return {limit, offset, false, size, true, lastFlag};
+    if (i == limit)
+      return {limit, static_cast<std::size_t>(at - text), false, size, true, lastFlag};
 
     const char* const lineEnd = LineEnd(at, textEnd);
     const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
+    const auto offset = static_cast<std::size_t>(at - text);
     at = AfterBreak(lineEnd);
     const std::size_t kept = std::min(EntryPrefixCount(entry), size);
     const std::string_view tail = entry.substr(1);
@@ -132,9 +133,9 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
       passed = !below;
       justPassed = passed;
     }
-    if (!below && (Length == AnyLength || kept + tail.size() == Length))
+    if (!below && (!ByLength || kept + tail.size() == Length))
       return {i, offset, equal, size, i != restartedAt, lastFlag};
-    lastFlag = static_cast<unsigned char>(entry.front());
+    if constexpr (ByLength) lastFlag = static_cast<unsigned char>(entry.front());
     size = kept + tail.size();
     if (Room == nullptr) continue;
     std::string& room = *Room;
@@ -157,7 +158,7 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
     Position.CurIndex = Start(slot);
     return false;
   }
-  const TStop stop = Walk<false>(List, slot, Sought, Length, &word);
+  const TStop stop = Walk<false, true>(List, slot, Sought, Length, &word);
   Position.CurIndex = stop.Index;
   if (stop.Index == Limit(slot)) {
     word.resize(stop.BeforeLength);
@@ -184,14 +185,14 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
 int TLookupIndex::FindFlag(const TWordList& List, char Letter,
                            std::string_view Sought) const noexcept {
   const TStop found =
-      Walk<true>(List, LetterSlot(AsStored<true>(Letter)), Sought, AnyLength, nullptr);
+      Walk<true, false>(List, LetterSlot(AsStored<true>(Letter)), Sought, 0, nullptr);
   return found.Equal ? static_cast<unsigned char>(List.Data()[found.Offset]) : -1;
 }
 
 std::size_t TLookupIndex::LowerBound(const TWordList& List, char Letter, std::string_view Sought,
                                      std::string& Word) const {
   const std::size_t slot = LetterSlot(Letter);
-  const TStop found = Walk<false>(List, slot, Sought, AnyLength, &Word);
+  const TStop found = Walk<false, false>(List, slot, Sought, 0, &Word);
   if (found.Offset == LetterOffsets[slot + 1]) {
     Word.clear();
     return found.Offset;

@@ -18,6 +18,9 @@ class TLetterCounts final : public TWordTest {
   // Accepts the words made of some of the letters, each used at most as often as held.
   std::size_t Refusal(std::string_view Word) const override;
   std::size_t Total() const { return Count; }
+  // How many of each letter, and how many blanks.
+  const std::array<std::uint8_t, 26>& Letters() const { return Held; }
+  std::size_t BlankCount() const { return Blanks; }
   // The lowest and highest letter a word may begin with; 'a' and 'z' with a blank.
   char FirstLetter() const { return Lowest; }
   char LastLetter() const { return Highest; }

@@ -10,6 +10,8 @@
 #include "Letters.h"
 #include "LineEnds.h"
 #include "Pattern.h"
+#include "RackWords.h"
+#include "SignatureIndex.h"
 #include "StoreData.h"
 #include "zarnel/WordStore.h"
 #include "zarnel/dictionary/Entry.h"
@@ -40,6 +42,27 @@ std::size_t Refusal(const Detail::TWordTest& Test, std::string_view Word, std::s
     return refused == 0 ? MaxLength + 1 : std::min(refused, MaxLength + 1);
   if (refused == 0 && Word.size() < MinLength) return Word.size() + 1;
   return refused;
+}
+
+// A search through the index of words by their letters makes a lookup for each choice of the
+// letters; a walk reads the words whose beginnings the letters allow, and passes over the rest.
+// The walk's cost grows with the store, the lookups' with the choices: up to so many lookups, or
+// one for every so many words of the store, the index is the cheaper.
+constexpr std::size_t LookupsAlwaysCheaper = 4096;
+constexpr std::size_t WordsPerLookup = 32;
+
+bool IndexAnswers(const Detail::TLetterCounts& Counts, std::size_t MinLength, std::size_t MaxLength,
+                  std::size_t Words, std::size_t Longest) {
+  // The index keeps its words' lengths and offsets in 16 and 32 bits, its choices' counts in 8.
+  if (Longest > Detail::TSignatureIndex::LongestIndexed ||
+      Words > std::numeric_limits<std::uint32_t>::max() / std::max<std::size_t>(Longest, 1))
+    return false;
+  if (*std::ranges::max_element(Counts.Letters()) + Counts.BlankCount() >
+      std::numeric_limits<std::uint8_t>::max())
+    return false;
+  const std::size_t lookups =
+      Detail::RackLookups(Counts.Letters(), Counts.BlankCount(), MinLength, MaxLength);
+  return lookups <= std::max(LookupsAlwaysCheaper, Words / WordsPerLookup);
 }
 
 }  // namespace
@@ -121,7 +144,10 @@ bool TSearchIterator::Leap(std::string_view Refused) {
 }
 
 TSearchIterator& TSearchIterator::operator++() {
-  if (Here.Current != Here.Stop) PassOn(Here.Word.size() + 1);
+  if (Listed != nullptr)
+    ++Listed;
+  else if (Here.Current != Here.Stop)
+    PassOn(Here.Word.size() + 1);
   return *this;
 }
 
@@ -132,14 +158,26 @@ TSearchIterator TSearchIterator::operator++(int) {
 }
 
 TSearchIterator TSearchRange::begin() const {
+  if (Found) return {Found->data(), Found};
   if (!Test) return {};
   return TSearchIterator(Candidates.begin(), Test);
 }
 
 TSearchIterator TSearchRange::end() const {
+  if (Found) return {Found->data() + Found->size(), nullptr};
   TSearchIterator past;
   past.Here = Candidates.end();
   return past;
+}
+
+TSearchRange TWordStore::FromIndex(const Detail::TLetterCounts& Counts, std::size_t MinLength,
+                                   std::size_t MaxLength) const {
+  const Detail::TSignatureIndex& index =
+      Data->Signatures([this] { return Detail::TSignatureIndex(All()); });
+  auto found = std::make_shared<const std::vector<std::string_view>>(
+      Detail::RackWords(index, Counts.Letters(), Counts.BlankCount(), MinLength, MaxLength));
+  if (found->empty()) return {};
+  return TSearchRange(std::move(found));
 }
 
 TSearchRange TWordStore::Match(std::string_view Pattern) const {
@@ -162,6 +200,8 @@ TSearchRange TWordStore::Anagrams(std::string_view Letters) const {
   auto counts = std::make_shared<Detail::TLetterCounts>(Letters);
   counts->Store = Data.get();
   if (Letters.empty()) return {};
+  if (IndexAnswers(*counts, counts->Total(), counts->Total(), Size(), LongestLength()))
+    return FromIndex(*counts, counts->Total(), counts->Total());
   TWordRange candidates =
       Words(counts->FirstLetter(), counts->LastLetter(), counts->Total(), counts->Total());
   return TSearchRange(std::move(candidates), std::move(counts));
@@ -171,6 +211,9 @@ TSearchRange TWordStore::FromRack(std::string_view Letters, std::size_t MinLengt
   auto counts = std::make_shared<Detail::TLetterCounts>(Letters);
   counts->Store = Data.get();
   if (Letters.empty()) return {};
+  const std::size_t longest = std::min(counts->Total(), LongestLength());
+  if (IndexAnswers(*counts, MinLength, longest, Size(), LongestLength()))
+    return FromIndex(*counts, MinLength, longest);
   TWordRange candidates =
       Words(counts->FirstLetter(), counts->LastLetter(), MinLength, counts->Total());
   return TSearchRange(std::move(candidates), std::move(counts));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "EnumerationStep.h"
 #include "Letters.h"
 #include "zarnel/dictionary/Entry.h"
 #include "zarnel/platform/ByteBuffer.h"
@@ -28,8 +29,8 @@ bool AllWordLetters(std::string_view Word) {
 
 // The game looks a word up by enumerating its letter's words of its length, from the letter's
 // first entry, until one is not below it: it finds a word when no word of that length before it
-// is above it. The enumeration decodes each entry against the word before, an empty entry leaving
-// no word, and ends at the letter's end or at a word that begins with a later byte.
+// is above it. The enumeration (EnumerationStep.h) ends at the letter's end or at a word that
+// begins with a later byte.
 void AddFoundOfLetter(const TWordList& List, const TLetterIndex& Letters, char Letter,
                       std::vector<TFound>& Found) {
   const std::size_t slot = LetterSlot(Letter);
@@ -45,10 +46,10 @@ void AddFoundOfLetter(const TWordList& List, const TLetterIndex& Letters, char L
   for (std::int64_t i = start; i < limit; ++i) {
     const std::string_view entry = reader.Next();
     bool attrA = false, attrB = false, attrC = false;
-    DecodeEntry(before, entry, word, attrA, attrB, attrC);
+    const TEnumerationStep step = EnumerateEntry(before, entry, word, Letter, attrA, attrB, attrC);
     before.swap(word);
-    if (before.empty()) continue;
-    if (static_cast<unsigned char>(before.front()) > static_cast<unsigned char>(Letter)) break;
+    if (step == TEnumerationStep::NoWord) continue;
+    if (step == TEnumerationStep::PastLetters) break;
     const std::size_t length = before.size();
     if (length > LongestFound || (seen[length] && before <= highest[length])) continue;
     seen[length] = true;

@@ -19,9 +19,9 @@ TReadList ReadEntries(Platform::TByteBuffer Bytes, TEntryCheck Check) {
     return {EncodeSortedWords(std::move(Bytes), starts), false, std::nullopt};
   }
   if (Check == TEntryCheck::AsTheyStand) return {IndexLines(std::move(Bytes)), true, std::nullopt};
-  TEntryRules rules;
-  TIndexedList read = IndexCheckedLines(std::move(Bytes), rules);
-  return {std::move(read), true, rules.FirstBroken()};
+  std::optional<TBrokenRule> broken;
+  TIndexedList read = IndexCheckedLines(std::move(Bytes), broken);
+  return {std::move(read), true, broken};
 }
 
 }  // namespace UDict

@@ -7,10 +7,13 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
 #include "IndexBuilder.h"
+#include "search/SignatureIndex.h"
 #include "zarnel/WordStore.h"
 #include "zarnel/dictionary/LookupIndex.h"
 #include "zarnel/dictionary/WordList.h"
@@ -29,8 +32,11 @@ class TStoreData {
   const UDict::TLookupIndex& Index() const { return LookupIndex; }
   // The index with Letter's checkpoints built, for its lookups. REQUIRES: Letter in 'a'..'z'.
   const UDict::TLookupIndex& IndexFor(char Letter) const;
-  // Heap bytes of the entries and of the index with every letter built.
+  // Heap bytes of the entries, of the index with every letter built and of the words by their
+  // letters once made.
   std::size_t MemoryUsed() const;
+  // The words by their letters, made by Make when first asked for, once whichever threads ask.
+  const TSignatureIndex& Signatures(const std::function<TSignatureIndex()>& Make) const;
 
  private:
   UDict::TWordList Entries;
@@ -40,6 +46,9 @@ class TStoreData {
   mutable UDict::TLookupIndex LookupIndex;
   mutable std::array<std::atomic<bool>, 26> Built{};
   mutable std::array<std::once_flag, 26> Building;
+  mutable std::unique_ptr<const TSignatureIndex> SignatureIndex;
+  mutable std::atomic<bool> SignaturesBuilt{false};
+  mutable std::once_flag BuildingSignatures;
 };
 
 // The store of a word list file's bytes, of either form, an encoded list that breaks the rules

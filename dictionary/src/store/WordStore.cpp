@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "EightBytes.h"
 #include "GameFinds.h"
 #include "ReadEntries.h"
 #include "StoreData.h"
@@ -150,8 +151,7 @@ bool TWordStore::Contains(std::string_view Word) const noexcept {
 
 std::optional<TWordAttributes> TWordStore::Find(std::string_view Word) const noexcept {
   // Every word of the store is of the letters a to z, which no other byte can match.
-  if (Word.empty() || Word.size() > Data->Longest() ||
-      !std::all_of(Word.begin(), Word.end(), IsAsciiLetter))
+  if (Word.empty() || Word.size() > Data->Longest() || !UDict::EveryByteIs<UDict::LetterBits>(Word))
     return std::nullopt;
   const char letter = static_cast<char>(Word.front() | 0x20);
   const int flag = Data->IndexFor(letter).FindFlag(Data->List(), letter, Word);

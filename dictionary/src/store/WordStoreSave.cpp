@@ -21,7 +21,7 @@ void TWordStore::Save(const std::string& FileName, TForm Form) const {
     // The file is replaced only when Close has completed the new one.
     Platform::TTextFileWriter file(FileName);
     if (Form == TForm::PlainText) {
-      for (const std::string_view word : *this) file.WriteLine(word);
+      for (const auto word : *this) file.WriteLine(word);
     } else {
       const UDict::TWordList& list = Data->List();
       for (UDict::TEntryReader reader(list, 0); reader.Position() < list.Count();)

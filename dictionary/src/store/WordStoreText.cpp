@@ -10,7 +10,7 @@ std::string TWordStore::Text(TForm Form) const {
   std::string text;
   try {
     if (Form == TForm::PlainText) {
-      for (const std::string_view word : *this) text.append(word).append("\r\n");
+      for (const auto word : *this) text.append(word).append("\r\n");
     } else {
       const UDict::TWordList& list = Data->List();
       for (UDict::TEntryReader reader(list, 0); reader.Position() < list.Count();)

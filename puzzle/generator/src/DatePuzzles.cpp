@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <exception>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "DatedYear.h"
 #include "LetterBudget.h"
 #include "WordPool.h"
 
@@ -110,20 +112,25 @@ class TYearOfPuzzles {
     throw EGenerateError(Pool.NoPuzzleMessage(Level));
   }
 
-  void Record(const TGeneratedPuzzle& Made) {
+  // A day's answers, the words of its beginnings and their last letters, its letters: all that
+  // the days after it are drawn by, so that a year's answers rebuild its state.
+  void Record(const TSolution& Solution) {
     std::vector<std::size_t> Answers;
-    for (const std::string& Word : Made.Solution) {
+    std::string Letters;
+    Yesterday.clear();
+    for (const std::string& Word : Solution) {
       if (const auto Index = Pool.IndexOf(Word)) {
         Answers.push_back(*Index);
         ++Uses[*Index];
       }
+      Yesterday.insert(Word.substr(0, 3));
+      Letters += Word.substr(3);
     }
+    std::sort(Letters.begin(), Letters.end());
     Recent.push_back(std::move(Answers));
     if (Recent.size() > DaysApart) Recent.pop_front();
-    RecentLetters.push_back(Made.Puzzle.Letters);
+    RecentLetters.push_back(Letters);
     if (RecentLetters.size() > LetterSetDays) RecentLetters.pop_front();
-    Yesterday.clear();
-    for (const std::string& Beginning : Made.Puzzle.Beginnings) Yesterday.insert(Beginning);
   }
 
  private:
@@ -180,17 +187,83 @@ class TYearOfPuzzles {
   std::deque<std::string> RecentLetters;
 };
 
+// The puzzle of the answers that a year's file keeps for Date, made at its weekday's level: as
+// TYearOfPuzzles::Make gave it, found at that level or at another band, which changes none of its
+// figures; nullopt when they make no puzzle here.
+std::optional<TGeneratedPuzzle> KeptPuzzle(const TWordPool& Pool, const TSolution& Answers,
+                                           const TDate& Date) {
+  const TLevel Level = LevelOfDate(Date);
+  const std::array<TLevel, 2> Others = OtherBands(Level);
+  for (const TLevel Band : {Level, Others[0], Others[1]}) {
+    if (auto Made = Pool.PuzzleOf(Answers, Band, DateTitle(Date, Level))) {
+      Made->Puzzle.Level = Level;
+      return Made;
+    }
+  }
+  return std::nullopt;
+}
+
+// The puzzle of Date from its year's dated answers, or nullopt with the reason in Fault when there
+// are none that these words can use. At the weekday's level it is the file's; at another, the
+// answers of the days before rebuild the year's state and the date alone is made.
+std::optional<TGeneratedPuzzle> FromDatedAnswers(const TGeneratorWords& Words, const TDate& Date,
+                                                 TLevel Level, std::string& Fault) {
+  std::optional<TDatedYearFile> File;
+  try {
+    File = Words.DatedAnswers->YearFile(Date.Year);
+  } catch (const std::exception& Error) {
+    Fault = Error.what();
+    return std::nullopt;
+  }
+  if (!File) return std::nullopt;
+  const TDatedYear Answers = ReadDatedYear(File->Text, Date.Year);
+  if (!Answers.Fault.empty()) {
+    Fault = File->Name + ": " + Answers.Fault;
+    return std::nullopt;
+  }
+  // The file's accepted words are those of the list it was made from, which the fingerprint
+  // tells; another list's may leave a pool too small to build.
+  const auto Other = [&] {
+    Fault = File->Name + ": made from other words than those in use";
+    return std::nullopt;
+  };
+  std::optional<TWordPool> Pool;
+  try {
+    Pool.emplace(Words, Answers.Accepted);
+  } catch (const EGenerateError&) {
+    return Other();
+  }
+  if (Pool->Fingerprint(Words.DatedAnswers->WordList) != Answers.Fingerprint) return Other();
+  const auto Today = static_cast<std::size_t>(DayNumber(Date) - DayNumber({Date.Year, 1, 1}));
+  std::optional<TGeneratedPuzzle> Kept = KeptPuzzle(*Pool, Answers.Days[Today], Date);
+  if (!Kept) {
+    Fault = File->Name + ": its answers of " + DateName(Date) + " make no puzzle here";
+    return std::nullopt;
+  }
+  if (Level == LevelOfDate(Date)) return Kept;
+  TYearOfPuzzles Year(*Pool);
+  for (std::size_t Day = 0; Day < Today; ++Day) Year.Record(Answers.Days[Day]);
+  return Year.Make(Date, Level);
+}
+
 }  // namespace
 
 TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
                                     std::optional<TLevel> Level) {
+  const TLevel Asked = Level.value_or(LevelOfDate(Date));
+  std::string Fault;
+  if (Words.DatedAnswers) {
+    if (auto Made = FromDatedAnswers(Words, Date, Asked, Fault)) return std::move(*Made);
+  }
   const TWordPool Pool(Words);
   TYearOfPuzzles Year(Pool);
   for (std::int64_t Day = DayNumber({Date.Year, 1, 1}); Day < DayNumber(Date); ++Day) {
     const TDate Before = DateOfDay(Day);
-    Year.Record(Year.Make(Before, LevelOfDate(Before)));
+    Year.Record(Year.Make(Before, LevelOfDate(Before)).Solution);
   }
-  return Year.Make(Date, Level.value_or(LevelOfDate(Date)));
+  TGeneratedPuzzle Made = Year.Make(Date, Asked);
+  Made.DatedAnswersFault = std::move(Fault);
+  return Made;
 }
 
 std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, const TDate& First,
@@ -202,7 +275,7 @@ std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, 
     const TDate Date = DateOfDay(Day);
     if (Date.Month == 1 && Date.Day == 1) Year.emplace(Pool);
     TGeneratedPuzzle Made = Year->Make(Date, LevelOfDate(Date));
-    Year->Record(Made);
+    Year->Record(Made.Solution);
     if (Day >= DayNumber(First)) Puzzles.push_back(std::move(Made));
   }
   return Puzzles;

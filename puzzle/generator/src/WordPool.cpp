@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <set>
 
+#include "BuiltInLists.h"
+#include "Fingerprint.h"
 #include "zarnel/puzzle/Counted.h"
 #include "zarnel/puzzle/Random.h"
 #include "zarnel/puzzle/Reasoning.h"
@@ -30,16 +33,16 @@ constexpr int DrawsPerLetter = 8;
 // A letter set that is shunned is drawn again, up to this many times.
 constexpr int LetterSetDraws = 64;
 
-// The set bits of ten bits, by table: builds for any processor have no instruction for it, and
-// each puzzle tried counts them ten times.
-constexpr auto TenBitCounts = [] {
-  std::array<int, 1u << Size> Counts{};
-  for (std::size_t Bits = 1; Bits < Counts.size(); ++Bits)
-    Counts[Bits] = Counts[Bits >> 1] + static_cast<int>(Bits & 1u);
-  return Counts;
-}();
+// What a candidate's beginning makes with each letter of a set (TWordPool::LineBits): bit N of the
+// first ten the N-th letter fits, of the next ten the player knows that word, of the ten after
+// that it is a common word; Unshowable when one of the letters makes a blocked word of it.
+constexpr std::uint32_t NotWorkedOut = 0xFFFFFFFFu;
+constexpr std::uint32_t Unshowable = 0xFFFFFFFEu;
+constexpr std::uint32_t TenBits = (1u << Size) - 1;
 
-enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked };
+// TakenAccepted and TakenRefused are the word list's answers taken from a file, before the block
+// list has had its say.
+enum TAnswer : std::uint8_t { NotAsked, Refused, Accepted, Blocked, TakenAccepted, TakenRefused };
 constexpr std::uint8_t Unknown = 255;
 
 bool IsFourCapitals(const std::string& Word) {
@@ -132,7 +135,7 @@ std::array<int, Size> DrawLetters(const TByLast& ByLast, const std::vector<std::
 
 }  // namespace
 
-TWordPool::TWordPool(const TGeneratorWords& Given)
+TWordPool::TWordPool(const TGeneratorWords& Given, const std::vector<bool>& Accepted)
     : IsValidWord(Given.IsValidWord),
       CommonListName(Given.CommonListName),
       WordListName(Given.WordListName),
@@ -164,8 +167,29 @@ TWordPool::TWordPool(const TGeneratorWords& Given)
                          Counted(Common.size(), "four-letter word") + " that a puzzle may use, " +
                          Fault);
   }
+  TFingerprint Hash;
+  for (const TCandidate& Word : Common) {
+    Hash.Add(Word.Word);
+    Hash.AddNumber(static_cast<std::uint32_t>(Word.Size));
+    if (CommonBeginnings.empty() || CommonBeginnings.back() != Word.Beginning)
+      CommonBeginnings.push_back(Word.Beginning);
+  }
+  for (const int Beginning : CommonBeginnings) {
+    for (int Last = 0; Last < Alphabet; ++Last)
+      Hash.Add(KnownSizes[static_cast<std::size_t>(Beginning * Alphabet + Last)]);
+  }
+  Hash.Add(BuiltInBlockedText);
+  Inputs = Hash.Value();
+  if (Accepted.size() == CommonBeginnings.size() * Alphabet) {
+    std::size_t Bit = 0;
+    for (const int Beginning : CommonBeginnings) {
+      for (int Last = 0; Last < Alphabet; ++Last, ++Bit)
+        Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)] =
+            Accepted[Bit] ? TakenAccepted : TakenRefused;
+    }
+  }
   for (TCandidate& Word : Common) {
-    if (IsAcceptedWord(IsValidWord, Word.Word)) Words.push_back(std::move(Word));
+    if (Accepts(Word.Beginning, Word.Last)) Words.push_back(std::move(Word));
   }
   if (Words.empty()) {
     throw EGenerateError(WordListName + " has no four-letter word that " + CommonListName +
@@ -189,17 +213,29 @@ std::optional<std::size_t> TWordPool::IndexOf(const std::string& Word) const {
 
 std::uint8_t TWordPool::Answer(int Beginning, int Last) const {
   std::uint8_t& Known = Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)];
-  if (Known == NotAsked) {
+  if (Known == NotAsked || Known == TakenAccepted || Known == TakenRefused) {
     const std::string Word = BeginningText(Beginning) + static_cast<char>('A' + Last);
-    Known = IsBlockedWord(Word) ? Blocked : IsAcceptedWord(IsValidWord, Word) ? Accepted : Refused;
+    Known = IsBlockedWord(Word) ? Blocked : Accepts(Beginning, Last) ? Accepted : Refused;
   }
   return Known;
+}
+
+bool TWordPool::Accepts(int Beginning, int Last) const {
+  switch (Answers[static_cast<std::size_t>(Beginning * Alphabet + Last)]) {
+    case Accepted:
+    case TakenAccepted:
+      return true;
+    case Refused:
+    case TakenRefused:
+      return false;
+    default:
+      return IsAcceptedWord(IsValidWord, BeginningText(Beginning) + static_cast<char>('A' + Last));
+  }
 }
 
 std::optional<TGeneratedPuzzle> TWordPool::Make(
     std::uint64_t Seed, TLevel Level, const std::vector<int>& Weights, const std::string& Title,
     const TLetterCheck& Shunned, const std::vector<std::uint64_t>& LetterWeights) const {
-  const TLevelBand Band = LevelBand(Level);
   // A word of weight N stands N times in its letter's list.
   TByLast ByLast;
   for (std::size_t Index = 0; Index < Words.size(); ++Index) {
@@ -213,33 +249,16 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
   }
   TRandom Random(Seed);
   std::array<int, Size> Letters{};
-  // Per candidate, what its beginning makes with each of the letters, worked out once a letter
-  // set: bit N of the first ten the N-th letter fits, of the next ten the player knows that word,
-  // of the ten after that it is a common word; NotWorkedOut until asked, and Unshowable when one
-  // of the letters makes a blocked word of it.
-  constexpr std::uint32_t NotWorkedOut = 0xFFFFFFFFu;
-  constexpr std::uint32_t Unshowable = 0xFFFFFFFEu;
-  constexpr std::uint32_t TenBits = (1u << Size) - 1;
+  // Per candidate, its LineBits with the letter set, worked out once a letter set.
   std::vector<std::uint32_t> Makes(Words.size());
   const auto MakesOf = [&](std::size_t Index) {
     std::uint32_t& Of = Makes[Index];
-    if (Of != NotWorkedOut) return Of;
-    Of = 0;
-    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-      const std::uint8_t Said = Answer(Words[Index].Beginning, Letters[Letter]);
-      if (Said == Blocked) return Of = Unshowable;
-      if (Said != Accepted) continue;
-      const std::uint8_t Known =
-          KnownSizes[static_cast<std::size_t>(Words[Index].Beginning * Alphabet + Letters[Letter])];
-      Of |= 1u << Letter;
-      if (Known != Unknown) Of |= 1u << (Size + Letter);
-      if (Known <= CommonDeadEndSize) Of |= 1u << (2 * Size + Letter);
-    }
+    if (Of == NotWorkedOut) Of = LineBits(Words[Index].Beginning, Letters);
     return Of;
   };
+  const int Attempts = LetterWeights.empty() ? MaxAttempts : MaxWeightedAttempts;
   const int AttemptsPerSet =
       LetterWeights.empty() ? AttemptsPerLetterSet : AttemptsPerWeightedLetterSet;
-  const int Attempts = LetterWeights.empty() ? MaxAttempts : MaxWeightedAttempts;
   for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
     if (Attempt % AttemptsPerSet == 0) {
       for (int Draw = 0; Draw < LetterSetDraws; ++Draw) {
@@ -249,12 +268,10 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
       }
       std::fill(Makes.begin(), Makes.end(), NotWorkedOut);
     }
-    // One word for each letter, of distinct beginnings. The dead ends of a puzzle are the sum over
-    // its beginnings of the letters each takes less one; a beginning that would make a blocked
-    // word is never shown.
+    // One word for each letter, of distinct beginnings; a beginning that would make a blocked word
+    // is never shown.
     std::array<std::size_t, Size> Chosen{};
     std::array<int, Size> Beginnings{};
-    int DeadEnds = 0;
     bool Whole = true;
     for (std::size_t Line = 0; Line < Size && Whole; ++Line) {
       const auto& Of = ByLast[static_cast<std::size_t>(Letters[Line])];
@@ -266,66 +283,140 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
         Whole = Made != Unshowable &&
                 std::find(Beginnings.begin(), Beginnings.begin() + static_cast<long>(Line),
                           Beginnings[Line]) == Beginnings.begin() + static_cast<long>(Line);
-        if (Whole) DeadEnds += TenBitCounts[Made & TenBits] - 1;
       }
     }
     if (!Whole) continue;
-    const int MostCommon =
-        static_cast<int>(std::count_if(Chosen.begin(), Chosen.end(), [&](std::size_t Index) {
-          return Words[Index].Size <= MostCommonSize;
-        }));
-    if (MostCommon < MinMostCommonAnswers) continue;
     std::sort(Chosen.begin(), Chosen.end());
-
-    // The fits under the game's rule, and those the model player knows.
-    TFits Fits{};
-    TFits KnownFits{};
-    int CommonDeadEnds = 0;
-    for (std::size_t Line = 0; Line < Size; ++Line) {
-      const std::uint32_t Made = Makes[Chosen[Line]];
-      const auto Own = static_cast<std::size_t>(
-          std::find(Letters.begin(), Letters.end(), Words[Chosen[Line]].Last) - Letters.begin());
-      for (std::size_t Letter = 0; Letter < Size; ++Letter) {
-        Fits[Line][Letter] = (Made >> Letter & 1u) != 0;
-        KnownFits[Line][Letter] = (Made >> (Size + Letter) & 1u) != 0;
-      }
-      CommonDeadEnds += TenBitCounts[Made >> (2 * Size) & TenBits & ~(1u << Own)];
-    }
-    if (CommonDeadEnds < Band.MinCommonDeadEnds || AmbiguousBeginnings(Fits) < MinAmbiguous ||
-        CountSolutions(Fits, 2) != 1) {
-      continue;
-    }
-    const std::optional<std::vector<int>> Steps = ReasoningSteps(KnownFits);
-    if (!Steps) continue;
-    const int Rounds = static_cast<int>(Steps->size());
-    if (Rounds < Band.MinRounds || Rounds > Band.MaxRounds) continue;
-    if (Band.NeedsSingleRound && std::find(Steps->begin() + 1, Steps->end(), 1) == Steps->end())
-      continue;
-
-    TGeneratedPuzzle Made;
-    Made.Puzzle.Title = Title;
-    Made.Puzzle.Level = Level;
-    Made.Puzzle.Letters = LettersText(Letters);
-    for (std::size_t Line = 0; Line < Size; ++Line)
-      Made.Puzzle.Beginnings[Line] = BeginningText(Words[Chosen[Line]].Beginning);
-    // The proof of the one solution, by the solver of "zarnel-dic puzzle", with the same answers.
-    const std::vector<TSolution> Solutions = SolvePuzzle(Made.Puzzle, IsValidWord, 2);
-    if (Solutions.size() != 1) continue;
-    Made.Solution = Solutions.front();
-    Made.DeadEnds = DeadEnds;
-    Made.CommonDeadEnds = CommonDeadEnds;
-    Made.MostCommonAnswers = MostCommon;
-    Made.Rounds = Rounds;
-    Made.Placed = *Steps;
-    return Made;
+    std::array<std::uint32_t, Size> Bits{};
+    for (std::size_t Line = 0; Line < Size; ++Line) Bits[Line] = Makes[Chosen[Line]];
+    if (auto Made = Judged(Chosen, Letters, Bits, Level, Title)) return Made;
   }
   return std::nullopt;
+}
+
+std::uint32_t TWordPool::LineBits(int Beginning, const std::array<int, Size>& Letters) const {
+  std::uint32_t Of = 0;
+  for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+    const std::uint8_t Said = Answer(Beginning, Letters[Letter]);
+    if (Said == Blocked) return Unshowable;
+    if (Said != Accepted) continue;
+    const std::uint8_t Known =
+        KnownSizes[static_cast<std::size_t>(Beginning * Alphabet + Letters[Letter])];
+    Of |= 1u << Letter;
+    if (Known != Unknown) Of |= 1u << (Size + Letter);
+    if (Known <= CommonDeadEndSize) Of |= 1u << (2 * Size + Letter);
+  }
+  return Of;
+}
+
+std::optional<TGeneratedPuzzle> TWordPool::Judged(const std::array<std::size_t, Size>& Chosen,
+                                                  const std::array<int, Size>& Letters,
+                                                  const std::array<std::uint32_t, Size>& Bits,
+                                                  TLevel Level, const std::string& Title) const {
+  const TLevelBand Band = LevelBand(Level);
+  const int MostCommon =
+      static_cast<int>(std::count_if(Chosen.begin(), Chosen.end(), [&](std::size_t Index) {
+        return Words[Index].Size <= MostCommonSize;
+      }));
+  if (MostCommon < MinMostCommonAnswers) return std::nullopt;
+
+  // The fits under the game's rule, and those the model player knows. The dead ends of a puzzle
+  // are the sum over its beginnings of the letters each takes less one.
+  TFits Fits{};
+  TFits KnownFits{};
+  int DeadEnds = 0;
+  int CommonDeadEnds = 0;
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    const std::uint32_t Made = Bits[Line];
+    const auto Own = static_cast<std::size_t>(
+        std::find(Letters.begin(), Letters.end(), Words[Chosen[Line]].Last) - Letters.begin());
+    for (std::size_t Letter = 0; Letter < Size; ++Letter) {
+      Fits[Line][Letter] = (Made >> Letter & 1u) != 0;
+      KnownFits[Line][Letter] = (Made >> (Size + Letter) & 1u) != 0;
+    }
+    DeadEnds += std::popcount(Made & TenBits) - 1;
+    CommonDeadEnds += std::popcount(Made >> (2 * Size) & TenBits & ~(1u << Own));
+  }
+  if (CommonDeadEnds < Band.MinCommonDeadEnds || AmbiguousBeginnings(Fits) < MinAmbiguous ||
+      CountSolutions(Fits, 2) != 1) {
+    return std::nullopt;
+  }
+  const std::optional<std::vector<int>> Steps = ReasoningSteps(KnownFits);
+  if (!Steps) return std::nullopt;
+  const int Rounds = static_cast<int>(Steps->size());
+  if (Rounds < Band.MinRounds || Rounds > Band.MaxRounds) return std::nullopt;
+  if (Band.NeedsSingleRound && std::find(Steps->begin() + 1, Steps->end(), 1) == Steps->end())
+    return std::nullopt;
+
+  TGeneratedPuzzle Made;
+  Made.Puzzle.Title = Title;
+  Made.Puzzle.Level = Level;
+  Made.Puzzle.Letters = LettersText(Letters);
+  for (std::size_t Line = 0; Line < Size; ++Line)
+    Made.Puzzle.Beginnings[Line] = BeginningText(Words[Chosen[Line]].Beginning);
+  // The proof of the one solution, by the solver of "zarnel-dic puzzle", with the same answers.
+  const std::vector<TSolution> Solutions = SolvePuzzle(Made.Puzzle, IsValidWord, 2);
+  if (Solutions.size() != 1) return std::nullopt;
+  Made.Solution = Solutions.front();
+  Made.DeadEnds = DeadEnds;
+  Made.CommonDeadEnds = CommonDeadEnds;
+  Made.MostCommonAnswers = MostCommon;
+  Made.Rounds = Rounds;
+  Made.Placed = *Steps;
+  return Made;
+}
+
+std::optional<TGeneratedPuzzle> TWordPool::PuzzleOf(const TSolution& Solution, TLevel Level,
+                                                    const std::string& Title) const {
+  std::array<std::size_t, Size> Chosen{};
+  std::array<int, Size> Letters{};
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    const std::optional<std::size_t> Index = IndexOf(Solution[Line]);
+    if (!Index) return std::nullopt;
+    Chosen[Line] = *Index;
+    Letters[Line] = Words[*Index].Last;
+  }
+  std::sort(Chosen.begin(), Chosen.end());
+  std::sort(Letters.begin(), Letters.end());
+  const auto SameBeginning = [this](std::size_t A, std::size_t B) {
+    return Words[A].Beginning == Words[B].Beginning;
+  };
+  if (std::adjacent_find(Chosen.begin(), Chosen.end(), SameBeginning) != Chosen.end() ||
+      std::adjacent_find(Letters.begin(), Letters.end()) != Letters.end()) {
+    return std::nullopt;
+  }
+  std::array<std::uint32_t, Size> Bits{};
+  for (std::size_t Line = 0; Line < Size; ++Line) {
+    Bits[Line] = LineBits(Words[Chosen[Line]].Beginning, Letters);
+    if (Bits[Line] == Unshowable) return std::nullopt;
+  }
+  return Judged(Chosen, Letters, Bits, Level, Title);
 }
 
 std::string TWordPool::NoPuzzleMessage(TLevel Level) const {
   return "no " + std::string(LevelName(Level)) + " puzzle with one solution found in " +
          std::to_string(MaxAttempts) + " tries; " + WordListName + " accepts " +
          Counted(Words.size(), "four-letter word") + " of " + CommonListName;
+}
+
+std::uint64_t TWordPool::Fingerprint(std::uint64_t WordList) const {
+  TFingerprint Hash;
+  for (const std::uint64_t Part : {WordList, Inputs}) {
+    for (int Shift = 0; Shift < 64; Shift += 32)
+      Hash.AddNumber(static_cast<std::uint32_t>(Part >> Shift));
+  }
+  return Hash.Value();
+}
+
+std::vector<bool> TWordPool::AcceptedWords() const {
+  std::vector<bool> Accepted;
+  for (const int Beginning : CommonBeginnings) {
+    for (int Last = 0; Last < Alphabet; ++Last) {
+      const std::string Word = BeginningText(Beginning) + static_cast<char>('A' + Last);
+      Accepted.push_back(IsAcceptedWord(IsValidWord, Word));
+    }
+  }
+  return Accepted;
 }
 
 }  // namespace U_Zarnel

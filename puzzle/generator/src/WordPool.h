@@ -3,6 +3,7 @@
 // that puzzles ask about, remembered so that a year of puzzles asks each word once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,8 +27,9 @@ struct TCandidate {
 class TWordPool {
  public:
   // Throws EGenerateError, naming the list at fault, when the candidates cannot give ten
-  // beginnings and ten last letters.
-  explicit TWordPool(const TGeneratorWords& Words);
+  // beginnings and ten last letters. Accepted, the words' AcceptedWords from a file, spares the
+  // word list their questions; a pool of another Fingerprint than the file's must not be used.
+  explicit TWordPool(const TGeneratorWords& Words, const std::vector<bool>& Accepted = {});
 
   // Sorted by word, without repeats.
   const std::vector<TCandidate>& Candidates() const { return Words; }
@@ -45,18 +47,48 @@ class TWordPool {
                                        const TLetterCheck& Shunned = {},
                                        const std::vector<std::uint64_t>& LetterWeights = {}) const;
 
+  // The puzzle of Level whose solution is Solution, as Make would give it had it drawn those
+  // words, or nullopt when they give no puzzle of that level.
+  std::optional<TGeneratedPuzzle> PuzzleOf(const TSolution& Solution, TLevel Level,
+                                           const std::string& Title) const;
+
   // The message of a puzzle that could not be made.
   std::string NoPuzzleMessage(TLevel Level) const;
+
+  // A hash of everything the pool and Make read besides their arguments: WordList, the fingerprint
+  // of the word list's bytes, the common words with their sizes, the sizes at which the model
+  // player knows the words that the common words' beginnings make, and the block list. Pools of
+  // the same fingerprint make the same puzzles.
+  std::uint64_t Fingerprint(std::uint64_t WordList) const;
+  // Whether the game accepts each word that a common word's beginning makes, the beginnings in
+  // order and the letters A to Z under each: asked of the word list, for a file to keep.
+  std::vector<bool> AcceptedWords() const;
 
  private:
   // What the game and the block list say of a beginning with a last letter (a TAnswer).
   std::uint8_t Answer(int Beginning, int Last) const;
+  // What a beginning makes with each of Letters, a letter set in order: bit N of the first ten
+  // set when the N-th letter fits, of the next ten when the player knows that word, of the ten
+  // after that when it is a common word; or Unshowable (see WordPool.cpp).
+  std::uint32_t LineBits(int Beginning, const std::array<int, WordLineCount>& Letters) const;
+  // The puzzle of the candidates Chosen (sorted), whose last letters are Letters and whose
+  // LineBits are Bits, when it is one of Level: measured and proved to have one solution.
+  std::optional<TGeneratedPuzzle> Judged(const std::array<std::size_t, WordLineCount>& Chosen,
+                                         const std::array<int, WordLineCount>& Letters,
+                                         const std::array<std::uint32_t, WordLineCount>& Bits,
+                                         TLevel Level, const std::string& Title) const;
+  // Whether the word list accepts a beginning with a last letter, as the file said or as asked.
+  bool Accepts(int Beginning, int Last) const;
 
   TWordCheck IsValidWord;
   std::string CommonListName;
   std::string WordListName;
   std::vector<TCandidate> Words;
-  // Per four-letter word: 0 not asked yet, 1 refused or blocked, 2 accepted.
+  // The beginnings of the common words, each once, in order.
+  std::vector<int> CommonBeginnings;
+  // The hash of the lists, for Fingerprint.
+  std::uint64_t Inputs = 0;
+  // Per four-letter word: a TAnswer.
   mutable std::vector<std::uint8_t> Answers;
   // Per four-letter word: its size where the model player knows it, else 255.
   std::vector<std::uint8_t> KnownSizes;

@@ -12,7 +12,7 @@ int main(int argc, char** argv) try {
   const auto store = Zarnel::TWordStore::Load(argv[1]);
   for (int i = 2; i < argc; ++i)
     std::cout << argv[i] << (store.Contains(argv[i]) ? " found\n" : " missing\n");
-  for (std::string_view word : store.Words('b', 'c', 3, 4)) std::cout << word << '\n';
+  for (auto word : store.Words('b', 'c', 3, 4)) std::cout << word << '\n';
   return 0;
 } catch (const Zarnel::EWordStoreError& Error) {
   std::cerr << Error.what() << '\n';

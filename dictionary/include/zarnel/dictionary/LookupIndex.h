@@ -9,8 +9,9 @@
 // decodes from there. The table of beginnings gives, for each beginning of three letters (two in
 // lists too small to fill such a table), the first checkpoint not below it, so that the search
 // over keys covers a few checkpoints. For each block of entries from one checkpoint to the next it
-// keeps which word lengths occur, so that the search for the next word of the sought length
-// passes over blocks without one, and leaves the position exactly where the plain scan does.
+// keeps which word lengths occur, and the same for each span of sixteen blocks, so that the search
+// for the next word of the sought length passes over blocks and spans without one, and leaves the
+// position exactly where the plain scan does.
 //
 // The counts, the letters' offsets and the longest entry are found in the pass that reads the
 // list. Each letter's checkpoints are built at the first lookup that needs them: they take a
@@ -63,8 +64,9 @@ class ZARNEL_API TLookupIndex {
   // Forgets everything and gives back the memory.
   void Clear();
   // REQUIRES: Letter is one of 'a'..'z'.
-  // Builds Letter's checkpoints for List and LetterIndex unless they are built already.
-  void Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter);
+  // Builds Letter's checkpoints for List and LetterIndex unless they are built already; then
+  // Covers(List, LetterIndex, Letter), found with one look at LetterIndex.
+  bool Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter);
   // Whether Search may stand in for the plain scan of Letter's entries on this list and index.
   bool Covers(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) const;
   // REQUIRES: Covers(List, LetterIndex, Letter), and Sought begins with Letter.
@@ -122,14 +124,31 @@ class ZARNEL_API TLookupIndex {
   };
 
   bool Describes(const TWordList& List, const TLetterIndex& LetterIndex) const;
+  // Inline: each lookup asks these several times, and the walk asks BlockMask block by block.
   std::int32_t Start(std::size_t Slot) const { return Letters[Slot]; }
-  std::int32_t Limit(std::size_t Slot) const;
+  std::int32_t Limit(std::size_t Slot) const {
+    return Slot == 25 ? static_cast<std::int32_t>(Entries) : Letters[Slot + 1];
+  }
+  static std::size_t BlocksUpTo(std::int64_t Entries) {
+    return static_cast<std::size_t>((Entries + static_cast<std::int64_t>(CheckpointInterval) - 1) /
+                                    static_cast<std::int64_t>(CheckpointInterval));
+  }
   // Letter's checkpoints: from the first at or after its first entry, up to its end.
-  std::size_t FirstCheckpoint(std::size_t Slot) const;
-  std::size_t EndCheckpoint(std::size_t Slot) const;
+  std::size_t FirstCheckpoint(std::size_t Slot) const { return BlocksUpTo(Start(Slot)); }
+  std::size_t EndCheckpoint(std::size_t Slot) const { return BlocksUpTo(Limit(Slot)); }
   // The word lengths among the entries of the letter in Slot in block Block.
-  std::uint32_t BlockMask(std::size_t Slot, std::size_t Block) const;
+  std::uint32_t BlockMask(std::size_t Slot, std::size_t Block) const {
+    return Block < FirstCheckpoint(Slot) ? LeadMasks[Slot] : Checkpoints[Block].Mask;
+  }
+  // Blocks a span: where the walk seeks the next block with a word of the sought length, it
+  // passes over the spans without one whole.
+  static constexpr std::size_t SpanBlocks = 16;
+  // The first block from Block on, before LastBlock, with a word of the length whose bit is
+  // LengthBit among the letter's entries; LastBlock when there is none.
+  std::size_t NextBlockWith(std::size_t Slot, std::size_t Block, std::size_t LastBlock,
+                            std::uint32_t LengthBit) const;
   void Build(const TWordList& List, std::size_t Slot);
+  void BuildSpans(std::size_t Slot);
   void BuildBeginnings(std::size_t Slot);
   // The last restart at or below checkpoint Checkpoint (-1 for none) that lies after the first
   // entry of the letter in Slot; that first entry when there is none.
@@ -151,12 +170,12 @@ class ZARNEL_API TLookupIndex {
     unsigned char LastFlag;    // the flag of the entry read last before it
   };
   // The one lookup of the letter in Slot: from the last restart below Sought, comparing as it goes
-  // instead of decoding each word, up to the first word not below Sought whose length is Length
-  // (AnyLength: of any length), or the letter's end; blocks without a word of Length letters are
-  // passed over once the sought word is. With Fold, Sought is compared with its ASCII case folded.
-  // Word, when given, is the room in which each word is decoded; without it nothing is.
-  static constexpr std::size_t AnyLength = ~std::size_t{0};
-  template <bool Fold>
+  // instead of decoding each word, up to the first word not below Sought, of Length letters when
+  // ByLength, or the letter's end; blocks without a word of Length letters are passed over once
+  // the sought word is. With Fold, Sought is compared with its ASCII case folded. Word, when
+  // given, is the room in which each word is decoded; without it nothing is. Without ByLength,
+  // as the store asks, the walk keeps none of what only the game's position needs (LastFlag).
+  template <bool Fold, bool ByLength>
   TStop Walk(const TWordList& List, std::size_t Slot, std::string_view Sought, std::size_t Length,
              std::string* Word) const;
   // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
@@ -184,6 +203,9 @@ class ZARNEL_API TLookupIndex {
   // Per letter, the length bits of its entries in the block before its first checkpoint, which
   // belongs to the letter before.
   std::array<std::uint32_t, 26> LeadMasks{};
+  // Per letter, per span of SpanBlocks blocks from its first checkpoint on, the length bits of
+  // the blocks' masks together.
+  std::array<std::vector<std::uint32_t>, 26> Spans;
   // Per letter, per beginning after its first letter, in order, the first checkpoint whose key is
   // not below it, and the letter's end; empty for letters with few checkpoints.
   std::array<std::vector<std::uint32_t>, 26> Beginnings;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,8 +26,15 @@ std::string IsoDate(const U_Zarnel::TDate& Date);
 class TWebGame {
  public:
   // Starts on the printed puzzle. IsValidWord is the game's word list; CommonWords the solution
-  // words of new puzzles (see GeneratePuzzle).
-  TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords);
+  // words of new puzzles (see GeneratePuzzle). WordList, the fingerprint of the word list's bytes
+  // (U_Zarnel::WordListFingerprint), lets a date's puzzle take its year's dated answers.
+  TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
+           std::optional<std::uint64_t> WordList = std::nullopt);
+
+  // The text of a year's file of dated answers (days/YYYY.txt), for the dates of Year opened
+  // after: one not made from this word list and these common words is not used, and the date's
+  // puzzle is made from 1 January, the same puzzle more slowly.
+  void AddDatedYear(std::int32_t Year, std::string Text);
 
   // The player's date, from the page's clock: a 4-byte time_t of the module's own clock would end
   // in 2038. The local calendar's date until it is set.
@@ -68,6 +77,8 @@ class TWebGame {
   std::string OpenRequested(const U_Zarnel::TRequestTexts& Texts);
 
   U_Zarnel::TGeneratorWords Words;
+  // Shared with the dated answers of Words, which read them.
+  std::shared_ptr<std::map<std::int32_t, std::string>> DatedYears;
   U_Zarnel::TPuzzle Puzzle;
   U_Zarnel::TMemoryBoard Board;
   std::int32_t Selected = 0;

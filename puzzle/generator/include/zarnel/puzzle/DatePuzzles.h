@@ -13,6 +13,8 @@
 // before, the six days either side of New Year draw on words that never meet: 1 to 6 January on a
 // fixed eighth of the beginnings, 26 to 31 December on the rest, and the 30 days either side on
 // sets of ten letters that never meet.
+// Where the words' dated answers of the date's year are at hand (TGeneratorWords::DatedAnswers),
+// they stand in for the days before, and the date is made alone: the same puzzle.
 #pragma once
 
 #include <optional>
@@ -27,7 +29,8 @@ namespace U_Zarnel {
 // "Puzzle of 26 December 2026, hard". The days before it in its year are made at their weekday's
 // levels, whatever Level is, so a puzzle asked at another level keeps clear of the same answers.
 // With a common list too small for the rule, a day whose puzzle cannot keep it is made without
-// it. Throws EGenerateError when the words allow no puzzle at all.
+// it. A file of dated answers that cannot be used leaves its reason in DatedAnswersFault. Throws
+// EGenerateError when the words allow no puzzle at all.
 TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& Date,
                                     std::optional<TLevel> Level = std::nullopt);
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,6 +52,23 @@ std::vector<std::string> LevelBandLines();
 // column under Hanging spaces, each ending in a line break.
 std::string LevelBandsText(std::size_t Indent, std::size_t Hanging);
 
+// A year's file of dated answers (see DatedAnswers.h): its name for messages and its text.
+struct TDatedYearFile {
+  std::string Name;
+  std::string Text;
+};
+
+// Where a date's puzzle finds the dated answers of its year, made once from the same words, so
+// that it need not make the days before it.
+struct TDatedAnswers {
+  // WordListFingerprint of the bytes of the word list that IsValidWord answers from: a file is
+  // used only when it was made from the same bytes.
+  std::uint64_t WordList = 0;
+  // The file of a year, nullopt where there is none; one that cannot be read throws, its message
+  // saying why.
+  std::function<std::optional<TDatedYearFile>(int Year)> YearFile;
+};
+
 // The words a puzzle is made of. Names say in messages which list is at fault.
 struct TGeneratorWords {
   TCommonWords Common;     // the solution words' candidates
@@ -58,6 +77,7 @@ struct TGeneratorWords {
   std::string WordListName = "the word list";
   // The words the model player knows besides the answers, with their sizes.
   TCommonWords Known = BuiltInKnownWords();
+  std::optional<TDatedAnswers> DatedAnswers = std::nullopt;
 };
 
 struct TGeneratedPuzzle {
@@ -68,6 +88,9 @@ struct TGeneratedPuzzle {
   int MostCommonAnswers = 0;
   int Rounds = 0;
   std::vector<int> Placed;  // the beginnings each round places
+  // Why a date's puzzle was made without its year's file of dated answers, when there was one that
+  // could not be used; empty otherwise.
+  std::string DatedAnswersFault;
 };
 
 // "4 rounds (placing 3, 4, 1, 2 beginnings), 17 dead ends (words that fit but are not in the
