@@ -25,10 +25,8 @@ constexpr int WordCount = Alphabet * Alphabet * Alphabet * Alphabet;
 constexpr int MaxAttempts = 80000;
 // Letters drawn by weights of their own give up sooner: those days are made by their words next.
 constexpr int MaxWeightedAttempts = 20000;
-// A set of last letters that gives no puzzle in this many tries is drawn anew; sooner for letters
-// drawn by weights of their own, which leave more sets of as much weight to draw.
+// A set of last letters that gives no puzzle in this many tries is drawn anew.
 constexpr int AttemptsPerLetterSet = 400;
-constexpr int AttemptsPerWeightedLetterSet = 100;
 constexpr int DrawsPerLetter = 8;
 // A letter set that is shunned is drawn again, up to this many times.
 constexpr int LetterSetDraws = 64;
@@ -257,10 +255,8 @@ std::optional<TGeneratedPuzzle> TWordPool::Make(
     return Of;
   };
   const int Attempts = LetterWeights.empty() ? MaxAttempts : MaxWeightedAttempts;
-  const int AttemptsPerSet =
-      LetterWeights.empty() ? AttemptsPerLetterSet : AttemptsPerWeightedLetterSet;
   for (int Attempt = 0; Attempt < Attempts; ++Attempt) {
-    if (Attempt % AttemptsPerSet == 0) {
+    if (Attempt % AttemptsPerLetterSet == 0) {
       for (int Draw = 0; Draw < LetterSetDraws; ++Draw) {
         Letters = DrawLetters(ByLast, LetterWeights, Random);
         std::sort(Letters.begin(), Letters.end());
