@@ -32,10 +32,8 @@ setup(
     ext_modules=[Pybind11Extension(
         "zarnel",
         sources(),
-        # The game's folder for its enumeration step, a header that the store's reading shares.
-        include_dirs=["dictionary/include", "dictionary/src", "dictionary/src/game",
-                      "platform/core/include", "platform/core/src"]
-        + [f"dictionary/src/{f}" for f in STORE_FOLDERS],
+        include_dirs=["dictionary/include", "dictionary/src", "platform/core/include",
+                      "platform/core/src"] + [f"dictionary/src/{f}" for f in STORE_FOLDERS],
         define_macros=[("ZARNEL_VERSION", f'"{VERSION}"')],
         cxx_std=20,
     )],
