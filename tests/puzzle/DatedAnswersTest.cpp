@@ -107,7 +107,7 @@ TEST_F(DatedAnswersTest, AFileNotOfTheseWordsOrNotWholeIsNotUsed) {
   std::string Misshapen = Good;
   Misshapen.replace(Line3 + 10, 1, "\t");
   std::string Edition = Good;
-  Edition.replace(Good.find("edition 1"), 9, "edition 9");
+  Edition.replace(Good.find("edition 2"), 9, "edition 9");
   std::string Accepted = Good;
   Accepted.replace(Good.find("\naccepted ") + 10, 1, "*");
   struct TCase {
@@ -126,7 +126,7 @@ TEST_F(DatedAnswersTest, AFileNotOfTheseWordsOrNotWholeIsNotUsed) {
       {Misshapen, WordList, "days/2028.txt: line 3 is not 2028-01-01 and ten answers"},
       {Accepted, WordList, "days/2028.txt: line 2 is not the accepted words"},
       {Edition, WordList,
-       "days/2028.txt: edition 9 of dated answers; this program reads edition 1"},
+       "days/2028.txt: edition 9 of dated answers; this program reads edition 2"},
       {"", WordList, "days/2028.txt: not a file of dated answers"},
       {"\x89PNG\r\n\x1a\n", WordList, "days/2028.txt: not a file of dated answers"},
   };

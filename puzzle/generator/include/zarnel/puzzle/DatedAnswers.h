@@ -24,7 +24,7 @@ namespace U_Zarnel {
 
 // The edition of the file's format and of the way the generator draws its puzzles: a change to
 // either makes old files unusable.
-inline constexpr int DatedAnswersEdition = 1;
+inline constexpr int DatedAnswersEdition = 2;
 
 // "days/2027.txt", the file's name relative to the word list's folder.
 std::string DatedYearFileName(int Year);
