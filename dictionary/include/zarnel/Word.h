@@ -51,13 +51,14 @@ class TWord {
   friend bool operator==(const TWord& A, const TWord& B) noexcept { return A.Letters == B.Letters; }
   /// Equal when the letters are the text's.
   friend bool operator==(const TWord& A, std::string_view B) noexcept { return A.Letters == B; }
-  /// Ordered as the letters are, byte by byte.
+  /// Ordered as the letters are, byte by byte. Through compare, as the web build's standard
+  /// library has no <=> of strings.
   friend std::strong_ordering operator<=>(const TWord& A, const TWord& B) noexcept {
-    return A.Letters <=> B.Letters;
+    return A.Letters.compare(B.Letters) <=> 0;
   }
   /// Ordered as the letters are against the text, byte by byte.
   friend std::strong_ordering operator<=>(const TWord& A, std::string_view B) noexcept {
-    return std::string_view(A.Letters) <=> B;
+    return std::string_view(A.Letters).compare(B) <=> 0;
   }
   /// Writes the letters.
   friend std::ostream& operator<<(std::ostream& Out, const TWord& Word) {

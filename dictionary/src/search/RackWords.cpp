@@ -86,7 +86,7 @@ std::uint64_t FirstLetters(std::string_view Word) {
 // Sorts Words ascending, comparing numbers first: most words differ in their first eight letters.
 void SortWords(std::vector<std::string_view>& Words) {
   // The words of one choice, as an anagram's without blanks, are in order already.
-  if (std::ranges::is_sorted(Words)) return;
+  if (std::is_sorted(Words.begin(), Words.end())) return;
   struct TKeyed {
     std::uint64_t Key;
     std::string_view Word;
@@ -94,7 +94,7 @@ void SortWords(std::vector<std::string_view>& Words) {
   std::vector<TKeyed> keyed;
   keyed.reserve(Words.size());
   for (const std::string_view word : Words) keyed.push_back({FirstLetters(word), word});
-  std::ranges::sort(keyed, [](const TKeyed& A, const TKeyed& B) {
+  std::sort(keyed.begin(), keyed.end(), [](const TKeyed& A, const TKeyed& B) {
     return A.Key != B.Key ? A.Key < B.Key : A.Word < B.Word;
   });
   for (std::size_t at = 0; at < keyed.size(); ++at) Words[at] = keyed[at].Word;

@@ -93,7 +93,7 @@ TSignatureIndex::TSignatureIndex(const TWordRange& Words) {
   for (const auto word : Words) {
     const std::string_view letters = word;
     std::uint32_t& end = filled[tallyOfWord[at++]];
-    std::ranges::copy(letters, Letters.begin() + end);
+    std::copy(letters.begin(), letters.end(), Letters.begin() + end);
     end += static_cast<std::uint32_t>(letters.size());
   }
   // Last the slots are made again at half full of the tallies, not of the words.
