@@ -95,7 +95,7 @@ cat >"$unpacked/anagrams.cpp" <<'CPP'
 #include "zarnel/WordStore.h"
 int main() {
   const auto store = Zarnel::TWordStore::FromWords(std::vector<std::string>{"stare", "tears"});
-  for (std::string_view word : store.Anagrams("rates")) std::cout << word << ' ';
+  for (auto word : store.Anagrams("rates")) std::cout << word << ' ';
 }
 CPP
 # shellcheck disable=SC2046

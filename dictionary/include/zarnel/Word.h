@@ -51,14 +51,17 @@ class TWord {
   friend bool operator==(const TWord& A, const TWord& B) noexcept { return A.Letters == B.Letters; }
   /// Equal when the letters are the text's.
   friend bool operator==(const TWord& A, std::string_view B) noexcept { return A.Letters == B; }
-  /// Ordered as the letters are, byte by byte. Through compare, as the web build's standard
-  /// library has no <=> of strings.
+  /// Ordered as the letters are, byte by byte.
   friend std::strong_ordering operator<=>(const TWord& A, const TWord& B) noexcept {
-    return A.Letters.compare(B.Letters) <=> 0;
+    return A <=> std::string_view(B.Letters);
   }
   /// Ordered as the letters are against the text, byte by byte.
   friend std::strong_ordering operator<=>(const TWord& A, std::string_view B) noexcept {
-    return std::string_view(A.Letters).compare(B) <=> 0;
+    // Through compare(): not every standard library orders strings by <=> yet.
+    const int order = std::string_view(A.Letters).compare(B);
+    return order < 0   ? std::strong_ordering::less
+           : order > 0 ? std::strong_ordering::greater
+                       : std::strong_ordering::equal;
   }
   /// Writes the letters.
   friend std::ostream& operator<<(std::ostream& Out, const TWord& Word) {

@@ -48,7 +48,6 @@ class TChooser {
       // Blanks may be left over, but not letters too few.
       if (Length == 0 || Length < MinLength) return;
       const std::string_view words = Index.Find(Chosen, Length, Key);
-      Found.reserve(Found.size() + words.size() / Length);
       for (std::size_t at = 0; at < words.size(); at += Length)
         Found.push_back(words.substr(at, Length));
       return;

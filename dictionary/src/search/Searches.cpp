@@ -57,8 +57,7 @@ bool IndexAnswers(const Detail::TLetterCounts& Counts, std::size_t MinLength, st
   if (Longest > Detail::TSignatureIndex::LongestIndexed ||
       Words > std::numeric_limits<std::uint32_t>::max() / std::max<std::size_t>(Longest, 1))
     return false;
-  const auto& held = Counts.Letters();
-  if (*std::max_element(held.begin(), held.end()) + Counts.BlankCount() >
+  if (*std::max_element(Counts.Letters().begin(), Counts.Letters().end()) + Counts.BlankCount() >
       std::numeric_limits<std::uint8_t>::max())
     return false;
   const std::size_t lookups =
