@@ -101,8 +101,8 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
   using namespace emscripten;
   class_<TWebGame>("Session")
       .function("setToday", &TWebGame::SetToday)
-      .function("addDatedYear",
-                optional_override([](TWebGame& Game, std::int32_t Year, const emscripten::val& Text) {
+      .function("addDatedYear", optional_override([](TWebGame& Game, std::int32_t Year,
+                                                     const emscripten::val& Text) {
                   Game.AddDatedYear(Year, BytesOf(Text));
                 }))
       .function("openToday", &TWebGame::OpenToday)
