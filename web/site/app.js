@@ -21,18 +21,8 @@ const notice = document.getElementById('notice');
 const title = document.getElementById('title');
 const muteButton = document.getElementById('mute');
 
-// The module compiled by the page's first script is instantiated here, with the loader's imports.
+// The game made by the page's first script, with the word list loaded.
 const start = window.zarnelStart;
-const instantiateWasm = (imports, receive) => {
-  start.module.then((module) => WebAssembly.instantiate(module, imports)
-    .then((instance) => receive(instance, module)))
-    .catch((error) => say([`Zarnel could not start: ${error.message}`]));
-  return {};
-};
-const loading = Promise.all([window.ZarnelModule({ instantiateWasm }).then((module) => {
-  performance.mark('zarnel-module');
-  return module;
-}), start.dic]);
 
 const storage = openStorage();
 const records = openRecords(storage);
@@ -263,12 +253,13 @@ const givenYears = new Set();
 async function giveDatedYear(year) {
   if (!Number.isInteger(year) || year < 1) return;
   if (!datedYears.has(year)) {
-    datedYears.set(year, fetch(`days/${year}.txt`).then((response) => (response.ok ? response.text() : null))
-      .catch(() => null));
+    datedYears.set(year, fetch(`days/${year}.txt`)
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((buffer) => (buffer ? new Uint8Array(buffer) : null), () => null));
   }
-  const text = await datedYears.get(year);
-  if (text !== null && !givenYears.has(year)) {
-    game.addDatedYear(year, text);
+  const bytes = await datedYears.get(year);
+  if (bytes !== null && !givenYears.has(year)) {
+    game.addDatedYear(year, bytes);
     givenYears.add(year);
   }
 }
@@ -400,9 +391,8 @@ setUpArchive(records);
 showMute();
 if (!storage.kept) note('This browser keeps no site data for this page: you can play, but progress and results are not kept.');
 else if (records.notes.length) note(records.notes.join(' '));
-loading.then(async ([module, dic]) => {
-  game = new module.Game(dic);
-  performance.mark('zarnel-words');
+start.game.then(async (made) => {
+  game = made;
   // Loading the word list and making the puzzle are tasks of their own, so that neither holds a
   // slow phone's page for long.
   await new Promise((resume) => setTimeout(resume));

@@ -31,6 +31,7 @@ U_Zarnel::TWordCheck LoadedOrEmpty(const std::string& DicBytes, std::string& Fau
 
 // The bytes of the page's Uint8Array in one copy: embind's own conversion to a string moves them
 // one by one through the script, which costs the page's start more than reading the word list.
+// A year's dated answers come so too, as they are fetched.
 std::string BytesOf(const emscripten::val& Array) {
   std::string Bytes(Array["length"].as<std::size_t>(), '\0');
   emscripten::val(
@@ -100,7 +101,10 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
   using namespace emscripten;
   class_<TWebGame>("Session")
       .function("setToday", &TWebGame::SetToday)
-      .function("addDatedYear", &TWebGame::AddDatedYear)
+      .function("addDatedYear", optional_override([](TWebGame& Game, std::int32_t Year,
+                                                     const emscripten::val& Text) {
+                  Game.AddDatedYear(Year, BytesOf(Text));
+                }))
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)
       .function("openSeed", &TWebGame::OpenSeed)
