@@ -1,6 +1,5 @@
 #include "zarnel/web/WebGame.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "zarnel/puzzle/DatedAnswers.h"
@@ -22,12 +21,6 @@ std::optional<std::string> LevelAsked(const std::string& LevelName) {
 }
 
 }  // namespace
-
-std::string IsoDate(const U_Zarnel::TDate& Date) {
-  char Text[16];
-  std::snprintf(Text, sizeof Text, "%04d-%02d-%02d", Date.Year, Date.Month, Date.Day);
-  return Text;
-}
 
 TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
                    std::optional<std::uint64_t> WordList)
@@ -69,8 +62,8 @@ std::string TWebGame::OpenRequested(const U_Zarnel::TRequestTexts& Texts) {
     if (!Request.Seed && U_Zarnel::DayNumber(Request.Date) > U_Zarnel::DayNumber(Today)) {
       return "This puzzle opens on " + U_Zarnel::DateName(Request.Date);
     }
-    const std::string Named =
-        Request.Seed ? "seed=" + std::to_string(*Request.Seed) : "date=" + IsoDate(Request.Date);
+    const std::string Named = Request.Seed ? "seed=" + std::to_string(*Request.Seed)
+                                           : "date=" + U_Zarnel::IsoDate(Request.Date);
     const bool AtLevelOfDate =
         !Request.Seed && (!Request.Level || *Request.Level == U_Zarnel::LevelOfDate(Request.Date));
     Open(U_Zarnel::MakeRequestedPuzzle(Words, Request).Puzzle,
@@ -114,7 +107,7 @@ std::string TWebGame::Link() const {
 }
 
 std::string TWebGame::PuzzleDate() const {
-  return Date ? IsoDate(*Date) : std::string();
+  return Date ? U_Zarnel::IsoDate(*Date) : std::string();
 }
 
 U_Zarnel::TBoardState TWebGame::SelectLine(std::int32_t Line) {

@@ -173,7 +173,7 @@ TSearchIterator TSearchRange::end() const {
 TSearchRange TWordStore::FromIndex(const Detail::TLetterCounts& Counts, std::size_t MinLength,
                                    std::size_t MaxLength) const {
   const Detail::TSignatureIndex& index =
-      Data->Signatures([this] { return Detail::TSignatureIndex(All()); });
+      Data->Signatures([this] { return Detail::TSignatureIndex(All(), Size()); });
   auto found = std::make_shared<const std::vector<std::string_view>>(
       Detail::RackWords(index, Counts.Letters(), Counts.BlankCount(), MinLength, MaxLength));
   if (found->empty()) return {};

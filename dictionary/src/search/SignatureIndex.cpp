@@ -43,17 +43,16 @@ std::uint64_t LetterKey(std::size_t Letter) {
   return LetterKeys[Letter];
 }
 
-TSignatureIndex::TSignatureIndex(const TWordRange& Words) {
+TSignatureIndex::TSignatureIndex(const TWordRange& Words, std::size_t Count) {
   // First each word's tally is numbered, in the order first met; the slots hold a tally's number
   // and the first word met with it stands for the tally.
   std::vector<std::uint32_t> tallyOfWord;
+  tallyOfWord.reserve(Count);
   std::vector<std::uint64_t> keys;
   std::vector<std::uint32_t> wordsOfTally;
   std::string firstWords;
   std::vector<std::uint32_t> firstStarts;
-  std::size_t words = 0;
-  for ([[maybe_unused]] const auto word : Words) ++words;
-  const int bits = std::bit_width(std::max<std::size_t>(words, 1)) + 1;
+  const int bits = std::bit_width(std::max<std::size_t>(Count, 1)) + 1;
   Slots.assign(std::size_t{1} << bits, 0);
   for (const auto word : Words) {
     const std::string_view letters = word;

@@ -28,9 +28,9 @@ class TSignatureIndex {
   // walking its words.
   static constexpr std::size_t LongestIndexed = std::numeric_limits<std::uint16_t>::max();
 
-  // REQUIRES: Words gives words of letters a to z in ascending order, none longer than
+  // REQUIRES: Words gives Count words of letters a to z in ascending order, none longer than
   // LongestIndexed.
-  explicit TSignatureIndex(const TWordRange& Words);
+  TSignatureIndex(const TWordRange& Words, std::size_t Count);
 
   // The letters of the words that hold exactly Tally (Length letters in all, keyed Key), one
   // word after another, each Length letters, in ascending order; empty when there are none.

@@ -30,19 +30,6 @@ std::string Hex(std::uint64_t Number) {
   return Text;
 }
 
-// Written by hand: a page that reads a year's dates makes hundreds of these.
-std::string IsoDateText(const TDate& Date) {
-  std::string Text = "0000-00-00";
-  const auto Put = [&Text](std::size_t End, int Number) {
-    for (std::size_t At = End; Number != 0; Number /= 10)
-      Text[--At] = static_cast<char>('0' + Number % 10);
-  };
-  Put(4, Date.Year);
-  Put(7, Date.Month);
-  Put(10, Date.Day);
-  return Text;
-}
-
 std::int64_t FirstDay(int Year) {
   return DayNumber({Year, 1, 1});
 }
@@ -149,7 +136,7 @@ bool IsAnswer(std::string_view Word) {
 
 // The ten answers of a line of Date, or false.
 bool ReadDay(std::string_view Line, const TDate& Date, TSolution& Answers) {
-  if (Line.size() != LineLength || Line.substr(0, DateLength) != IsoDateText(Date)) return false;
+  if (Line.size() != LineLength || Line.substr(0, DateLength) != IsoDate(Date)) return false;
   for (std::size_t Index = 0; Index < WordLineCount; ++Index) {
     const std::size_t At = DateLength + Index * 5;
     Answers[Index] = std::string(Line.substr(At + 1, 4));
@@ -170,7 +157,7 @@ std::string DatedYearText(int Year, std::uint64_t Fingerprint, const std::vector
   std::string Text = HeadingLine(Year, Fingerprint, CheckOf(Written, Days)) + "\n" +
                      std::string(AcceptedHeading) + Written + "\n";
   for (std::size_t Index = 0; Index < Days.size(); ++Index) {
-    Text += IsoDateText(DateOfDay(FirstDay(Year) + static_cast<std::int64_t>(Index)));
+    Text += IsoDate(DateOfDay(FirstDay(Year) + static_cast<std::int64_t>(Index)));
     for (const std::string& Word : Days[Index]) Text += " " + Word;
     Text += "\n";
   }
@@ -214,8 +201,8 @@ TDatedYear ReadDatedYear(std::string_view Text, int Year) {
   for (std::size_t Index = 0; Index < Days; ++Index) {
     const TDate Date = DateOfDay(FirstDay(Year) + static_cast<std::int64_t>(Index));
     if (!ReadDay(Lines[FirstDate + Index], Date, Read.Days[Index])) {
-      return Refuse("line " + std::to_string(FirstDate + Index + 1) + " is not " +
-                    IsoDateText(Date) + " and ten answers");
+      return Refuse("line " + std::to_string(FirstDate + Index + 1) + " is not " + IsoDate(Date) +
+                    " and ten answers");
     }
   }
   if (CheckOf(Lines[1].substr(AcceptedHeading.size()), Read.Days) != Check)

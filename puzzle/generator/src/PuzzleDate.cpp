@@ -106,6 +106,19 @@ TDate Today() {
   return {Local.tm_year + 1900, Local.tm_mon + 1, Local.tm_mday};
 }
 
+// Written by hand: a page that reads a year's dates makes hundreds of these.
+std::string IsoDate(const TDate& Date) {
+  std::string Text = "0000-00-00";
+  const auto Put = [&Text](std::size_t End, int Number) {
+    for (std::size_t At = End; Number != 0; Number /= 10)
+      Text[--At] = static_cast<char>('0' + Number % 10);
+  };
+  Put(4, Date.Year);
+  Put(7, Date.Month);
+  Put(10, Date.Day);
+  return Text;
+}
+
 std::string DateName(const TDate& Date) {
   return std::to_string(Date.Day) + " " +
          std::string(MonthNames[static_cast<std::size_t>(Date.Month - 1)]) + " " +

@@ -20,9 +20,6 @@
 
 namespace ZarnelWeb {
 
-// YYYY-MM-DD, as links and zarnel-dic generate --date write a date.
-std::string IsoDate(const U_Zarnel::TDate& Date);
-
 class TWebGame {
  public:
   // Starts on the printed puzzle. IsValidWord is the game's word list; CommonWords the solution

@@ -33,6 +33,8 @@ TDate DateOfDay(std::int64_t Day);
 // hard, so that the week builds up to its weekend.
 TLevel LevelOfDate(const TDate& Date);
 
+// "2026-12-23", as ParseDate reads it and links and zarnel-dic generate --date write it.
+std::string IsoDate(const TDate& Date);
 // "23 December 2026".
 std::string DateName(const TDate& Date);
 // "Puzzle of 23 December 2026, hard".
