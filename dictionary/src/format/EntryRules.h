@@ -63,13 +63,23 @@ class TEntryRules {
     Size = length;
   }
 
-  // The first entry given that breaks a rule, with what is wrong with it, or none. An entry that
-  // breaks one of the rules of its own bytes is named before any that is out of order.
-  std::optional<TBrokenRule> FirstBroken() const {
+  // The first entry given that breaks a rule of its own bytes, or keeps more than the word before
+  // has, with what is wrong with it; no entry after it is checked. Such an entry is named before
+  // any that is out of order, wherever that lies.
+  std::optional<TBrokenRule> Refusal() const {
     if (Refused != nullptr) return TBrokenRule{RefusedEntry, Refused};
-    if (FirstBelow != None) return TBrokenRule{FirstBelow, "its word is below the word before"};
     return std::nullopt;
   }
+  // The first entry given whose word is below the word before, or none.
+  std::optional<std::size_t> FirstOutOfOrder() const {
+    if (FirstBelow != None) return FirstBelow;
+    return std::nullopt;
+  }
+  static TBrokenRule OutOfOrder(std::size_t Entry) {
+    return {Entry, "its word is below the word before"};
+  }
+  // The word of the last entry given.
+  std::string_view LastWord() const { return {Word, Size}; }
 
  private:
   static constexpr std::size_t FixedCopy = 16;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -58,14 +59,26 @@ inline void MoveLineDown(char* To, const char* From, std::size_t Length) {
   }
 }
 
+// A line near the end of the text, given to On with 15 bytes after it from a copy: those of the
+// text may lie beyond it, or belong to another thread's part of the buffer.
+template <typename OnLine>
+[[gnu::noinline]] void PassLastLine(char* To, const char* From, std::size_t Length, std::size_t Out,
+                                    OnLine& On) {
+  std::string padded(Length + 16, '\0');
+  std::memcpy(padded.data(), From, Length);
+  On(static_cast<const char*>(padded.data()), Length, Out);
+  std::memmove(To, From, Length);
+}
+
 }  // namespace LineScanDetail
 
 // Calls OnLine(Line, Length, Offset) for every line of Text in order, then moves it down to Offset,
 // where the line before it ends, and ends it by a single LF: lines end at CR, LF or CR LF, and a
 // file's CR LF would otherwise be kept for every entry. OnLine sees the line where it was read,
 // with the 15 bytes after it: reading bytes just moved, across the moves' stores, waits for those
-// stores to land. Returns the bytes left; no line changes, as none holds a break.
-// REQUIRES: Text empty or ending with LF, with 15 bytes of room after its end.
+// stores to land. Returns the bytes left; no line changes, as none holds a break. No byte outside
+// Text is read or written, so that threads may each tighten a part of one buffer.
+// REQUIRES: Text empty or ending with LF.
 template <typename OnLine>
 std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
   char* const base = Text;
@@ -78,8 +91,12 @@ std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
     // A CR LF is one break; the text goes on after a CR.
     const std::size_t next = Break + 1 + (base[Break] == '\r' && base[Break + 1] == '\n');
     const std::size_t length = Break - start;
-    On(static_cast<const char*>(base + start), length, out);
-    if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
+    if (size - Break > 15) {
+      On(static_cast<const char*>(base + start), length, out);
+      if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
+    } else {
+      LineScanDetail::PassLastLine(base + out, base + start, length, out, On);
+    }
     base[out + length] = '\n';
     out += length + 1;
     start = next;
@@ -103,6 +120,83 @@ std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
     afterCr = c == '\r';
   }
   return out;
+}
+
+// What TightenLines makes of Text, counted without changing it: its lines, and the bytes it
+// drops, one for each CR LF; AfterCr tells whether the byte before Text is a CR, whose LF is no
+// line of its own. A part of a text counts as TightenLines finds it in the whole. A pass that
+// only counts looks at 16 bytes at once, each beside the one before it, with no bit counts, which
+// cost a call where the machine is not known to have an instruction for them.
+struct TLineCount {
+  std::size_t Lines = 0;
+  std::size_t Dropped = 0;
+};
+inline TLineCount CountLines(const char* Text, std::size_t Size, bool AfterCr) {
+  TLineCount count;
+  bool afterCr = AfterCr;
+  const auto countByte = [&count, &afterCr](char Byte) {
+    if (Byte == '\r' || (Byte == '\n' && !afterCr)) ++count.Lines;
+    if (Byte == '\n' && afterCr) ++count.Dropped;
+    afterCr = Byte == '\r';
+  };
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  if (Size > 16) {
+    // From the second byte on, each is seen with the one before it.
+    countByte(Text[at++]);
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    const __m128i carriageReturn = _mm_set1_epi8('\r');
+    while (Size - at >= 16) {
+      // Each byte's counts are at most 2 a step: 127 steps before they are added up.
+      __m128i lines = _mm_setzero_si128();
+      __m128i dropped = _mm_setzero_si128();
+      for (int step = 0; step < 127 && Size - at >= 16; ++step, at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + at));
+        const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(Text + at - 1));
+        const __m128i feeds = _mm_cmpeq_epi8(bytes, lineFeed);
+        const __m128i pairs = _mm_and_si128(feeds, _mm_cmpeq_epi8(before, carriageReturn));
+        lines = _mm_sub_epi8(lines, _mm_cmpeq_epi8(bytes, carriageReturn));
+        lines = _mm_sub_epi8(lines, _mm_andnot_si128(pairs, feeds));
+        dropped = _mm_sub_epi8(dropped, pairs);
+      }
+      const auto total = [](__m128i Counts) {
+        const __m128i sums = _mm_sad_epu8(Counts, _mm_setzero_si128());
+        return static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+               static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_srli_si128(sums, 8)));
+      };
+      count.Lines += total(lines);
+      count.Dropped += total(dropped);
+    }
+    afterCr = Text[at - 1] == '\r';
+  }
+#endif
+  for (; at < Size; ++at) countByte(Text[at]);
+  return count;
+}
+
+// The first byte from From on, before To, that begins a line after an LF and, unless AnyEntry,
+// would be the flag byte of an entry that keeps no letters; none when there is none. 16 bytes are
+// looked at once, each beside the one before it. REQUIRES: a byte before From.
+inline const char* FirstLineAfterFeed(const char* From, const char* To, bool AnyEntry) {
+  const auto fits = [AnyEntry](const char* At) {
+    return At[-1] == '\n' && (AnyEntry || (static_cast<unsigned char>(*At) & 0x0F) == 0);
+  };
+  const char* at = From;
+#if defined(__SSE2__)
+  const __m128i lineFeed = _mm_set1_epi8('\n');
+  // With AnyEntry no bit of a byte is asked about, and every byte passes.
+  const __m128i keptBits = _mm_set1_epi8(AnyEntry ? 0 : 0x0F);
+  for (; To - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
+    const __m128i keepsNone = _mm_cmpeq_epi8(_mm_and_si128(bytes, keptBits), _mm_setzero_si128());
+    const int found = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(before, lineFeed), keepsNone));
+    if (found != 0) return at + std::countr_zero(static_cast<unsigned>(found));
+  }
+#endif
+  for (; at < To; ++at)
+    if (fits(at)) return at;
+  return nullptr;
 }
 
 }  // namespace UDict

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "EntryRules.h"
+#include "TaskTeam.h"
 #include "zarnel/dictionary/LookupIndex.h"
 #include "zarnel/dictionary/UDict.h"
 #include "zarnel/dictionary/WordList.h"
@@ -96,9 +97,17 @@ struct TIndexedList {
   TWordList List;
   TIndexBuilder Index;
 };
-TIndexedList IndexLines(Platform::TByteBuffer Text);
+// How the pass over a list's lines is shared among threads: at most Threads parts at once, none
+// of fewer than MinTaskBytes bytes (some thousands of entries), so that a short list, whose pass
+// would cost less than starting a thread, is read by the calling thread alone.
+struct TPassSharing {
+  std::size_t Threads = ThreadsAtHand();
+  std::size_t MinTaskBytes = std::size_t{64} << 10;
+};
+TIndexedList IndexLines(Platform::TByteBuffer Text, const TPassSharing& Sharing = {});
 // The same, each entry also checked by the rules of EntryRules.h as it is read; Broken gets the
-// first entry that breaks one, or none.
-TIndexedList IndexCheckedLines(Platform::TByteBuffer Text, std::optional<TBrokenRule>& Broken);
+// first entry that breaks one, or none, the same one however the pass is shared.
+TIndexedList IndexCheckedLines(Platform::TByteBuffer Text, std::optional<TBrokenRule>& Broken,
+                               const TPassSharing& Sharing = {});
 
 }  // namespace UDict
