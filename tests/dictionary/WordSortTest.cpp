@@ -7,15 +7,21 @@
 #include <vector>
 
 #include "NulEndedWords.h"
+#include "SharedSort.h"
 #include "zarnel/dictionary/WordSort.h"
 
 namespace {
 
 using Words = std::vector<std::string>;
 
-Words RadixSorted(const Words& Unsorted) {
+// Sorted as a load sorts them, or shared among Threads threads in tasks of MinTaskWords words or
+// more, small enough for every list of the table to be shared.
+Words RadixSorted(const Words& Unsorted, std::size_t Threads = 0, std::size_t MinTaskWords = 0) {
   DictionaryTests::TNulEndedWords laidOut(Unsorted);
-  UDict::SortWordStarts(laidOut.Starts, laidOut.Text);
+  if (Threads == 0)
+    UDict::SortWordStarts(laidOut.Starts, laidOut.Text);
+  else
+    UDict::SortWordStartsShared(laidOut.Starts, laidOut.Text, Threads, MinTaskWords);
   Words sorted;
   for (const std::uint32_t start : laidOut.Starts)
     sorted.emplace_back(laidOut.Text.c_str() + start);
@@ -50,7 +56,12 @@ TEST_P(WordSortShapes, OrdersAsStdSortDoes) {
       word.resize(1 + engine() % shape.MaxLength);
       for (char& c : word) c = static_cast<char>('a' + engine() % shape.Alphabet);
     }
-    ASSERT_EQ(RadixSorted(words), StdSorted(words));
+    const Words sorted = StdSorted(words);
+    ASSERT_EQ(RadixSorted(words), sorted);
+    for (const std::size_t threads : {2, 7, 16}) {
+      ASSERT_EQ(RadixSorted(words, threads, 1), sorted) << threads;
+      ASSERT_EQ(RadixSorted(words, threads, 300), sorted) << threads;
+    }
   }
 }
 

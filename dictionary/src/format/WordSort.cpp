@@ -5,9 +5,12 @@
 #include <bit>
 #include <cassert>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "EightBytes.h"
+#include "SharedSort.h"
+#include "TaskTeam.h"
 
 namespace UDict {
 
@@ -175,25 +178,69 @@ void SplitBucket(const TBucket& Bucket, TSortState& State) {
   }
 }
 
-}  // namespace
-
-void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text) {
-  TSortState state{Starts,
-                   Text,
-                   std::vector<std::uint32_t>(Starts.size()),
-                   std::vector<std::uint16_t>(Starts.size()),
-                   {{0, Starts.size(), 0}}};
-  while (!state.Pending.empty()) {
-    const TBucket bucket = state.Pending.back();
-    state.Pending.pop_back();
+// Sorts the buckets on State's stack, and those they split into, until none is left.
+void SortPending(TSortState& State) {
+  while (!State.Pending.empty()) {
+    const TBucket bucket = State.Pending.back();
+    State.Pending.pop_back();
     const std::size_t size = bucket.End - bucket.Begin;
     if (size < SmallBucket)
-      InsertionSort(Starts.subspan(bucket.Begin, size), Text, bucket.Depth);
+      InsertionSort(State.Starts.subspan(bucket.Begin, size), State.Text, bucket.Depth);
     else if (size < LargeBucket)
-      SplitBucket<1>(bucket, state);
+      SplitBucket<1>(bucket, State);
     else
-      SplitBucket<2>(bucket, state);
+      SplitBucket<2>(bucket, State);
   }
+}
+
+TSortState StateFor(std::span<std::uint32_t> Starts, std::string_view Text,
+                    std::vector<TBucket> Pending, std::size_t Largest) {
+  return {Starts, Text, std::vector<std::uint32_t>(Largest), std::vector<std::uint16_t>(Largest),
+          std::move(Pending)};
+}
+
+}  // namespace
+
+void SortWordStartsShared(std::span<std::uint32_t> Starts, std::string_view Text,
+                          std::size_t Threads, std::size_t MinTaskWords) {
+  const std::size_t tasks = std::clamp<std::size_t>(
+      Starts.size() / std::max<std::size_t>(MinTaskWords, 1), 1, std::max<std::size_t>(Threads, 1));
+  if (tasks == 1 || Starts.size() < SmallBucket) {
+    TSortState state = StateFor(Starts, Text, {{0, Starts.size(), 0}}, Starts.size());
+    SortPending(state);
+    return;
+  }
+  TTaskTeam team(tasks - 1);
+  // The first split, by the first two letters, leaves buckets that sort each on its own: they are
+  // shared out in order, each task's about as many words as the others'.
+  std::vector<TBucket> buckets;
+  {
+    TSortState first = StateFor(Starts, Text, {}, Starts.size());
+    SplitBucket<2>({0, Starts.size(), 0}, first);
+    buckets = std::move(first.Pending);
+  }
+  std::sort(buckets.begin(), buckets.end(),
+            [](const TBucket& A, const TBucket& B) { return A.Begin < B.Begin; });
+  std::size_t words = 0;
+  for (const TBucket& bucket : buckets) words += bucket.End - bucket.Begin;
+  std::vector<std::vector<TBucket>> shares(1);
+  std::size_t shared = 0;
+  for (const TBucket& bucket : buckets) {
+    if (!shares.back().empty() && shared >= words * shares.size() / tasks) shares.emplace_back();
+    shares.back().push_back(bucket);
+    shared += bucket.End - bucket.Begin;
+  }
+  team.Run(shares.size(), [&](std::size_t Task) {
+    std::size_t largest = 0;
+    for (const TBucket& bucket : shares[Task])
+      largest = std::max(largest, bucket.End - bucket.Begin);
+    TSortState state = StateFor(Starts, Text, std::move(shares[Task]), largest);
+    SortPending(state);
+  });
+}
+
+void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text) {
+  SortWordStartsShared(Starts, Text, ThreadsAtHand(), MinSortTaskWords);
 }
 
 }  // namespace UDict
