@@ -240,7 +240,7 @@ void SortWordStartsShared(std::span<std::uint32_t> Starts, std::string_view Text
 }
 
 void SortWordStarts(std::span<std::uint32_t> Starts, std::string_view Text) {
-  SortWordStartsShared(Starts, Text, ThreadsAtHand(), MinSortTaskWords);
+  SortWordStartsShared(Starts, Text, LoadThreads(), MinSortTaskWords);
 }
 
 }  // namespace UDict

@@ -101,7 +101,7 @@ struct TIndexedList {
 // of fewer than MinTaskBytes bytes (some thousands of entries), so that a short list, whose pass
 // would cost less than starting a thread, is read by the calling thread alone.
 struct TPassSharing {
-  std::size_t Threads = ThreadsAtHand();
+  std::size_t Threads = LoadThreads();
   std::size_t MinTaskBytes = std::size_t{64} << 10;
 };
 TIndexedList IndexLines(Platform::TByteBuffer Text, const TPassSharing& Sharing = {});

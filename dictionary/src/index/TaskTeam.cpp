@@ -1,17 +1,18 @@
 #include "TaskTeam.h"
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <utility>
 
 namespace UDict {
 
-std::size_t ThreadsAtHand() {
+std::size_t LoadThreads() {
 #ifdef ZARNEL_ONE_THREAD
   return 1;
 #else
-  const unsigned threads = std::thread::hardware_concurrency();
-  return threads == 0 ? 1 : threads;
+  constexpr std::size_t Most = 8;
+  return std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, Most);
 #endif
 }
 

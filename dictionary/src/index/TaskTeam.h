@@ -18,8 +18,10 @@
 
 namespace UDict {
 
-// The threads that may work at once on this machine, the calling one included; at least 1.
-std::size_t ThreadsAtHand();
+// The threads a load may work on at once, the calling one included: those of the machine, up to
+// eight, for each thread more costs some tens of microseconds to start and end, more than its
+// share of a pass over a few megabytes saves; 1 where there are no threads.
+std::size_t LoadThreads();
 
 class TTaskTeam {
  public:
