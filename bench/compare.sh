@@ -97,10 +97,12 @@ list_rows() {
   read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-encoded-load" "$tool info $dic" \
     "wc -l $dic" "$count")
   add_row "$label: load encoded form (zarnel-dic info) vs wc -l" "$ours" "$peer" ms 2.5
+  add_row "$label: the same, CPU time (the load's threads together)" "$ours_cpu" "$peer_cpu" ms 2.5
   read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-store-load" \
     "$build/bin/store-load $dic" "wc -l $dic" "$count")
   add_row "$label: TWordStore::Load of the encoded form (bench/StoreLoad.cpp) vs wc -l" \
     "$ours" "$peer" ms 2.5
+  add_row "$label: the same, CPU time (the load's threads together)" "$ours_cpu" "$peer_cpu" ms 2.5
   read -r ours peer ours_cpu peer_cpu < <(time_pair "$label-lookup" \
     "$tool lookup ${lookup_dic:-$dic} $sought" "look $sought $lookup_peer" "$count")
   add_row "$label: one lookup (zarnel-dic lookup) vs look" "$ours" "$peer" ms 1.5
