@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "ReferenceReaders.h"
 #include "WordEntries.h"
 #include "zarnel/dictionary/Entry.h"
+#include "zarnel/dictionary/LookupIndex.h"
 #include "zarnel/platform/TextFile.h"
 
 namespace {
@@ -103,6 +106,29 @@ TEST(ListLinesTest, MovesLinesOfEveryLengthDownOverTheDroppedCRs) {
   }
 }
 
+// What the index of a list tells once finished.
+struct TFinished {
+  UDict::TLetterIndex Letters{};
+  std::int32_t LongestWord = 0;
+  std::array<std::size_t, 26> PerLetter{};
+  std::size_t EntryBytes = 0;
+  std::int64_t LongestEntry = 0;
+  bool operator==(const TFinished&) const = default;
+};
+std::ostream& operator<<(std::ostream& Out, const TFinished& Index) {
+  return Out << testing::PrintToString(Index.Letters) << " longest " << Index.LongestWord;
+}
+
+TFinished Finished(UDict::TIndexedList& Indexed) {
+  TFinished finished;
+  UDict::TLookupIndex index;
+  Indexed.Index.Finish(Indexed.List, finished.Letters, finished.LongestWord, index);
+  finished.PerLetter = index.LetterEntries();
+  finished.EntryBytes = index.EntryBytesTotal();
+  finished.LongestEntry = index.LongestEntry();
+  return finished;
+}
+
 // The compression step as the store had it: EncodeEntry on every word that is not a repeat.
 Lines ReferenceEntries(const std::vector<std::string>& Sorted) {
   Lines entries;
@@ -127,10 +153,20 @@ TEST(EncodeSortedWordsTest, AgreesWithEncodeEntryAndDropsEveryRepeat) {
     }
     std::sort(words.begin(), words.end());
     DictionaryTests::TNulEndedWords laidOut(words);
-    const UDict::TIndexedList entries =
+    UDict::TIndexedList entries =
         UDict::EncodeSortedWords(Platform::TByteBuffer(laidOut.Text), laidOut.Starts);
     ASSERT_EQ(Contents(entries.List), ReferenceEntries(words));
     ExpectNoSpareRoom(entries.List);
+    const TFinished alone = Finished(entries);
+    // In parts of a few words, each part's first word against the last of the part before.
+    for (const std::size_t threads : {2, 7}) {
+      UDict::TIndexedList shared =
+          UDict::EncodeSortedWords(Platform::TByteBuffer(laidOut.Text), laidOut.Starts,
+                                   {.Threads = threads, .MinTaskBytes = 1, .MinTaskWords = 3});
+      ASSERT_EQ(Contents(shared.List), ReferenceEntries(words)) << threads;
+      ExpectNoSpareRoom(shared.List);
+      EXPECT_EQ(Finished(shared), alone) << threads;
+    }
   }
 }
 

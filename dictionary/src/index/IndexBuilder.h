@@ -97,12 +97,14 @@ struct TIndexedList {
   TWordList List;
   TIndexBuilder Index;
 };
-// How the pass over a list's lines is shared among threads: at most Threads parts at once, none
-// of fewer than MinTaskBytes bytes (some thousands of entries), so that a short list, whose pass
-// would cost less than starting a thread, is read by the calling thread alone.
+// How a load is shared among threads: at most Threads tasks at once, none of fewer than
+// MinTaskBytes bytes of lines (some thousands of entries) or, for a plain-text list's words as
+// they are encoded, MinTaskWords words, so that a short list, whose pass costs less than starting
+// a thread, is read by the calling thread alone.
 struct TPassSharing {
   std::size_t Threads = LoadThreads();
   std::size_t MinTaskBytes = std::size_t{64} << 10;
+  std::size_t MinTaskWords = 16384;
 };
 TIndexedList IndexLines(Platform::TByteBuffer Text, const TPassSharing& Sharing = {});
 // The same, each entry also checked by the rules of EntryRules.h as it is read; Broken gets the

@@ -13,6 +13,8 @@ namespace UDict {
 // attributes, each ended by LF in one buffer, with their index; a word equal to the one before is
 // left out. A repeat is found by comparing the words, not by its entry: a word of 16 or more
 // letters shares at most 15 with its repeat, so its entry would still carry the rest.
-TIndexedList EncodeSortedWords(Platform::TByteBuffer Text, std::span<const std::uint32_t> Starts);
+// Many words are encoded on threads as Sharing allows.
+TIndexedList EncodeSortedWords(Platform::TByteBuffer Text, std::span<const std::uint32_t> Starts,
+                               const TPassSharing& Sharing = {});
 
 }  // namespace UDict
