@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -122,10 +123,12 @@ class TEntryRules {
     Room = 2 * Bytes;
   }
 
-  // The word before, in its first Size bytes of Room.
-  std::unique_ptr<char[]> Owned = std::make_unique<char[]>(64);
-  char* Word = Owned.get();
-  std::size_t Room = 64;
+  // The word before, in its first Size bytes of Room: held in the object up to a length that
+  // few words reach, so that checking allocates nothing on a thread that allocated nothing yet.
+  std::array<char, 64> Held{};
+  std::unique_ptr<char[]> Owned;
+  char* Word = Held.data();
+  std::size_t Room = Held.size();
   std::size_t Size = 0;
   std::size_t FirstBelow = None;
   std::size_t RefusedEntry = 0;

@@ -5,6 +5,7 @@
 // only the line ends themselves are visited, one for each CR LF.
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -64,9 +65,13 @@ inline void MoveLineDown(char* To, const char* From, std::size_t Length) {
 template <typename OnLine>
 [[gnu::noinline]] void PassLastLine(char* To, const char* From, std::size_t Length, std::size_t Out,
                                     OnLine& On) {
-  std::string padded(Length + 16, '\0');
-  std::memcpy(padded.data(), From, Length);
-  On(static_cast<const char*>(padded.data()), Length, Out);
+  // Most lines fit the copy on the stack.
+  std::array<char, 64> held{};
+  std::string longer;
+  char* const padded =
+      Length + 16 <= held.size() ? held.data() : (longer.resize(Length + 16), longer.data());
+  std::memcpy(padded, From, Length);
+  On(static_cast<const char*>(padded), Length, Out);
   std::memmove(To, From, Length);
 }
 

@@ -97,6 +97,7 @@ struct TShare {
   std::size_t Begin;
   std::size_t End;
   std::size_t FirstEntry = 0;
+  std::size_t EndEntry = 0;  // as counted before the pass, where a part is counted
   std::size_t FirstOffset = 0;
   // What the pass found: its entries counted, with Longest among them, the offsets of those whose
   // place in the whole list is a multiple of the sampling interval, and the entries that may start
@@ -126,12 +127,13 @@ struct TShare {
 template <bool Check>
 [[gnu::flatten]] void PassOverShare(char* Text, TShare& Share) {
   TEntryTally tally;
-  std::vector<std::uint32_t> samples;
-  std::vector<TShare::TLetterStart> letters;
+  // The part's own vectors, made with room by the calling thread, as locals while the pass runs.
+  std::vector<std::uint32_t> samples = std::move(Share.Samples);
+  std::vector<TShare::TLetterStart> letters = std::move(Share.Letters);
   TEntryRules rules;
   bool seenWord = false;
   char letter = '\0';
-  std::string firstTail;
+  std::string firstTail = std::move(Share.FirstTail);
   const std::size_t firstEntry = Share.FirstEntry;
   const std::size_t firstOffset = Share.FirstOffset;
   Share.Bytes = TightenLines(
@@ -214,6 +216,8 @@ std::vector<TShare> SharesOf(const char* Text, std::size_t Size, std::size_t Tas
     entries += span.After.Lines;
     bytes += span.To - span.Start - span.After.Dropped;
   }
+  for (std::size_t k = 0; k < shares.size(); ++k)
+    shares[k].EndEntry = k + 1 < shares.size() ? shares[k + 1].FirstEntry : entries;
   return shares;
 }
 
@@ -259,6 +263,16 @@ TIndexedList IndexLinesWith(Platform::TByteBuffer Text, std::optional<TBrokenRul
     char* const base = Text.Data();
     shares = tasks > 1 ? SharesOf(base, Text.Size(), tasks, Check, team)
                        : std::vector<TShare>{TShare(0, Text.Size())};
+    // A thread's first allocation makes the C library set up memory of its own for the thread,
+    // costing more than the thread's share of a short pass: the helpers are given the room they
+    // need.
+    for (std::size_t k = 1; k < shares.size(); ++k) {
+      TShare& share = shares[k];
+      share.Samples.reserve((share.EndEntry - share.FirstEntry) / TWordList::SampleInterval + 2);
+      share.Letters.reserve(64);
+      share.FirstTail.reserve(64);
+      share.LastWord.reserve(64);
+    }
     team.Run(shares.size(), [&](std::size_t Task) {
       TShare& share = shares[Task];
       PassOverShare<Check>(base, share);
