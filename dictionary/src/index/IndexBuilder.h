@@ -1,6 +1,5 @@
-// What the store finds in its entries in one pass, as they are read or written: LetterIndex,
-// MaxWordLength, the counts and offsets of the lookup index, and, for a list being made, the
-// sampled offsets of its entries.
+// What the store finds in its entries in one pass as they are read: LetterIndex, MaxWordLength,
+// and the counts and offsets of the lookup index.
 #pragma once
 
 #include <algorithm>
@@ -46,13 +45,9 @@ struct TEntryTally {
 
 class TIndexBuilder {
  public:
-  explicit TIndexBuilder(bool KeepSamples = false) : KeepSamples(KeepSamples) {}
-
   // The next entry of the list, beginning at byte Offset of its buffer.
   void Add(std::string_view Entry, std::size_t Offset) {
     const std::size_t index = Tally.Count(Entry);
-    if (KeepSamples && index % TWordList::SampleInterval == 0)
-      Samples.push_back(static_cast<std::uint32_t>(Offset));
     if (OpensLetter(Entry)) AddLetter(Entry, Offset, index);
   }
   // Whether Entry, the next one, may start a letter, and so needs AddLetter after it is counted.
@@ -65,11 +60,6 @@ class TIndexBuilder {
   // What a pass that counted the entries itself, calling only AddLetter, found.
   void TakeCounted(const TEntryTally& Counted) { Tally = Counted; }
   std::size_t Count() const { return Tally.Entries; }
-  // The sampled offsets, when kept.
-  std::vector<std::uint32_t> TakeSamples() {
-    Samples.shrink_to_fit();
-    return std::move(Samples);
-  }
   // Gives Dic the index of List, whose entries were all added, in order.
   void Finish(const TWordList& List, TDic& Dic);
   // The same into the parts of the index, for a store that keeps them on its own.
@@ -77,9 +67,7 @@ class TIndexBuilder {
               TLookupIndex& Index);
 
  private:
-  const bool KeepSamples;
   TEntryTally Tally;
-  std::vector<std::uint32_t> Samples;
 
   TLetterIndex LetterIndex{};
   std::array<std::uint32_t, 27> LetterOffsets{};

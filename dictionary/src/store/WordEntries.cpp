@@ -27,10 +27,6 @@ void CheckLimits(std::size_t Count, std::size_t Bytes) {
 
 constexpr std::size_t PrefetchDistance = 16;
 
-}  // namespace
-
-namespace {
-
 // The entries of the sorted words at Starts, the word before them Previous (empty for none),
 // appended to Out, which grows as it needs; the number of entries, repeats left out.
 std::size_t AppendEntries(const char* Text, std::span<const std::uint32_t> Starts,
@@ -39,6 +35,8 @@ std::size_t AppendEntries(const char* Text, std::span<const std::uint32_t> Start
   std::size_t used = Out.Size();
   const char* previous = Previous;
   for (std::size_t i = 0; i < Starts.size(); ++i) {
+    // The words lie scattered through a text larger than the cache: the next ones are asked for
+    // ahead, so their reads overlap.
     if (i + PrefetchDistance < Starts.size())
       __builtin_prefetch(Text + Starts[i + PrefetchDistance]);
     const char* word = Text + Starts[i];
@@ -64,85 +62,45 @@ std::size_t AppendEntries(const char* Text, std::span<const std::uint32_t> Start
   return entries;
 }
 
-// Many words are encoded in parts on threads, each part's first entry against the word before
-// it; the parts are then laid end to end, and their lines indexed as a file's are.
-TIndexedList EncodeSortedWordsShared(Platform::TByteBuffer Text,
-                                     std::span<const std::uint32_t> Starts, std::size_t Tasks,
-                                     const TPassSharing& Sharing) {
-  std::vector<Platform::TByteBuffer> parts(Tasks);
-  std::vector<std::size_t> entries(Tasks);
+}  // namespace
+
+TIndexedList EncodeSortedWords(Platform::TByteBuffer Text, std::span<const std::uint32_t> Starts,
+                               const TPassSharing& Sharing) {
+  // Many words are encoded in parts on threads, each part's first entry against the word before
+  // it; the parts are then laid end to end, and their lines indexed as a file's are, the words'
+  // scattered reads over by then. A part alone gets room for the most its entries can take (each
+  // word whole with its flag byte and LF takes one byte more than the word with its NUL), so that
+  // it never grows.
+  const std::size_t tasks =
+      std::clamp<std::size_t>(Starts.size() / std::max<std::size_t>(Sharing.MinTaskWords, 1), 1,
+                              std::max<std::size_t>(Sharing.Threads, 1));
+  std::vector<Platform::TByteBuffer> parts(tasks);
+  std::vector<std::size_t> entries(tasks);
   {
-    TTaskTeam team(Tasks - 1);
-    team.Run(Tasks, [&](std::size_t Task) {
-      const std::size_t begin = Task * Starts.size() / Tasks;
-      const std::size_t end = (Task + 1) * Starts.size() / Tasks;
-      // As many bytes as the words take with their NULs, on average, and some more.
-      parts[Task].Reserve((Text.Size() + Starts.size()) / Tasks * 9 / 8 + 64);
+    TTaskTeam team(tasks - 1);
+    team.Run(tasks, [&](std::size_t Task) {
+      const std::size_t begin = Task * Starts.size() / tasks;
+      const std::size_t end = (Task + 1) * Starts.size() / tasks;
+      // Of many parts, each as many bytes as the words take with their NULs on average, and some.
+      parts[Task].Reserve(tasks == 1 ? Text.Size() + Starts.size()
+                                     : (Text.Size() + Starts.size()) / tasks * 9 / 8 + 64);
       entries[Task] = AppendEntries(Text.Data(), Starts.subspan(begin, end - begin),
                                     begin == 0 ? "" : Text.Data() + Starts[begin - 1], parts[Task]);
     });
   }
   std::size_t bytes = 0;
   std::size_t count = 0;
-  for (std::size_t k = 0; k < Tasks; ++k) {
+  for (std::size_t k = 0; k < tasks; ++k) {
     bytes += parts[k].Size();
     count += entries[k];
   }
   CheckLimits(count, bytes);
   Text.Clear();
-  Platform::TByteBuffer room;
+  Platform::TByteBuffer room = std::move(parts.front());
   room.Reserve(bytes);
-  for (const Platform::TByteBuffer& part : parts) room.Append(part.View());
+  for (std::size_t k = 1; k < tasks; ++k) room.Append(parts[k].View());
   parts.clear();
   return IndexLines(std::move(room), Sharing);
-}
-
-}  // namespace
-
-TIndexedList EncodeSortedWords(Platform::TByteBuffer Text, std::span<const std::uint32_t> Starts,
-                               const TPassSharing& Sharing) {
-  const std::size_t tasks =
-      std::clamp<std::size_t>(Starts.size() / std::max<std::size_t>(Sharing.MinTaskWords, 1), 1,
-                              std::max<std::size_t>(Sharing.Threads, 1));
-  if (tasks > 1) return EncodeSortedWordsShared(std::move(Text), Starts, tasks, Sharing);
-  // One pass, into room for the most the entries can take (each word whole with its flag byte
-  // and LF takes one byte more than the word with its NUL), then cut to their exact size where
-  // they lie. A pass that counted first would read every word once more, far apart in a text
-  // larger than the cache. The index is built as the entries are
-  // written, where they still are in the cache.
-  const std::size_t roomBytes = Text.Size() + Starts.size();
-  Platform::TByteBuffer room;
-  room.Reserve(roomBytes);
-  char* out = room.Data();
-  TIndexBuilder index(true);
-  // Both words end with a NUL, so they are compared and copied without knowing their lengths.
-  const char* previous = "";
-  for (std::size_t i = 0; i < Starts.size(); ++i) {
-    // The words lie scattered through a text larger than the cache: the next ones are asked for
-    // ahead, so their reads overlap.
-    if (i + PrefetchDistance < Starts.size())
-      __builtin_prefetch(Text.Data() + Starts[i + PrefetchDistance]);
-    const char* word = Text.Data() + Starts[i];
-    std::size_t shared = 0;
-    while (word[shared] == previous[shared] && word[shared] != '\0') ++shared;
-    if (word[shared] == previous[shared]) continue;  // both ended: a repeat
-    const std::size_t kept = std::min(shared, MaxPrefixCount);
-    char* const entry = out;
-    *out++ = static_cast<char>(EntryMarkBit | kept);
-    for (const char* letter = word + kept; *letter != '\0'; ++letter) *out++ = *letter;
-    index.Add(std::string_view(entry, static_cast<std::size_t>(out - entry)),
-              static_cast<std::size_t>(entry - room.Data()));
-    *out++ = '\n';
-    previous = word;
-  }
-  const auto bytes = static_cast<std::size_t>(out - room.Data());
-  CheckLimits(index.Count(), bytes);
-  Text.Clear();
-  room.Resize(bytes);
-  room.ShrinkToFit();
-  std::vector<std::uint32_t> samples = index.TakeSamples();
-  const std::size_t count = index.Count();
-  return {TWordList(std::move(room), std::move(samples), count), std::move(index)};
 }
 
 }  // namespace UDict
