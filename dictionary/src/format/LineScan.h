@@ -1,4 +1,5 @@
-// Every line of a whole buffer in one pass, for building the store from a file's text.
+// Every line of a buffer, or of a part of one, in one pass, for building the store from a file's
+// text.
 //
 // An encoded list has a line for every four or five bytes; looking at each byte in turn costs more
 // than the rest of the load. The line breaks of 64 bytes are found at once as bit masks, and

@@ -97,7 +97,7 @@ struct TShare {
   std::size_t Begin;
   std::size_t End;
   std::size_t FirstEntry = 0;
-  std::size_t EndEntry = 0;  // as counted before the pass, where a part is counted
+  std::size_t EndEntry = 0;  // the entry after its last, as counted before a shared pass
   std::size_t FirstOffset = 0;
   // What the pass found: its entries counted, with Longest among them, the offsets of those whose
   // place in the whole list is a multiple of the sampling interval, and the entries that may start
