@@ -80,24 +80,64 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
   const char* const text = List.Data();
   const char* const textEnd = text + List.TextBytes();
   const char* at = text + from.Offset;
-  const auto lastBlock = static_cast<std::size_t>(limit - 1) / Interval;
-  const std::uint32_t lengthBit = LengthBit(Length);
   unsigned char lastFlag = 0;
+  // An entry read and passed: it becomes the word before the next.
+  const auto pass = [&](unsigned char Flag, std::size_t Kept, const char* Tail,
+                        std::size_t TailSize) {
+    if constexpr (ByLength) lastFlag = Flag;
+    size = Kept + TailSize;
+    if (Room == nullptr) return;
+    std::string& room = *Room;
+    if (room.size() < size + FixedCopy) room.resize(size + FixedCopy);
+    char* const into = room.data() + Kept;
+    if (TailSize <= FixedCopy && textEnd - Tail >= static_cast<std::ptrdiff_t>(FixedCopy))
+      std::memcpy(into, Tail, FixedCopy);
+    else
+      std::memcpy(into, Tail, TailSize);
+  };
 
   // While the word before i is below the sought one, `shared` is how many of its first letters
   // agree with it; an entry that keeps more than that many is below it too, with no comparing.
-  // Once a word is not below it, every later one is not either and only lengths matter.
   std::size_t shared = Agreeing<Fold>(from.BeforeWord(), Word);
-  bool passed = false;
-  // Where the walk passes the sought word, the rest of a block without a word of the length is
-  // passed over as a whole block is.
-  bool justPassed = false;
   for (;; ++i) {
-    if (ByLength && passed && (justPassed || static_cast<std::size_t>(i) % Interval == 0) &&
-        i < limit) {
+    if (i == limit)
+      return {limit, static_cast<std::size_t>(at - text), false, size, true, lastFlag};
+    // Every entry of a letter that the index covers holds its flag byte.
+    const char* const lineEnd = LineEnd(at, textEnd);
+    const auto flag = static_cast<unsigned char>(*at);
+    const char* const tail = at + 1;
+    const auto tailSize = static_cast<std::size_t>(lineEnd - tail);
+    const auto offset = static_cast<std::size_t>(at - text);
+    at = AfterBreak(lineEnd);
+    const std::size_t kept = std::min<std::size_t>(flag & PrefixCountMask, size);
+    if (kept <= shared) {
+      const std::string_view rest = Word.substr(kept);
+      const std::size_t agree = Agreeing<Fold>(std::string_view(tail, tailSize), rest);
+      shared = kept + agree;
+      const bool differs = agree < tailSize && agree < rest.size();
+      const bool below = differs ? static_cast<unsigned char>(tail[agree]) <
+                                       static_cast<unsigned char>(AsStored<Fold>(rest[agree]))
+                                 : tailSize < rest.size();
+      if (!below) {
+        if (!ByLength || kept + tailSize == Length)
+          return {i, offset, !differs && tailSize == rest.size(), size, i != restartedAt, lastFlag};
+        pass(flag, kept, tail, tailSize);
+        ++i;
+        break;
+      }
+    }
+    pass(flag, kept, tail, tailSize);
+  }
+
+  // Past the sought word every word is not below it, and only lengths matter. Blocks without a
+  // word of the length are passed over, the rest of the block the walk passed it in too.
+  const auto lastBlock = static_cast<std::size_t>(limit - 1) / Interval;
+  const std::uint32_t lengthBit = LengthBit(Length);
+  bool justPassed = true;
+  for (;; ++i) {
+    if ((justPassed || static_cast<std::size_t>(i) % Interval == 0) && i < limit) {
       justPassed = false;
-      // Blocks without a word of the length are passed over, from the last restart before the
-      // next block that has one.
+      // From the last restart before the next block that has a word of the length.
       const auto current = static_cast<std::size_t>(i) / Interval;
       std::size_t block = NextBlockWith(Slot, current, lastBlock, lengthBit);
       while (block > current && (Checkpoints[block].Mask & RestartBit) == 0) --block;
@@ -112,39 +152,15 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
     }
     if (i == limit)
       return {limit, static_cast<std::size_t>(at - text), false, size, true, lastFlag};
-
     const char* const lineEnd = LineEnd(at, textEnd);
-    const std::string_view entry(at, static_cast<std::size_t>(lineEnd - at));
+    const auto flag = static_cast<unsigned char>(*at);
+    const char* const tail = at + 1;
+    const auto tailSize = static_cast<std::size_t>(lineEnd - tail);
     const auto offset = static_cast<std::size_t>(at - text);
     at = AfterBreak(lineEnd);
-    const std::size_t kept = std::min(EntryPrefixCount(entry), size);
-    const std::string_view tail = entry.substr(1);
-    bool below = !passed;
-    bool equal = false;
-    if (!passed && kept <= shared) {
-      const std::string_view rest = Word.substr(kept);
-      const std::size_t agree = Agreeing<Fold>(tail, rest);
-      shared = kept + agree;
-      equal = agree == tail.size() && agree == rest.size();
-      below = agree < tail.size() && agree < rest.size()
-                  ? static_cast<unsigned char>(tail[agree]) <
-                        static_cast<unsigned char>(AsStored<Fold>(rest[agree]))
-                  : tail.size() < rest.size();
-      passed = !below;
-      justPassed = passed;
-    }
-    if (!below && (!ByLength || kept + tail.size() == Length))
-      return {i, offset, equal, size, i != restartedAt, lastFlag};
-    if constexpr (ByLength) lastFlag = static_cast<unsigned char>(entry.front());
-    size = kept + tail.size();
-    if (Room == nullptr) continue;
-    std::string& room = *Room;
-    if (room.size() < size + FixedCopy) room.resize(size + FixedCopy);
-    char* const into = room.data() + kept;
-    if (tail.size() <= FixedCopy && textEnd - tail.data() >= static_cast<std::ptrdiff_t>(FixedCopy))
-      std::memcpy(into, tail.data(), FixedCopy);
-    else
-      std::memcpy(into, tail.data(), tail.size());
+    const std::size_t kept = std::min<std::size_t>(flag & PrefixCountMask, size);
+    if (kept + tailSize == Length) return {i, offset, false, size, i != restartedAt, lastFlag};
+    pass(flag, kept, tail, tailSize);
   }
 }
 
