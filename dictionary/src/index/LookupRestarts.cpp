@@ -32,6 +32,10 @@ std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::uint64_t Sough
     }
   }
   if (low == high) return static_cast<std::int64_t>(low) - 1;
+  // The halving's probes lie between the first and the last key: their lines are asked for at
+  // once, rather than each after the probe before.
+  __builtin_prefetch(&Checkpoints[low]);
+  __builtin_prefetch(&Checkpoints[high - 1]);
   // A halving without branches: where the sought key falls among the keys is a guess a branch
   // would often get wrong. The first checkpoint not below it lies in [first, first + count].
   std::size_t first = low;

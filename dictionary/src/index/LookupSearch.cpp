@@ -7,6 +7,7 @@
 
 #include "Checkpoints.h"
 #include "Letters.h"
+#include "LineCursor.h"
 #include "LineEnds.h"
 #include "zarnel/dictionary/Entry.h"
 
@@ -20,9 +21,30 @@ namespace {
 // tail are there to read and the word has room: tails are short, and a call to copy a handful of
 // bytes costs more than the bytes.
 constexpr std::size_t FixedCopy = 16;
-// Room the word is given when decoding starts, so that growing it is rare: every growth fills the
-// new room and costs a guess that goes wrong.
-constexpr std::size_t WordRoom = 64;
+
+// The word a walk decodes, entry by entry, on the stack while it is short: a string would fill
+// its room before the walk writes it, and check its size at every entry.
+class TRoom {
+ public:
+  char* Data() { return Bytes; }
+  // Room for Size bytes.
+  void Reserve(std::size_t Size) {
+    if (Size > Capacity) Grow(Size);
+  }
+
+ private:
+  void Grow(std::size_t Size) {
+    if (Bytes == Local.data()) Spill.assign(Local.data(), Capacity);
+    Spill.resize(2 * Size);
+    Bytes = Spill.data();
+    Capacity = Spill.size();
+  }
+
+  std::array<char, 256> Local;
+  std::string Spill;
+  char* Bytes = Local.data();
+  std::size_t Capacity = Local.size();
+};
 
 // A letter of the sought word as the store's words have it: folded, an ASCII letter is lower-cased
 // by setting bit 0x20.
@@ -54,7 +76,7 @@ std::size_t Agreeing(std::string_view Stored, std::string_view Word) {
 template <bool Fold, bool ByLength>
 TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
                                        std::string_view Word, std::size_t Length,
-                                       std::string* Room) const {
+                                       std::string* Before) const {
   const std::int32_t start = Start(Slot);
   const std::int32_t limit = Limit(Slot);
   // The scan cannot stop before a word below the sought one, so it may as well start there.
@@ -66,12 +88,11 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
     if (from.Offset + ahead < List.TextBytes())
       __builtin_prefetch(List.Data() + from.Offset + ahead);
   std::int32_t i = from.Index;
-  // The word before entry i is the first `size` bytes of the room; the bytes after them are room
-  // kept from entry to entry, so that decoding an entry copies only the entry's own bytes.
-  const auto restartFrom = [&Room](const TRestart& Restart) {
-    if (Room == nullptr) return;
-    Room->assign(Restart.BeforeWord());
-    Room->resize(WordRoom);
+  // The word before entry i is the first `size` bytes of the room, when the caller asks for it.
+  const bool decode = Before != nullptr;
+  TRoom room;
+  const auto restartFrom = [&](const TRestart& Restart) {
+    if (decode) std::memcpy(room.Data(), Restart.Before.data(), Restart.Before.size());
   };
   restartFrom(from);
   std::size_t size = from.BeforeLength;
@@ -80,34 +101,38 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
   const char* const text = List.Data();
   const char* const textEnd = text + List.TextBytes();
   const char* at = text + from.Offset;
+  TLineCursor lines(at, textEnd);
   unsigned char lastFlag = 0;
   // An entry read and passed: it becomes the word before the next.
   const auto pass = [&](unsigned char Flag, std::size_t Kept, const char* Tail,
                         std::size_t TailSize) {
     if constexpr (ByLength) lastFlag = Flag;
     size = Kept + TailSize;
-    if (Room == nullptr) return;
-    std::string& room = *Room;
-    if (room.size() < size + FixedCopy) room.resize(size + FixedCopy);
-    char* const into = room.data() + Kept;
+    if (!decode) return;
+    room.Reserve(size + FixedCopy);
+    char* const into = room.Data() + Kept;
     if (TailSize <= FixedCopy && textEnd - Tail >= static_cast<std::ptrdiff_t>(FixedCopy))
       std::memcpy(into, Tail, FixedCopy);
     else
       std::memcpy(into, Tail, TailSize);
+  };
+  const auto stop = [&](std::int32_t Index, const char* Entry, bool Equal) -> TStop {
+    if (decode) Before->assign(room.Data(), size);
+    return {Index, static_cast<std::size_t>(Entry - text), Equal,
+            size,  Index == limit || Index != restartedAt, lastFlag};
   };
 
   // While the word before i is below the sought one, `shared` is how many of its first letters
   // agree with it; an entry that keeps more than that many is below it too, with no comparing.
   std::size_t shared = Agreeing<Fold>(from.BeforeWord(), Word);
   for (;; ++i) {
-    if (i == limit)
-      return {limit, static_cast<std::size_t>(at - text), false, size, true, lastFlag};
+    if (i == limit) return stop(limit, at, false);
     // Every entry of a letter that the index covers holds its flag byte.
-    const char* const lineEnd = LineEnd(at, textEnd);
-    const auto flag = static_cast<unsigned char>(*at);
-    const char* const tail = at + 1;
+    const char* const entry = at;
+    const char* const lineEnd = lines.NextBreak();
+    const auto flag = static_cast<unsigned char>(*entry);
+    const char* const tail = entry + 1;
     const auto tailSize = static_cast<std::size_t>(lineEnd - tail);
-    const auto offset = static_cast<std::size_t>(at - text);
     at = AfterBreak(lineEnd);
     const std::size_t kept = std::min<std::size_t>(flag & PrefixCountMask, size);
     if (kept <= shared) {
@@ -120,7 +145,7 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
                                  : tailSize < rest.size();
       if (!below) {
         if (!ByLength || kept + tailSize == Length)
-          return {i, offset, !differs && tailSize == rest.size(), size, i != restartedAt, lastFlag};
+          return stop(i, entry, !differs && tailSize == rest.size());
         pass(flag, kept, tail, tailSize);
         ++i;
         break;
@@ -145,21 +170,21 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
         from = RestartAtOrBelow(Slot, static_cast<std::int64_t>(block));
         i = from.Index;
         at = text + from.Offset;
+        lines.MoveTo(at);
         restartFrom(from);
         size = from.BeforeLength;
         restartedAt = i;
       }
     }
-    if (i == limit)
-      return {limit, static_cast<std::size_t>(at - text), false, size, true, lastFlag};
-    const char* const lineEnd = LineEnd(at, textEnd);
-    const auto flag = static_cast<unsigned char>(*at);
-    const char* const tail = at + 1;
+    if (i == limit) return stop(limit, at, false);
+    const char* const entry = at;
+    const char* const lineEnd = lines.NextBreak();
+    const auto flag = static_cast<unsigned char>(*entry);
+    const char* const tail = entry + 1;
     const auto tailSize = static_cast<std::size_t>(lineEnd - tail);
-    const auto offset = static_cast<std::size_t>(at - text);
     at = AfterBreak(lineEnd);
     const std::size_t kept = std::min<std::size_t>(flag & PrefixCountMask, size);
-    if (kept + tailSize == Length) return {i, offset, false, size, i != restartedAt, lastFlag};
+    if (kept + tailSize == Length) return stop(i, entry, false);
     pass(flag, kept, tail, tailSize);
   }
 }
@@ -177,16 +202,13 @@ bool TLookupIndex::Search(const TWordList& List, char Letter, std::string_view S
   const TStop stop = Walk<false, true>(List, slot, Sought, Length, &word);
   Position.CurIndex = stop.Index;
   if (stop.Index == Limit(slot)) {
-    word.resize(stop.BeforeLength);
     Position.AttrA = (stop.LastFlag & AttrABit) != 0;
     Position.AttrB = (stop.LastFlag & AttrBBit) != 0;
     Position.AttrC = (stop.LastFlag & AttrCBit) != 0;
     return false;
   }
   // A key gave the word's beginning only; the word before comes from an earlier restart.
-  if (stop.BeforeKnown)
-    word.resize(stop.BeforeLength);
-  else
+  if (!stop.BeforeKnown)
     DecodeThrough(List,
                   RestartAtOrBelow(slot, static_cast<std::int64_t>(stop.Index / Interval) - 1),
                   stop.Index, word);
