@@ -11,11 +11,12 @@ namespace UDict {
 
 using namespace Checkpoints;
 
-std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::uint64_t SoughtKey,
+std::int64_t TLookupIndex::CheckpointBelow(const TWordList& List, std::size_t Slot,
+                                           std::uint64_t SoughtKey,
                                            std::size_t SoughtLength) const {
   std::size_t low = FirstCheckpoint(Slot);
   std::size_t high = EndCheckpoint(Slot);
-  const std::vector<std::uint32_t>& table = Beginnings[Slot];
+  const std::vector<TBeginning>& table = Beginnings[Slot];
   if (!table.empty() && SoughtLength >= BeginningLetters) {
     std::size_t beginning = 0;
     bool letters = true;
@@ -27,8 +28,14 @@ std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::uint64_t Sough
     // Every checkpoint before the beginning's slot is below it, those from the next slot's on
     // above Sought.
     if (letters) {
-      low = table[beginning];
-      high = table[beginning + 1];
+      low = table[beginning].Checkpoint;
+      high = table[beginning + 1].Checkpoint;
+      // The walk reads from the block before the beginning's first checkpoint on: those lines
+      // are asked for with the keys', not once the keys are read.
+      const std::size_t from = table[beginning].Offset;
+      const std::size_t to = table[beginning + 1].Offset;
+      for (std::size_t at = from > 64 ? from - 64 : 0; at < to && at <= from + 64; at += 64)
+        __builtin_prefetch(List.Data() + at);
     }
   }
   if (low == high) return static_cast<std::int64_t>(low) - 1;

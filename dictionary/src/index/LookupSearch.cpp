@@ -81,7 +81,7 @@ TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
   const std::int32_t limit = Limit(Slot);
   // The scan cannot stop before a word below the sought one, so it may as well start there.
   TRestart from =
-      RestartForSearch(List, Slot, CheckpointBelow(Slot, SoughtKey<Fold>(Word), Word.size()));
+      RestartForSearch(List, Slot, CheckpointBelow(List, Slot, SoughtKey<Fold>(Word), Word.size()));
   // The entries are read one after another, each found from the one before; asking for the rest
   // of the block now lets memory deliver its parts at once.
   for (const std::size_t ahead : {std::size_t{64}, std::size_t{128}})

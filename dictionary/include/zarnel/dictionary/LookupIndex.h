@@ -158,7 +158,7 @@ class ZARNEL_API TLookupIndex {
   TRestart RestartForSearch(const TWordList& List, std::size_t Slot, std::int64_t Checkpoint) const;
   // The last checkpoint of the letter whose word is surely below the word of SoughtKey (made by
   // WordKey) and SoughtLength letters, or -1.
-  std::int64_t CheckpointBelow(std::size_t Slot, std::uint64_t SoughtKey,
+  std::int64_t CheckpointBelow(const TWordList& List, std::size_t Slot, std::uint64_t SoughtKey,
                                std::size_t SoughtLength) const;
   // Where the one lookup stops: the entry and what it leaves of the word before.
   struct TStop {
@@ -208,8 +208,13 @@ class ZARNEL_API TLookupIndex {
   // the blocks' masks together.
   std::array<std::vector<std::uint32_t>, 26> Spans;
   // Per letter, per beginning after its first letter, in order, the first checkpoint whose key is
-  // not below it, and the letter's end; empty for letters with few checkpoints.
-  std::array<std::vector<std::uint32_t>, 26> Beginnings;
+  // not below it, and the letter's end; empty for letters with few checkpoints. With each, where
+  // its entry begins, so that a lookup asks for the text it will read while it halves the keys.
+  struct TBeginning {
+    std::uint32_t Checkpoint;
+    std::uint32_t Offset;
+  };
+  std::array<std::vector<TBeginning>, 26> Beginnings;
   std::size_t BeginningLetters = 2;
 
   std::array<std::size_t, 26> PerLetter{};
