@@ -73,10 +73,14 @@ std::size_t Agreeing(std::string_view Stored, std::string_view Word) {
 
 }  // namespace
 
+// Inlined into its one caller each, so that what the caller asks for is known where it walks: the
+// store's lookup, which decodes nothing, then carries no room from entry to entry.
 template <bool Fold, bool ByLength>
-TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List, std::size_t Slot,
-                                       std::string_view Word, std::size_t Length,
-                                       std::string* Before) const {
+[[gnu::always_inline]] inline TLookupIndex::TStop TLookupIndex::Walk(const TWordList& List,
+                                                                     std::size_t Slot,
+                                                                     std::string_view Word,
+                                                                     std::size_t Length,
+                                                                     std::string* Before) const {
   const std::int32_t start = Start(Slot);
   const std::int32_t limit = Limit(Slot);
   // The scan cannot stop before a word below the sought one, so it may as well start there.
