@@ -31,7 +31,11 @@ void TLookupIndex::Clear() {
 }
 
 bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIndex) const {
-  return Built && ListStamp == List.Stamp() && LetterIndex == Letters;
+  // Asked at every lookup: the letters are compared all at once, without a call or a branch each.
+  std::uint32_t differ = 0;
+  for (std::size_t i = 0; i < LetterIndex.size(); ++i)
+    differ |= static_cast<std::uint32_t>(LetterIndex[i] ^ Letters[i]);
+  return Built && ListStamp == List.Stamp() && differ == 0;
 }
 
 bool TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {

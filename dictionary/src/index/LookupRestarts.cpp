@@ -2,6 +2,8 @@
 // before it.
 #include "zarnel/dictionary/LookupIndex.h"
 
+#include <algorithm>
+
 #include "Checkpoints.h"
 #include "Letters.h"
 #include "LineEnds.h"
@@ -30,12 +32,11 @@ std::int64_t TLookupIndex::CheckpointBelow(const TWordList& List, std::size_t Sl
     if (letters) {
       low = table[beginning].Checkpoint;
       high = table[beginning + 1].Checkpoint;
-      // The walk reads from the block before the beginning's first checkpoint on: those lines
-      // are asked for with the keys', not once the keys are read.
+      // The walk reads the block before the beginning's first checkpoint, or the blocks from it
+      // on: the lines about it are asked for with the keys', not once the keys are read.
       const std::size_t from = table[beginning].Offset;
-      const std::size_t to = table[beginning + 1].Offset;
-      for (std::size_t at = from > 64 ? from - 64 : 0; at < to && at <= from + 64; at += 64)
-        __builtin_prefetch(List.Data() + at);
+      __builtin_prefetch(List.Data() + from - std::min<std::size_t>(from, 64));
+      __builtin_prefetch(List.Data() + from);
     }
   }
   if (low == high) return static_cast<std::int64_t>(low) - 1;

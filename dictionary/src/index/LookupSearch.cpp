@@ -108,17 +108,34 @@ template <bool Fold, bool ByLength>
   TLineCursor lines(at, textEnd);
   unsigned char lastFlag = 0;
   // An entry read and passed: it becomes the word before the next.
-  const auto pass = [&](unsigned char Flag, std::size_t Kept, const char* Tail,
-                        std::size_t TailSize) {
-    if constexpr (ByLength) lastFlag = Flag;
-    size = Kept + TailSize;
+  // The next entry, decoded as far as its place in the walk: every entry of a letter that the
+  // index covers holds its flag byte.
+  struct TEntry {
+    const char* Start;
+    unsigned char Flag;
+    const char* Tail;
+    std::size_t TailSize;
+    std::size_t Kept;
+  };
+  const auto next = [&]() -> TEntry {
+    const char* const entry = at;
+    const char* const lineEnd = lines.NextBreak();
+    at = AfterBreak(lineEnd);
+    const auto flag = static_cast<unsigned char>(*entry);
+    return {entry, flag, entry + 1, static_cast<std::size_t>(lineEnd - entry - 1),
+            std::min<std::size_t>(flag & PrefixCountMask, size)};
+  };
+  const auto pass = [&](const TEntry& Entry) {
+    if constexpr (ByLength) lastFlag = Entry.Flag;
+    size = Entry.Kept + Entry.TailSize;
     if (!decode) return;
     room.Reserve(size + FixedCopy);
-    char* const into = room.Data() + Kept;
-    if (TailSize <= FixedCopy && textEnd - Tail >= static_cast<std::ptrdiff_t>(FixedCopy))
-      std::memcpy(into, Tail, FixedCopy);
+    char* const into = room.Data() + Entry.Kept;
+    if (Entry.TailSize <= FixedCopy &&
+        textEnd - Entry.Tail >= static_cast<std::ptrdiff_t>(FixedCopy))
+      std::memcpy(into, Entry.Tail, FixedCopy);
     else
-      std::memcpy(into, Tail, TailSize);
+      std::memcpy(into, Entry.Tail, Entry.TailSize);
   };
   const auto stop = [&](std::int32_t Index, const char* Entry, bool Equal) -> TStop {
     if (decode) Before->assign(room.Data(), size);
@@ -131,31 +148,24 @@ template <bool Fold, bool ByLength>
   std::size_t shared = Agreeing<Fold>(from.BeforeWord(), Word);
   for (;; ++i) {
     if (i == limit) return stop(limit, at, false);
-    // Every entry of a letter that the index covers holds its flag byte.
-    const char* const entry = at;
-    const char* const lineEnd = lines.NextBreak();
-    const auto flag = static_cast<unsigned char>(*entry);
-    const char* const tail = entry + 1;
-    const auto tailSize = static_cast<std::size_t>(lineEnd - tail);
-    at = AfterBreak(lineEnd);
-    const std::size_t kept = std::min<std::size_t>(flag & PrefixCountMask, size);
-    if (kept <= shared) {
-      const std::string_view rest = Word.substr(kept);
-      const std::size_t agree = Agreeing<Fold>(std::string_view(tail, tailSize), rest);
-      shared = kept + agree;
-      const bool differs = agree < tailSize && agree < rest.size();
-      const bool below = differs ? static_cast<unsigned char>(tail[agree]) <
+    const TEntry entry = next();
+    if (entry.Kept <= shared) {
+      const std::string_view rest = Word.substr(entry.Kept);
+      const std::size_t agree = Agreeing<Fold>(std::string_view(entry.Tail, entry.TailSize), rest);
+      shared = entry.Kept + agree;
+      const bool differs = agree < entry.TailSize && agree < rest.size();
+      const bool below = differs ? static_cast<unsigned char>(entry.Tail[agree]) <
                                        static_cast<unsigned char>(AsStored<Fold>(rest[agree]))
-                                 : tailSize < rest.size();
+                                 : entry.TailSize < rest.size();
       if (!below) {
-        if (!ByLength || kept + tailSize == Length)
-          return stop(i, entry, !differs && tailSize == rest.size());
-        pass(flag, kept, tail, tailSize);
+        if (!ByLength || entry.Kept + entry.TailSize == Length)
+          return stop(i, entry.Start, !differs && entry.TailSize == rest.size());
+        pass(entry);
         ++i;
         break;
       }
     }
-    pass(flag, kept, tail, tailSize);
+    pass(entry);
   }
 
   // Past the sought word every word is not below it, and only lengths matter. Blocks without a
@@ -181,15 +191,9 @@ template <bool Fold, bool ByLength>
       }
     }
     if (i == limit) return stop(limit, at, false);
-    const char* const entry = at;
-    const char* const lineEnd = lines.NextBreak();
-    const auto flag = static_cast<unsigned char>(*entry);
-    const char* const tail = entry + 1;
-    const auto tailSize = static_cast<std::size_t>(lineEnd - tail);
-    at = AfterBreak(lineEnd);
-    const std::size_t kept = std::min<std::size_t>(flag & PrefixCountMask, size);
-    if (kept + tailSize == Length) return stop(i, entry, false);
-    pass(flag, kept, tail, tailSize);
+    const TEntry entry = next();
+    if (entry.Kept + entry.TailSize == Length) return stop(i, entry.Start, false);
+    pass(entry);
   }
 }
 
