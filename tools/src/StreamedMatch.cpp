@@ -1,0 +1,62 @@
+#include "StreamedMatch.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "LoadedDic.h"
+#include "MappedFile.h"
+#include "StandardInput.h"
+#include "zarnel/WordStore.h"
+#include "zarnel/dictionary/ListMatch.h"
+
+namespace ZarnelDic {
+
+namespace {
+
+// A thread pays for itself on about this much of a list; past a few, the cuts between letters,
+// not the threads, bound how evenly the list is shared.
+constexpr std::size_t BytesPerThread = std::size_t{256} << 10;
+constexpr std::size_t MostThreads = 8;
+
+std::size_t PartsFor(std::size_t Bytes) {
+  return std::clamp<std::size_t>(
+      std::min<std::size_t>(std::thread::hardware_concurrency(), 1 + Bytes / BytesPerThread), 1,
+      MostThreads);
+}
+
+// Every part of Match read at once: the first by this thread, each other by one of its own, or
+// by this one too where no thread can be had.
+void ReadParts(UDict::TListMatch& Match) {
+  std::vector<std::thread> threads;
+  for (std::size_t part = 1; part < Match.Parts(); ++part) {
+    try {
+      threads.emplace_back([&Match, part] { Match.Read(part); });
+    } catch (const std::system_error&) {
+      Match.Read(part);
+    }
+  }
+  if (Match.Parts() > 0) Match.Read(0);
+  for (std::thread& thread : threads) thread.join();
+}
+
+}  // namespace
+
+std::optional<std::string> StreamedMatch(const std::string& List, const std::string& Pattern) {
+  if (List == StandardStream) return std::nullopt;
+  try {
+    const TMappedFile file(InputFileName(List));
+    UDict::TListMatch match(file.Bytes(), Pattern, PartsFor(file.Bytes().size()));
+    ReadParts(match);
+    return std::move(match).Found();
+  } catch (const Zarnel::EPatternError&) {
+    return std::nullopt;  // refused after the list is read, as by the whole load
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // a closed standard input
+  }
+}
+
+}  // namespace ZarnelDic
