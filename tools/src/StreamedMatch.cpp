@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -56,6 +57,8 @@ std::optional<std::string> StreamedMatch(const std::string& List, const std::str
     return std::nullopt;  // refused after the list is read, as by the whole load
   } catch (const std::runtime_error&) {
     return std::nullopt;  // a closed standard input
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // the load says that memory ran out
   }
 }
 

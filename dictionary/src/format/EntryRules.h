@@ -63,8 +63,7 @@ class TEntryRules {
     Size = length;
   }
 
-  // The word of the last entry checked, while no entry broke a rule, with 16 readable bytes after
-  // it; it lasts until the next Check.
+  // The word of the last entry checked, while no entry broke a rule; it lasts until the next Check.
   std::string_view LastWord() const { return {Word, Size}; }
 
   // The first entry given that breaks a rule, with what is wrong with it, or none. An entry that
