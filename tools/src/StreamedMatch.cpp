@@ -29,19 +29,22 @@ std::size_t PartsFor(std::size_t Bytes) {
       MostThreads);
 }
 
-// Every part of Match read at once: the first by this thread, each other by one of its own, or
-// by this one too where no thread can be had.
-void ReadParts(UDict::TListMatch& Match) {
-  std::vector<std::thread> threads;
-  for (std::size_t part = 1; part < Match.Parts(); ++part) {
+// Parts First to Last - 1 of Match read at once: the later half handed to a thread of its own,
+// which hands on half of it in turn, and so on, so that the last thread starts after a few thread
+// starts, not after all of them. Where no thread can be had, this one reads what is left.
+void ReadParts(UDict::TListMatch& Match, std::size_t First, std::size_t Last) {
+  std::vector<std::thread> helpers;
+  while (Last - First > 1) {
+    const std::size_t half = First + (Last - First) / 2;
     try {
-      threads.emplace_back([&Match, part] { Match.Read(part); });
+      helpers.emplace_back([&Match, half, Last] { ReadParts(Match, half, Last); });
     } catch (const std::system_error&) {
-      Match.Read(part);
+      break;
     }
+    Last = half;
   }
-  if (Match.Parts() > 0) Match.Read(0);
-  for (std::thread& thread : threads) thread.join();
+  for (std::size_t part = First; part < Last; ++part) Match.Read(part);
+  for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace
@@ -51,7 +54,7 @@ std::optional<std::string> StreamedMatch(const std::string& List, const std::str
   try {
     const TMappedFile file(InputFileName(List));
     UDict::TListMatch match(file.Bytes(), Pattern, PartsFor(file.Bytes().size()));
-    ReadParts(match);
+    ReadParts(match, 0, match.Parts());
     return std::move(match).Found();
   } catch (const Zarnel::EPatternError&) {
     return std::nullopt;  // refused after the list is read, as by the whole load
