@@ -100,6 +100,18 @@ TEST(ListMatch, FindsWhatTheWholeLoadFindsInAnyNumberOfPartsWhateverTheLineEnds)
   }
 }
 
+// In a large list the cut nearest a part's share lies far from it, before it or after it.
+TEST(ListMatch, FindsWhatTheWholeLoadFindsInALargeListCutFarFromItsShares) {
+  std::mt19937 random(3);
+  const std::string text = Encoded(RandomSortedWords(random, 15000), "\r\n");
+  for (const std::string pattern : {"*", "*a?", "[bd]*"}) {
+    const std::optional<std::string> loaded = LoadedMatch(text, pattern);
+    ASSERT_TRUE(loaded);
+    for (const std::size_t parts : {2, 3, 4, 6, 9, 64})
+      EXPECT_EQ(ReadMatch(text, pattern, parts), loaded) << pattern << ", " << parts << " parts";
+  }
+}
+
 // Letters that keep nothing cut the list: a letter out of order is met only where two parts join.
 TEST(ListMatch, RefusesALetterOutOfOrderWhereverTheCutsFall) {
   const std::vector<std::string> words = {"aa", "ab", "abc", "ca",  "cab", "cb", "ba",

@@ -70,6 +70,24 @@ class TQuickTest {
 constexpr unsigned char KeepsNothingMask = EntryMarkBit | PrefixCountMask;
 constexpr unsigned char KeepsNothing = EntryMarkBit;
 
+// The line that begins after an LF with an entry that keeps nothing, of the first Size bytes of
+// Text, nearest to At and after After; Size when there is none. The one before At is looked for
+// in ever longer stretches back, as it lies about half a letter's words away.
+std::size_t NearestCut(const char* Text, std::size_t Size, std::size_t After, std::size_t At) {
+  const auto next = [&](std::size_t From, std::size_t Before) {
+    return NextLineStartingWith(Text, Before, From, KeepsNothingMask, KeepsNothing);
+  };
+  const std::size_t later = next(At, Size);
+  std::size_t earlier = At;
+  for (std::size_t back = 4096; earlier == At; back *= 2) {
+    const std::size_t from = At - After > back ? At - back : After + 1;
+    for (std::size_t found = next(from, At); found < At; found = next(found + 1, At))
+      earlier = found;
+    if (from == After + 1) break;
+  }
+  return earlier < At && At - earlier < later - At ? earlier : later;
+}
+
 }  // namespace
 
 TListMatch::TListMatch(std::string_view Text, std::string_view Pattern, std::size_t MaxParts)
@@ -83,13 +101,12 @@ TListMatch::TListMatch(std::string_view Text, std::string_view Pattern, std::siz
       cut = lineFeed + 1;
   Rest = Text.substr(cut);
   Rest.append(ReadPast, '\0');
-  // Each part from the first entry that keeps nothing from its share of the text on.
+  // Each part from the entry that keeps nothing nearest to where its share of the text begins.
   Cuts.emplace_back();
   for (std::size_t part = 1; part < MaxParts; ++part) {
-    const std::size_t from = std::max(cut / MaxParts * part, Cuts.back().Begin + 1);
-    const std::size_t begin =
-        from >= cut ? cut
-                    : NextLineStartingWith(Text.data(), cut, from, KeepsNothingMask, KeepsNothing);
+    const std::size_t share = cut / MaxParts * part;
+    if (share <= Cuts.back().Begin) continue;
+    const std::size_t begin = NearestCut(Text.data(), cut, Cuts.back().Begin, share);
     if (begin >= cut) break;
     const std::size_t lineEnd = Text.find_first_of("\r\n", begin);
     Cuts.back().End = begin;
