@@ -1,6 +1,7 @@
 #include "zarnel/dictionary/ListMatch.h"
 
 #include <cstdint>
+#include <limits>
 #include <new>
 
 #include "EntryRules.h"
@@ -92,7 +93,9 @@ std::size_t NearestCut(const char* Text, std::size_t Size, std::size_t After, st
 
 TListMatch::TListMatch(std::string_view Text, std::string_view Pattern, std::size_t MaxParts)
     : Text(Text), Pattern(std::make_unique<const Zarnel::Detail::TPattern>(Pattern)) {
-  if (!IsEncodedDicText(Text)) return;
+  // A list the store could not hold, past 4 GiB with the LF a load adds, is left to the load to
+  // refuse.
+  if (!IsEncodedDicText(Text) || Text.size() >= std::numeric_limits<std::uint32_t>::max()) return;
   // In place up to the last LF that leaves room after it; the rest, whole lines, from a copy.
   std::size_t cut = 0;
   if (Text.size() > ReadPast)

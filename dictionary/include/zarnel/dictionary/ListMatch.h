@@ -36,7 +36,7 @@ class ZARNEL_API TListMatch {
   TListMatch(const TListMatch&) = delete;
   TListMatch& operator=(const TListMatch&) = delete;
 
-  // 0 where Text is no encoded list.
+  // 0 where Text is no encoded list, or one larger than a store holds.
   std::size_t Parts() const { return Cuts.size(); }
   // Reads part Part; parts may be read at once, each by one thread. Memory running out leaves
   // no answer, for the load to tell.
