@@ -70,7 +70,8 @@ TExitStatus RunSearch(const TInvocation& Call, TSearch Search, bool OneLetter = 
 }
 
 TExitStatus RunMatch(const TInvocation& Call) {
-  // Any other pattern may match words of every letter: the list is read once, and no store made.
+  // A pattern that begins with no letter may match words of every letter: the list is read once
+  // where it lies, and no store made.
   const std::string& pattern = Call.Arguments.Operands.front();
   if (!pattern.empty() && !IsLetter(pattern.front())) {
     if (const auto found = StreamedMatch(SearchedList(Call.Arguments.Operands), pattern)) {

@@ -21,28 +21,6 @@ namespace UDict {
 
 namespace LineScanDetail {
 
-// Bit i for each byte i of the 64 at P that equals Byte.
-inline std::uint64_t ByteMask(const char* P, char Byte) {
-#if defined(__SSE2__)
-  std::uint64_t mask = 0;
-  for (int part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * part));
-    const __m128i equal = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Byte));
-    mask |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(equal)))
-            << (16 * part);
-  }
-  return mask;
-#else
-  std::uint64_t mask = 0;
-  for (int part = 0; part < 8; ++part) {
-    std::uint64_t bits = EqualByteBits(LoadLittleEndian(P + 8 * part), Byte);
-    for (; bits != 0; bits &= bits - 1)
-      mask |= std::uint64_t{1} << (8 * part + std::countr_zero(bits) / 8);
-  }
-  return mask;
-#endif
-}
-
 // Bit i for each byte i of the 64 at P whose bits of Mask are those of Byte.
 inline std::uint64_t MaskedByteMask(const char* P, unsigned char Mask, unsigned char Byte) {
 #if defined(__SSE2__)
@@ -65,6 +43,11 @@ inline std::uint64_t MaskedByteMask(const char* P, unsigned char Mask, unsigned 
   }
   return mask;
 #endif
+}
+
+// Bit i for each byte i of the 64 at P that equals Byte.
+inline std::uint64_t ByteMask(const char* P, char Byte) {
+  return MaskedByteMask(P, 0xFF, static_cast<unsigned char>(Byte));
 }
 
 // The bytes of a line moved down to To, a call too many for lines of a few bytes. Once the line
