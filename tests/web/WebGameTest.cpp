@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,73 @@ TEST(WebGameDaysTest, TheYearsDatedAnswersGiveTheSamePuzzles) {
       EXPECT_EQ(Board(*Game), Board(Alone)) << Date << " " << Level;
     }
   }
+}
+
+// Before its word list, the page's game opens a date's board from the year's dated answers alone,
+// as the list's game opens it, and judges nothing until the list is here: then the board stands
+// and plays as the list's game's, unless the file came from another list, when it gives way.
+TEST(WebGameDaysTest, ABoardFromTheDatedAnswersAloneWaitsForItsWordList) {
+  namespace fs = std::filesystem;
+  const std::string Bytes = Platform::ReadWholeFile(ZARNEL_FULL_DIC, {});
+  const fs::path Kept =
+      fs::directory_iterator(fs::path(ZARNEL_FULL_DIC).parent_path() / "days")->path();
+  const int Year = std::stoi(Kept.stem().string());
+  const std::string Text = Platform::ReadWholeFile(Kept.string(), {});
+  const std::string Date = std::to_string(Year) + "-03-01";
+  TWebGame Listed(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
+                  U_Zarnel::WordListFingerprint(Bytes));
+  const auto Early = [&](const std::string& Days) {
+    auto Game = std::make_unique<TWebGame>(U_Zarnel::BuiltInCommonWords());
+    Game->SetToday(Year, 3, 1);
+    Game->AddDatedYear(Year, Days);
+    return Game;
+  };
+  Listed.SetToday(Year, 3, 1);
+  Listed.AddDatedYear(Year, Text);
+  for (const std::string Level : {"", "easy"}) {
+    ASSERT_EQ(Listed.OpenDate(Date, Level), "");
+    for (const std::string& Asked : {Date, std::string()}) {
+      const auto Game = Early(Text);
+      ASSERT_TRUE(Game->OpenDatedBoard(Asked, Level)) << Asked << " " << Level;
+      EXPECT_EQ(Game->Title(), Listed.Title());
+      EXPECT_EQ(Game->Link(), Listed.Link());
+      EXPECT_EQ(Board(*Game), Board(Listed));
+      EXPECT_FALSE(Game->Judges());
+      const std::vector<std::string> Before = Board(*Game);
+      EXPECT_FALSE(Game->PlaceLetter(0).Refused);
+      EXPECT_EQ(Board(*Game), Before);
+      ASSERT_TRUE(Game->TakeWordList(WordCheckFromBytes(Bytes), U_Zarnel::WordListFingerprint(Bytes)));
+      EXPECT_TRUE(Game->Judges());
+      EXPECT_EQ(Board(*Game), Before);
+      // Every letter tried on every beginning, as on the list's game.
+      for (int Line = 0; Line < 10; ++Line) {
+        for (int Row = 0; Row < 10; ++Row) {
+          Listed.SelectLine(Line);
+          Game->SelectLine(Line);
+          EXPECT_EQ(Game->PlaceLetter(Row).Refused, Listed.PlaceLetter(Row).Refused);
+          EXPECT_EQ(Board(*Game), Board(Listed)) << Line << " " << Row;
+        }
+      }
+      Listed.OpenDate(Date, Level);
+    }
+  }
+  // A file of another list gives way once that list is here.
+  const auto Foreign = Early(Text);
+  ASSERT_TRUE(Foreign->OpenDatedBoard(Date, ""));
+  EXPECT_FALSE(Foreign->TakeWordList(WordCheckFromBytes(Bytes),
+                                     U_Zarnel::WordListFingerprint(Bytes + "\n")));
+  EXPECT_EQ(Foreign->Link(), "printed");
+  EXPECT_TRUE(Foreign->Judges());
+  // Boards it cannot open alone: a year without its file, a later date, a damaged file, a date
+  // opened once the list is here.
+  EXPECT_FALSE(Early(Text)->OpenDatedBoard(std::to_string(Year - 1) + "-12-31", ""));
+  EXPECT_FALSE(Early(Text)->OpenDatedBoard(std::to_string(Year) + "-03-02", ""));
+  EXPECT_FALSE(Early(Text)->OpenDatedBoard(std::to_string(Year) + "-02-30", ""));
+  EXPECT_FALSE(Early(Text.substr(0, Text.size() / 2))->OpenDatedBoard(Date, ""));
+  const auto Late = Early(Text);
+  Late->TakeWordList(WordCheckFromBytes(Bytes), U_Zarnel::WordListFingerprint(Bytes));
+  EXPECT_FALSE(Late->OpenDatedBoard(Date, ""));
+  EXPECT_EQ(Late->Link(), "printed");
 }
 
 }  // namespace
