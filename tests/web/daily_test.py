@@ -137,17 +137,20 @@ class HeldWordList:
 
 
 def foreign_site():
-    """A copy of the site whose year's dated answers name another word list than its Full.Dic:
-    the same answers, so that only the word list's check can tell."""
+    """A copy of the site whose year's dated answers give today another day's answers, as a file
+    of another word list would another puzzle: only the word list can tell. With those answers."""
     site = Site(OPTIONS.site)
     path = os.path.join(site.folder, 'days', '%d.txt' % TODAY.year)
     with open(path) as file:
         text = file.read()
-    words = re.search(r'words ([0-9a-f]{16})', text).group(1)
+    other = TODAY + datetime.timedelta(days=1 if TODAY.month < 12 or TODAY.day < 31 else -1)
+    answers = re.search('^%s (.*)$' % other.isoformat(), text, re.M).group(1)
+    text = re.sub('^%s .*$' % TODAY.isoformat(), TODAY.isoformat() + ' ' + answers, text,
+                  flags=re.M)
     with open(path, 'w', newline='') as file:
-        file.write(text.replace('words ' + words, 'words ' + words[::-1], 1))
+        file.write(text)
     os.remove(path + '.gz')
-    return site
+    return site, answers.split(' ')
 
 
 class RecordsTest(unittest.TestCase):
@@ -286,22 +289,26 @@ class DaysTest(unittest.TestCase):
 
     def test_todays_board_plays_before_the_word_list_and_a_foreign_file_judges_nothing(self):
         words = solution('--date', TODAY.isoformat())
-        foreign = foreign_site()
+        foreign, foreign_words = foreign_site()
         serve.Handler.on_body = SITE.count
+        # Every load from the server, for it to hold the word list back.
+        for command in (('Network.enable', {}), ('Network.setCacheDisabled', {'cacheDisabled': True}),
+                        ('Network.setBypassServiceWorker', {'bypass': True})):
+            BROWSER.driver.execute_cdp_cmd(*command)
         try:
-            for site in (SITE, foreign):
+            for site, answers in ((SITE, words), (foreign, foreign_words)):
                 with self.subTest(foreign=site is foreign), HeldWordList() as held:
                     BROWSER.forget(site.url())
                     BROWSER.driver.get(site.url())
                     WebDriverWait(BROWSER.driver, 30).until(lambda driver: BROWSER.run(
                         'return performance.getEntriesByName("zarnel-playable").length'))
                     shown, letters, _ = BROWSER.board()
-                    self.assertEqual(shown, [word[:3] + '_' for word in words])
+                    self.assertEqual(shown, [word[:3] + '_' for word in answers])
                     self.assertIsNone(BROWSER.run('return document.body.dataset.playable'))
                     # The first two answers placed while Full.Dic is held: nothing is judged yet.
                     for line in (0, 1):
                         BROWSER.option('words', line).click()
-                        BROWSER.option('letters', letters.index(words[line][3])).click()
+                        BROWSER.option('letters', letters.index(answers[line][3])).click()
                     self.assertEqual(BROWSER.board()[0], shown)
                     self.assertEqual(status(), '')
                     held.release()
@@ -313,13 +320,15 @@ class DaysTest(unittest.TestCase):
                         self.assertEqual(after, words[:2] + shown[2:])
                         self.assertIn(words[1] + ': 8 letters left.', status())
                     else:
-                        # The board of the foreign file gave way to the word list's own puzzle,
-                        # the moves made on it dropped; the list judges from then on.
-                        self.assertEqual(after, shown)
+                        # The foreign board gave way to the word list's own puzzle, the moves made
+                        # on it dropped; the list judges from then on.
+                        self.assertEqual(after, [word[:3] + '_' for word in words])
                         BROWSER.option('words', 0).click()
                         BROWSER.option('letters', letters.index(words[0][3])).click()
                         self.assertEqual(BROWSER.board()[0][0], words[0])
         finally:
+            BROWSER.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': False})
+            BROWSER.driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
             foreign.stop()
             shutil.rmtree(foreign.folder, ignore_errors=True)
             serve.Handler.on_body = SITE.count

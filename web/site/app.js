@@ -406,18 +406,23 @@ showMute();
 if (!storage.kept) note('This browser keeps no site data for this page: you can play, but progress and results are not kept.');
 else if (records.notes.length) note(records.notes.join(' '));
 // The board of the link's date from its year's dated answers alone, while the word list still
-// loads: for a date of this year, whose answers the page's first script asked for, and a board
-// with nothing kept, since a kept one is replayed by placements, which wait for the list.
+// loads: for a date of this year at its weekday's level, whose answers the page's first script
+// asked for, and a board with nothing kept, since a kept one is replayed by placements, which
+// wait for the list.
 async function openBeforeTheWordList() {
   const wanted = new URLSearchParams(location.hash.slice(1));
-  if (wanted.has('seed') || wanted.has('printed')) return false;
+  if (wanted.has('seed') || wanted.has('printed') || wanted.has('level')) return false;
   const now = today();
   const date = wanted.get('date') || now.iso;
   const year = /^\d{4}-/.test(date) ? Number(date.slice(0, 4)) : NaN;
   if (!datedYears.has(year)) return false;
   game.setToday(now.year, now.month, now.day);
   await giveDatedYear(year);
-  if (!game.openDatedBoard(date, wanted.get('level') || '') || game.link() in records.progress) return false;
+  if (!game.openDatedBoard(date)) return false;
+  if (game.link() in records.progress) {
+    game.openPrinted();
+    return false;
+  }
   opened('');
   return true;
 }
@@ -434,7 +439,10 @@ async function begin() {
   // Loading the word list and making a puzzle are tasks of their own, so that neither holds a
   // slow phone's page for long.
   await new Promise((resume) => setTimeout(resume));
-  const stands = game.loadWordList(bytes);
+  game.loadWordList(bytes);
+  // The board shown is checked against the list's own puzzle of its date in a task of its own.
+  if (early) await new Promise((resume) => setTimeout(resume));
+  const stands = game.checkDatedBoard();
   performance.mark('zarnel-judged');
   const waiting = held;
   held = null;

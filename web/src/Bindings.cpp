@@ -49,10 +49,10 @@ class TPageGame : public TWebGame {
   // The common words are the generator's built-in ones, as the desktop's.
   TPageGame() : TWebGame(U_Zarnel::BuiltInCommonWords()) {}
 
-  bool LoadWordList(const emscripten::val& DicBytes) {
+  void LoadWordList(const emscripten::val& DicBytes) {
     const std::string Bytes = BytesOf(DicBytes);
     U_Zarnel::TWordCheck IsValidWord = LoadedOrEmpty(Bytes, LoadFault);
-    return TakeWordList(std::move(IsValidWord), U_Zarnel::WordListFingerprint(Bytes));
+    TakeWordList(std::move(IsValidWord), U_Zarnel::WordListFingerprint(Bytes));
   }
 
   const std::string& Fault() const { return LoadFault; }
@@ -108,6 +108,7 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
                   Game.AddDatedYear(Year, BytesOf(Text));
                 }))
       .function("openDatedBoard", &TWebGame::OpenDatedBoard)
+      .function("checkDatedBoard", &TWebGame::CheckDatedBoard)
       .function("judges", &TWebGame::Judges)
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)

@@ -1,8 +1,8 @@
 #include "zarnel/web/WebGame.h"
 
 #include <utility>
+#include <variant>
 
-#include "zarnel/puzzle/DatePuzzles.h"
 #include "zarnel/puzzle/DatedAnswers.h"
 #include "zarnel/puzzle/Generator.h"
 #include "zarnel/puzzle/PuzzleFile.h"
@@ -46,15 +46,24 @@ U_Zarnel::TDatedAnswers TWebGame::DatedAnswersOf(std::uint64_t WordList) const {
           }};
 }
 
-bool TWebGame::TakeWordList(U_Zarnel::TWordCheck IsValidWord, std::uint64_t WordList) {
+void TWebGame::TakeWordList(U_Zarnel::TWordCheck IsValidWord, std::uint64_t WordList) {
   Words.IsValidWord = std::move(IsValidWord);
   Words.DatedAnswers = DatedAnswersOf(WordList);
   HasWordList = true;
-  if (!DatedBoardMadeFrom) return true;
-  const bool Stands = DatedBoardMadeFrom(WordList);
-  DatedBoardMadeFrom = nullptr;
-  if (!Stands) OpenPrinted();
-  return Stands;
+}
+
+bool TWebGame::CheckDatedBoard() {
+  if (!DatedBoardRequest || !HasWordList) return true;
+  const U_Zarnel::TRequestTexts Texts = *std::exchange(DatedBoardRequest, std::nullopt);
+  const auto Read = Requested(Texts);
+  const auto* Request = std::get_if<U_Zarnel::TPuzzleRequest>(&Read);
+  try {
+    if (Request && U_Zarnel::MakeRequestedPuzzle(Words, *Request).Puzzle == Puzzle) return true;
+  } catch (const U_Zarnel::EGenerateError&) {
+    // The list makes no puzzle: the board gives way all the same.
+  }
+  OpenPrinted();
+  return false;
 }
 
 void TWebGame::AddDatedYear(std::int32_t Year, std::string Text) {
@@ -67,7 +76,7 @@ void TWebGame::SetToday(std::int32_t Year, std::int32_t Month, std::int32_t Day)
 
 void TWebGame::Open(U_Zarnel::TPuzzle Opened, std::string OpenedLink,
                     std::optional<U_Zarnel::TDate> OpenedDate, bool AtLevelOfDate) {
-  DatedBoardMadeFrom = nullptr;
+  DatedBoardRequest = std::nullopt;
   Puzzle = std::move(Opened);
   Board = U_Zarnel::TMemoryBoard(Puzzle);
   Selected = 0;
@@ -89,13 +98,13 @@ std::variant<U_Zarnel::TPuzzleRequest, std::string> TWebGame::Requested(
   }
 }
 
-void TWebGame::OpenMade(U_Zarnel::TGeneratedPuzzle Made, const U_Zarnel::TPuzzleRequest& Request,
+void TWebGame::OpenMade(U_Zarnel::TPuzzle Made, const U_Zarnel::TPuzzleRequest& Request,
                         const U_Zarnel::TRequestTexts& Texts) {
   const std::string Named = Request.Seed ? "seed=" + std::to_string(*Request.Seed)
                                          : "date=" + U_Zarnel::IsoDate(Request.Date);
   const bool AtLevelOfDate =
       !Request.Seed && (!Request.Level || *Request.Level == U_Zarnel::LevelOfDate(Request.Date));
-  Open(std::move(Made.Puzzle), WithLevel(Named, Texts.Level.value_or("")),
+  Open(std::move(Made), WithLevel(Named, Texts.Level.value_or("")),
        Request.Seed ? std::nullopt : std::optional(Request.Date), AtLevelOfDate);
 }
 
@@ -104,28 +113,26 @@ std::string TWebGame::OpenRequested(const U_Zarnel::TRequestTexts& Texts) {
   if (const auto* Fault = std::get_if<std::string>(&Read)) return *Fault;
   const auto& Request = std::get<U_Zarnel::TPuzzleRequest>(Read);
   try {
-    OpenMade(U_Zarnel::MakeRequestedPuzzle(Words, Request), Request, Texts);
+    OpenMade(U_Zarnel::MakeRequestedPuzzle(Words, Request).Puzzle, Request, Texts);
     return {};
   } catch (const U_Zarnel::EGenerateError& Error) {
     return Error.what();
   }
 }
 
-bool TWebGame::OpenDatedBoard(const std::string& Date, const std::string& Level) {
+bool TWebGame::OpenDatedBoard(const std::string& Date) {
   if (HasWordList) return false;
-  const U_Zarnel::TRequestTexts Texts{
-      .Date = Date.empty() ? std::nullopt : std::optional(Date), .Level = LevelAsked(Level)};
+  const U_Zarnel::TRequestTexts Texts{.Date = Date.empty() ? std::nullopt : std::optional(Date)};
   const auto Read = Requested(Texts);
   const auto* Request = std::get_if<U_Zarnel::TPuzzleRequest>(&Read);
-  if (!Request || Request->Seed) return false;
+  if (!Request) return false;
   const auto Year = DatedYears->find(Request->Date.Year);
   if (Year == DatedYears->end()) return false;
-  std::optional<U_Zarnel::TDatedBoard> Board = U_Zarnel::DatedBoard(
-      Words, {U_Zarnel::DatedYearFileName(Year->first), Year->second}, Request->Date,
-      Request->Level);
-  if (!Board) return false;
-  OpenMade(std::move(Board->Made), *Request, Texts);
-  DatedBoardMadeFrom = std::move(Board->MadeFrom);
+  std::optional<U_Zarnel::TPuzzle> Kept =
+      U_Zarnel::DatedAnswersPuzzle(Year->second, Request->Date);
+  if (!Kept) return false;
+  OpenMade(std::move(*Kept), *Request, Texts);
+  DatedBoardRequest = Texts;
   return true;
 }
 
@@ -167,7 +174,7 @@ U_Zarnel::TBoardState TWebGame::SelectLine(std::int32_t Line) {
 }
 
 U_Zarnel::TBoardState TWebGame::PlaceLetter(std::int32_t Row) {
-  if (!HasWordList) return State();
+  if (!Judges()) return State();
   return U_Zarnel::PlaceLetterMove(Board, Selected, Row, Words.IsValidWord);
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <deque>
 #include <exception>
-#include <memory>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -204,50 +203,9 @@ std::optional<TGeneratedPuzzle> KeptPuzzle(const TWordPool& Pool, const TSolutio
   return std::nullopt;
 }
 
-// A year's file read and the pool of its accepted words, or nullopt with the reason in Fault. The
-// pool's fingerprint is not yet checked against the file's.
-struct TUsableYear {
-  TDatedYear Answers;
-  std::shared_ptr<const TWordPool> Pool;
-};
-
-std::optional<TUsableYear> UsableYear(const TGeneratorWords& Words, const TDatedYearFile& File,
-                                      int Year, std::string& Fault) {
-  TUsableYear Usable{ReadDatedYear(File.Text, Year), nullptr};
-  if (!Usable.Answers.Fault.empty()) {
-    Fault = File.Name + ": " + Usable.Answers.Fault;
-    return std::nullopt;
-  }
-  // The file's accepted words are those of the list it was made from, which the fingerprint
-  // tells; another list's may leave a pool too small to build.
-  try {
-    Usable.Pool = std::make_shared<const TWordPool>(Words, Usable.Answers.Accepted);
-  } catch (const EGenerateError&) {
-    Fault = File.Name + ": made from other words than those in use";
-    return std::nullopt;
-  }
-  return Usable;
-}
-
-// The puzzle of Date at Level from a usable year: at the weekday's level it is the file's; at
-// another, the answers of the days before rebuild the year's state and the date alone is made.
-std::optional<TGeneratedPuzzle> PuzzleOfYear(const TUsableYear& Year, const std::string& FileName,
-                                             const TDate& Date, TLevel Level,
-                                             std::string& Fault) {
-  const auto Today = static_cast<std::size_t>(DayNumber(Date) - DayNumber({Date.Year, 1, 1}));
-  std::optional<TGeneratedPuzzle> Kept = KeptPuzzle(*Year.Pool, Year.Answers.Days[Today], Date);
-  if (!Kept) {
-    Fault = FileName + ": its answers of " + DateName(Date) + " make no puzzle here";
-    return std::nullopt;
-  }
-  if (Level == LevelOfDate(Date)) return Kept;
-  TYearOfPuzzles Days(*Year.Pool);
-  for (std::size_t Day = 0; Day < Today; ++Day) Days.Record(Year.Answers.Days[Day]);
-  return Days.Make(Date, Level);
-}
-
 // The puzzle of Date from its year's dated answers, or nullopt with the reason in Fault when there
-// are none that these words can use.
+// are none that these words can use. At the weekday's level it is the file's; at another, the
+// answers of the days before rebuild the year's state and the date alone is made.
 std::optional<TGeneratedPuzzle> FromDatedAnswers(const TGeneratorWords& Words, const TDate& Date,
                                                  TLevel Level, std::string& Fault) {
   std::optional<TDatedYearFile> File;
@@ -258,13 +216,34 @@ std::optional<TGeneratedPuzzle> FromDatedAnswers(const TGeneratorWords& Words, c
     return std::nullopt;
   }
   if (!File) return std::nullopt;
-  const std::optional<TUsableYear> Year = UsableYear(Words, *File, Date.Year, Fault);
-  if (!Year) return std::nullopt;
-  if (Year->Pool->Fingerprint(Words.DatedAnswers->WordList) != Year->Answers.Fingerprint) {
-    Fault = File->Name + ": made from other words than those in use";
+  const TDatedYear Answers = ReadDatedYear(File->Text, Date.Year);
+  if (!Answers.Fault.empty()) {
+    Fault = File->Name + ": " + Answers.Fault;
     return std::nullopt;
   }
-  return PuzzleOfYear(*Year, File->Name, Date, Level, Fault);
+  // The file's accepted words are those of the list it was made from, which the fingerprint
+  // tells; another list's may leave a pool too small to build.
+  const auto Other = [&] {
+    Fault = File->Name + ": made from other words than those in use";
+    return std::nullopt;
+  };
+  std::optional<TWordPool> Pool;
+  try {
+    Pool.emplace(Words, Answers.Accepted);
+  } catch (const EGenerateError&) {
+    return Other();
+  }
+  if (Pool->Fingerprint(Words.DatedAnswers->WordList) != Answers.Fingerprint) return Other();
+  const auto Today = static_cast<std::size_t>(DayNumber(Date) - DayNumber({Date.Year, 1, 1}));
+  std::optional<TGeneratedPuzzle> Kept = KeptPuzzle(*Pool, Answers.Days[Today], Date);
+  if (!Kept) {
+    Fault = File->Name + ": its answers of " + DateName(Date) + " make no puzzle here";
+    return std::nullopt;
+  }
+  if (Level == LevelOfDate(Date)) return Kept;
+  TYearOfPuzzles Year(*Pool);
+  for (std::size_t Day = 0; Day < Today; ++Day) Year.Record(Answers.Days[Day]);
+  return Year.Make(Date, Level);
 }
 
 }  // namespace
@@ -285,21 +264,6 @@ TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& D
   TGeneratedPuzzle Made = Year.Make(Date, Asked);
   Made.DatedAnswersFault = std::move(Fault);
   return Made;
-}
-
-std::optional<TDatedBoard> DatedBoard(const TGeneratorWords& Words, const TDatedYearFile& File,
-                                      const TDate& Date, std::optional<TLevel> Level) {
-  std::string Fault;
-  std::optional<TUsableYear> Year = UsableYear(Words, File, Date.Year, Fault);
-  // Without the file's answers for every word the pool would ask the list.
-  if (!Year || Year->Answers.Accepted.size() != Year->Pool->AcceptedWordCount()) return std::nullopt;
-  std::optional<TGeneratedPuzzle> Made =
-      PuzzleOfYear(*Year, File.Name, Date, Level.value_or(LevelOfDate(Date)), Fault);
-  if (!Made) return std::nullopt;
-  return TDatedBoard{
-      .Made = std::move(*Made),
-      .MadeFrom = [Pool = Year->Pool, Written = Year->Answers.Fingerprint](
-                      std::uint64_t WordList) { return Pool->Fingerprint(WordList) == Written; }};
 }
 
 std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, const TDate& First,

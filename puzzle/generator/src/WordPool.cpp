@@ -178,7 +178,7 @@ TWordPool::TWordPool(const TGeneratorWords& Given, const std::vector<bool>& Acce
   }
   Hash.Add(BuiltInBlockedText);
   Inputs = Hash.Value();
-  if (Accepted.size() == AcceptedWordCount()) {
+  if (Accepted.size() == CommonBeginnings.size() * Alphabet) {
     std::size_t Bit = 0;
     for (const int Beginning : CommonBeginnings) {
       for (int Last = 0; Last < Alphabet; ++Last, ++Bit)
@@ -350,10 +350,8 @@ std::optional<TGeneratedPuzzle> TWordPool::Judged(const std::array<std::size_t, 
   Made.Puzzle.Letters = LettersText(Letters);
   for (std::size_t Line = 0; Line < Size; ++Line)
     Made.Puzzle.Beginnings[Line] = BeginningText(Words[Chosen[Line]].Beginning);
-  // The proof of the one solution, by the solver of "zarnel-dic puzzle", with the same answers:
-  // those the file kept stand for the list's, so that a pool of a file's words needs no list.
-  const std::vector<TSolution> Solutions = SolvePuzzle(
-      Made.Puzzle, [this](const std::string& Word) { return AcceptsWord(Word); }, 2);
+  // The proof of the one solution, by the solver of "zarnel-dic puzzle", with the same answers.
+  const std::vector<TSolution> Solutions = SolvePuzzle(Made.Puzzle, IsValidWord, 2);
   if (Solutions.size() != 1) return std::nullopt;
   Made.Solution = Solutions.front();
   Made.DeadEnds = DeadEnds;
@@ -404,15 +402,6 @@ std::uint64_t TWordPool::Fingerprint(std::uint64_t WordList) const {
       Hash.AddNumber(static_cast<std::uint32_t>(Part >> Shift));
   }
   return Hash.Value();
-}
-
-std::size_t TWordPool::AcceptedWordCount() const {
-  return CommonBeginnings.size() * static_cast<std::size_t>(Alphabet);
-}
-
-bool TWordPool::AcceptsWord(const std::string& Word) const {
-  if (!IsFourCapitals(Word)) return IsAcceptedWord(IsValidWord, Word);
-  return Accepts(BeginningNumber(Word), Word[3] - 'A');
 }
 
 std::vector<bool> TWordPool::AcceptedWords() const {

@@ -63,11 +63,6 @@ class TWordPool {
   // Whether the game accepts each word that a common word's beginning makes, the beginnings in
   // order and the letters A to Z under each: asked of the word list, for a file to keep.
   std::vector<bool> AcceptedWords() const;
-  // How many words AcceptedWords tells of: a file's Accepted of another count is not taken.
-  std::size_t AcceptedWordCount() const;
-  // Whether the game accepts Word (IsAcceptedWord): for a word of a common beginning as the file
-  // said, when the pool was given its Accepted words, else as the word list says.
-  bool AcceptsWord(const std::string& Word) const;
 
  private:
   // What the game and the block list say of a beginning with a last letter (a TAnswer).

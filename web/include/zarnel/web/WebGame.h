@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,21 +30,23 @@ class TWebGame {
            std::optional<std::uint64_t> WordList = std::nullopt);
   // A game whose word list is still on its way, as the page's is at first: it can open a date's
   // board from that date's year's dated answers alone (OpenDatedBoard), and judges no placement
-  // until TakeWordList has the list.
+  // until it has the list.
   explicit TWebGame(U_Zarnel::TCommonWords CommonWords);
 
-  // Opens the board of Date (YYYY-MM-DD, today's when empty) at Level, as OpenDate would, from its
-  // year's dated answers alone, before the word list is here; false, leaving the puzzle on screen,
-  // when they cannot give it (no file, a file that cannot be used, a date that does not open) or
-  // the list is already here.
-  bool OpenDatedBoard(const std::string& Date, const std::string& Level);
+  // Opens the board of Date (YYYY-MM-DD, today's when empty) at its weekday's level, as OpenDate
+  // would, from its year's dated answers alone, before the word list is here; false, leaving the
+  // puzzle on screen, when they cannot give it (no file of that year, one that cannot be read, a
+  // date that does not open) or the list is already here.
+  bool OpenDatedBoard(const std::string& Date);
   // The word list, IsValidWord, and the fingerprint of its bytes (U_Zarnel::WordListFingerprint),
-  // from which a date's puzzle takes its year's dated answers. A board that OpenDatedBoard opened
-  // stands when its file was made from this list; otherwise it gives way to the printed puzzle,
-  // for the date to be opened again from the list, and the result is false.
-  bool TakeWordList(U_Zarnel::TWordCheck IsValidWord, std::uint64_t WordList);
-  // Whether placements are judged: once the word list is here.
-  bool Judges() const { return HasWordList; }
+  // from which a date's puzzle takes its year's dated answers.
+  void TakeWordList(U_Zarnel::TWordCheck IsValidWord, std::uint64_t WordList);
+  // Once the list is here, a board that OpenDatedBoard opened stands when it is the date's puzzle
+  // as the list makes it; otherwise it gives way to the printed puzzle, for the date to be opened
+  // again, and the result is false. No other board is changed.
+  bool CheckDatedBoard();
+  // Whether placements are judged: once the word list is here and the board it found is checked.
+  bool Judges() const { return HasWordList && !DatedBoardRequest; }
 
   // The text of a year's file of dated answers (days/YYYY.txt), for the dates of Year opened
   // after: one not made from this word list and these common words is not used, and the date's
@@ -97,7 +98,7 @@ class TWebGame {
   std::variant<U_Zarnel::TPuzzleRequest, std::string> Requested(
       const U_Zarnel::TRequestTexts& Texts) const;
   U_Zarnel::TDatedAnswers DatedAnswersOf(std::uint64_t WordList) const;
-  void OpenMade(U_Zarnel::TGeneratedPuzzle Made, const U_Zarnel::TPuzzleRequest& Request,
+  void OpenMade(U_Zarnel::TPuzzle Made, const U_Zarnel::TPuzzleRequest& Request,
                 const U_Zarnel::TRequestTexts& Texts);
 
   U_Zarnel::TGeneratorWords Words;
@@ -111,8 +112,8 @@ class TWebGame {
   bool DateLevel = false;
   U_Zarnel::TDate Today = U_Zarnel::Today();
   bool HasWordList = true;
-  // Of a board opened from dated answers alone: whether a list's bytes made its file.
-  std::function<bool(std::uint64_t)> DatedBoardMadeFrom;
+  // The request of a board opened from dated answers alone, until the list has checked it.
+  std::optional<U_Zarnel::TRequestTexts> DatedBoardRequest;
 };
 
 }  // namespace ZarnelWeb

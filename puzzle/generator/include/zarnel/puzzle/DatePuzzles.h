@@ -17,8 +17,6 @@
 // they stand in for the days before, and the date is made alone: the same puzzle.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,24 +38,5 @@ TGeneratedPuzzle GenerateDatePuzzle(const TGeneratorWords& Words, const TDate& D
 // GenerateDatePuzzle gives it, made in one run.
 std::vector<TGeneratedPuzzle> GenerateDatePuzzles(const TGeneratorWords& Words, const TDate& First,
                                                   const TDate& Last);
-
-// A date's puzzle from its year's file of dated answers alone, before the word list it was made
-// from is at hand, as a page opens today's board while that list still loads: the file's answers
-// and the list's answers it keeps for every word of the common beginnings (those of every puzzle
-// of the year) stand in for the list. The board holds only for a list whose bytes have the
-// fingerprint the file names, which MadeFrom tells once those bytes are here: no placement may be
-// judged before.
-struct TDatedBoard {
-  TGeneratedPuzzle Made;
-  // Whether the file was made from a word list whose bytes have this WordListFingerprint.
-  std::function<bool(std::uint64_t WordList)> MadeFrom;
-};
-
-// The puzzle of Date at Level (the weekday's when left out) from File, the year's dated answers,
-// as GenerateDatePuzzle gives it from the list the file was made from; nullopt when the file
-// cannot be used or makes no puzzle of the date. Words.IsValidWord is asked of no word that a
-// puzzle of the year shows.
-std::optional<TDatedBoard> DatedBoard(const TGeneratorWords& Words, const TDatedYearFile& File,
-                                      const TDate& Date, std::optional<TLevel> Level = std::nullopt);
 
 }  // namespace U_Zarnel
