@@ -219,13 +219,14 @@ TEST(WebGameDaysTest, ABoardFromTheDatedAnswersAloneWaitsForItsWordList) {
   Listed.SetToday(Year, 3, 1);
   Listed.AddDatedYear(Year, Text);
   const auto Early = [&](const std::string& Days) {
-    auto Game = std::make_unique<TWebGame>(U_Zarnel::BuiltInCommonWords());
+    auto Game = std::make_unique<TWebGame>();
     Game->SetToday(Year, 3, 1);
     Game->AddDatedYear(Year, Days);
     return Game;
   };
   const auto TakeList = [&](TWebGame& Game) {
-    Game.TakeWordList(WordCheckFromBytes(Bytes), U_Zarnel::WordListFingerprint(Bytes));
+    Game.TakeWordList(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
+                      U_Zarnel::WordListFingerprint(Bytes));
   };
   for (const std::string& Asked : {Date, std::string()}) {
     ASSERT_EQ(Listed.OpenDate(Date, ""), "");

@@ -47,12 +47,11 @@ std::string BytesOf(const emscripten::val& Array) {
 class TPageGame : public TWebGame {
  public:
   // The common words are the generator's built-in ones, as the desktop's.
-  TPageGame() : TWebGame(U_Zarnel::BuiltInCommonWords()) {}
-
   void LoadWordList(const emscripten::val& DicBytes) {
     const std::string Bytes = BytesOf(DicBytes);
     U_Zarnel::TWordCheck IsValidWord = LoadedOrEmpty(Bytes, LoadFault);
-    TakeWordList(std::move(IsValidWord), U_Zarnel::WordListFingerprint(Bytes));
+    TakeWordList(std::move(IsValidWord), U_Zarnel::BuiltInCommonWords(),
+                 U_Zarnel::WordListFingerprint(Bytes));
   }
 
   const std::string& Fault() const { return LoadFault; }

@@ -31,10 +31,13 @@ TWebGame::TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords Comm
   OpenPrinted();
 }
 
-// Until its list comes, the game's rule is that of a game without one: only "DORK".
-TWebGame::TWebGame(U_Zarnel::TCommonWords CommonWords)
-    : TWebGame([](const std::string&) { return false; }, std::move(CommonWords)) {
-  HasWordList = false;
+// Until its list comes, the game's rule is that of a game without one: only "DORK". The words
+// that make puzzles come with the list, so that the board is not kept waiting for them.
+TWebGame::TWebGame()
+    : Words{.Common = {}, .IsValidWord = [](const std::string&) { return false; }, .Known = {}},
+      DatedYears(std::make_shared<std::map<std::int32_t, std::string>>()),
+      HasWordList(false) {
+  OpenPrinted();
 }
 
 U_Zarnel::TDatedAnswers TWebGame::DatedAnswersOf(std::uint64_t WordList) const {
@@ -46,9 +49,11 @@ U_Zarnel::TDatedAnswers TWebGame::DatedAnswersOf(std::uint64_t WordList) const {
           }};
 }
 
-void TWebGame::TakeWordList(U_Zarnel::TWordCheck IsValidWord, std::uint64_t WordList) {
-  Words.IsValidWord = std::move(IsValidWord);
-  Words.DatedAnswers = DatedAnswersOf(WordList);
+void TWebGame::TakeWordList(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
+                            std::uint64_t WordList) {
+  Words = {.Common = std::move(CommonWords),
+           .IsValidWord = std::move(IsValidWord),
+           .DatedAnswers = DatedAnswersOf(WordList)};
   HasWordList = true;
 }
 

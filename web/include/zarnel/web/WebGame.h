@@ -31,16 +31,18 @@ class TWebGame {
   // A game whose word list is still on its way, as the page's is at first: it can open a date's
   // board from that date's year's dated answers alone (OpenDatedBoard), and judges no placement
   // until it has the list.
-  explicit TWebGame(U_Zarnel::TCommonWords CommonWords);
+  TWebGame();
 
   // Opens the board of Date (YYYY-MM-DD, today's when empty) at its weekday's level, as OpenDate
   // would, from its year's dated answers alone, before the word list is here; false, leaving the
   // puzzle on screen, when they cannot give it (no file of that year, one that cannot be read, a
   // date that does not open) or the list is already here.
   bool OpenDatedBoard(const std::string& Date);
-  // The word list, IsValidWord, and the fingerprint of its bytes (U_Zarnel::WordListFingerprint),
-  // from which a date's puzzle takes its year's dated answers.
-  void TakeWordList(U_Zarnel::TWordCheck IsValidWord, std::uint64_t WordList);
+  // The word list, IsValidWord, with the solution words of new puzzles, and the fingerprint of the
+  // list's bytes (U_Zarnel::WordListFingerprint), from which a date's puzzle takes its year's
+  // dated answers.
+  void TakeWordList(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
+                    std::uint64_t WordList);
   // Once the list is here, a board that OpenDatedBoard opened stands when it is the date's puzzle
   // as the list makes it; otherwise it gives way to the printed puzzle, for the date to be opened
   // again, and the result is false. No other board is changed.
