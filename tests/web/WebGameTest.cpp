@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../puzzle/TestWords.h"
@@ -274,12 +274,13 @@ TEST(WebGameDaysTest, ABoardFromTheDatedAnswersAloneWaitsForItsWordList) {
   // another edition or cut short, a date opened once the list is here.
   std::string OtherEdition = Text;
   OtherEdition.replace(OtherEdition.find("edition "), 9, "edition 9");
-  for (const auto& [Days, Asked] : std::vector<std::pair<std::string, std::string>>{
-           {Text, std::to_string(Year - 1) + "-12-31"},
-           {Text, std::to_string(Year) + "-03-02"},
-           {Text, std::to_string(Year) + "-02-30"},
-           {OtherEdition, Date},
-           {Text.substr(0, Line), Date}}) {
+  const std::vector<std::pair<std::string, std::string>> Unopened = {
+      {Text, std::to_string(Year - 1) + "-12-31"},
+      {Text, std::to_string(Year) + "-03-02"},
+      {Text, std::to_string(Year) + "-02-30"},
+      {OtherEdition, Date},
+      {Text.substr(0, Line), Date}};
+  for (const auto& [Days, Asked] : Unopened) {
     EXPECT_FALSE(Early(Days)->OpenDatedBoard(Asked)) << Asked;
   }
   const auto Late = Early(Text);

@@ -133,8 +133,7 @@ bool TWebGame::OpenDatedBoard(const std::string& Date) {
   if (!Request) return false;
   const auto Year = DatedYears->find(Request->Date.Year);
   if (Year == DatedYears->end()) return false;
-  std::optional<U_Zarnel::TPuzzle> Kept =
-      U_Zarnel::DatedAnswersPuzzle(Year->second, Request->Date);
+  std::optional<U_Zarnel::TPuzzle> Kept = U_Zarnel::DatedAnswersPuzzle(Year->second, Request->Date);
   if (!Kept) return false;
   OpenMade(std::move(*Kept), *Request, Texts);
   DatedBoardRequest = Texts;
