@@ -63,6 +63,9 @@ class TEntryRules {
     Size = length;
   }
 
+  // The word of the last entry checked, while no entry broke a rule; it lasts until the next Check.
+  std::string_view LastWord() const { return {Word, Size}; }
+
   // The first entry given that breaks a rule, with what is wrong with it, or none. An entry that
   // breaks one of the rules of its own bytes is named before any that is out of order.
   std::optional<TBrokenRule> FirstBroken() const {
