@@ -16,8 +16,12 @@ from browser import Browser, Site  # noqa: E402
 
 
 def playable_at(browser, url):
+    """When the board took moves, and when its placements were judged (the word list in); the
+    second is the first for a page that has no board before its word list."""
     browser.open(url)
-    return browser.run('return performance.getEntriesByName("zarnel-playable")[0].startTime')
+    return browser.run("""const at = (name) => performance.getEntriesByName(name).map((e) => e.startTime);
+        const playable = at('zarnel-playable')[0];
+        return [playable, at('zarnel-judged')[0] || playable];""")
 
 
 def longest_task(browser, url):
@@ -60,10 +64,13 @@ def main():
         for _ in range(rounds):
             for page in times:
                 times[page].append(playable_at(browser, site.url(page)))
-        today, printed, baseline = (statistics.median(times[page]) for page in times)
+        today, printed, baseline = (statistics.median(at[0] for at in times[page]) for page in times)
+        judged = statistics.median(at[1] for at in times['index.html'])
         print('web_today_ms=%.0f web_printed_ms=%.0f web_baseline_ms=%.0f web_today_ratio=%.2f '
               'web_printed_ratio=%.2f (medians of %d, loopback; at most 1.3 asked)' % (
                   today, printed, baseline, today / baseline, printed / baseline, rounds))
+        print('web_today_judged_ms=%.0f web_today_judged_ratio=%.2f (today\'s placements judged: '
+              'the word list in)' % (judged, judged / baseline))
         print('web_longest_task_ms=%.0f (today\'s puzzle at 4x CPU throttling; at most 200 asked)'
               % longest_task(browser, site.url()))
     finally:

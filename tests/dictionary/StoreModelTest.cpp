@@ -159,6 +159,17 @@ std::vector<TestWord> RandomInnerRestartWords(Random& R) {
   return SortedWithAttributes(R, std::move(words));
 }
 
+// Sorted lists of words of hundreds of letters, about as long as the room in which a lookup
+// begins to decode, some longer: the room grows while a walk goes on, and tails are longer than
+// the fixed-size copy.
+std::vector<TestWord> RandomLongWords(Random& R) {
+  std::vector<std::string> words;
+  const int count = 2 * Interval + R.Below(8 * Interval);
+  for (int i = 0; i < count; ++i)
+    words.push_back(R.Pick("akz") + R.Letters("ab", 1, 3) + R.Letters("ab", 220, 300));
+  return SortedWithAttributes(R, std::move(words));
+}
+
 // A list of more entries than the size from which beginnings of three letters are tabled, crowded
 // under the first and last letters, second and third letters.
 std::vector<TestWord> ThreeLetterTableWords(Random& R) {
@@ -446,6 +457,10 @@ TEST(StoreModelTest, LongSharedBeginningsBehaveAsTheLiteralModel) {
 
 TEST(StoreModelTest, RestartsInsideBlocksBehaveAsTheLiteralModel) {
   RunSortedListsWithBoundaries(Seed + 9, SharedBeginningListCount, RandomInnerRestartWords);
+}
+
+TEST(StoreModelTest, LongWordsBehaveAsTheLiteralModel) {
+  RunSortedListsWithBoundaries(Seed + 10, SharedBeginningListCount, RandomLongWords);
 }
 
 TEST(StoreModelTest, ListsAboveTheThreeLetterTableSizeBehaveAsTheLiteralModel) {

@@ -11,6 +11,7 @@
 
 #include "StoreFixtures.h"
 #include "zarnel/WordStore.h"
+#include "zarnel/dictionary/ListMatch.h"
 
 namespace {
 
@@ -142,6 +143,28 @@ TEST(WordStoreThreads, AnagramsFirstAskedFromManyThreadsAtOnceAnswerAsOneThreads
   }
   for (std::thread& thread : threads) thread.join();
   EXPECT_EQ(wrong, 0u);
+}
+
+// The parts of a search of a list's bytes read each on a thread of its own, all at once, as
+// zarnel-dic reads them: they find what the store finds.
+TEST(WordStoreThreads, PartsOfAListsBytesSearchedOnThreadsAtOnceFindWhatTheStoreFinds) {
+  const std::string text = StoreTests::EncodedText(StoreTests::RandomWords(20000, 9));
+  const TWordStore store = TWordStore::FromText(text);
+  for (const std::string pattern : {"*", "*e?", "[^m]*s"}) {
+    std::string expected;
+    for (const auto word : store.Match(pattern)) (expected += word) += '\n';
+    UDict::TListMatch match(text, pattern, 8);
+    ASSERT_GT(match.Parts(), 4u) << "a list of every letter is cut at most of them";
+    std::latch start(static_cast<std::ptrdiff_t>(match.Parts()));
+    std::vector<std::thread> threads;
+    for (std::size_t part = 0; part < match.Parts(); ++part)
+      threads.emplace_back([&, part] {
+        start.arrive_and_wait();
+        match.Read(part);
+      });
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(std::move(match).Found(), expected) << pattern;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // match, anagram and rack: one word a line in list order, exit 1 when none, as look does.
 #include <algorithm>
+#include <utility>
 
 #include "ToolFixture.h"
 
@@ -111,6 +112,58 @@ TEST_F(ToolTest, MatchOfALetterTellsTheFaultsOfThatLettersEntriesAlone) {
   const TToolRun other = RunZarnelDic({"match", "s??r", dic});
   EXPECT_EQ(other.Status, 0) << other.Err;
   EXPECT_EQ(other.Out, "sear\nsoar\nsour\nstar\nstir\n");
+}
+
+// Any other pattern reads the whole encoded list once where it lies, with no store made: it finds
+// what the whole list loaded finds, in the same order, whatever the line ends.
+TEST_F(ToolTest, MatchOfAPatternWithoutALeadingLetterFindsWhatTheWholeListFinds) {
+  const std::string plain = WriteFile("words.txt", [] {
+    std::string text;
+    for (const std::string& word : LetteredWords) text += word + "\n";
+    return text;
+  }());
+  const std::vector<std::string> patterns = {"*",    "*e",   "?a*",   "*r?",   "[ms]*e",
+                                             "????", "*A*E", "[^a]?", "*ebra", "*q"};
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    for (const bool lastEnded : {true, false}) {
+      std::string text = EncodedList(LetteredWords, lineEnd);
+      if (!lastEnded) text.resize(text.size() - lineEnd.size());
+      const std::string dic = WriteFile("words.dic", text);
+      for (const std::string& pattern : patterns) {
+        const TToolRun whole = RunZarnelDic({"match", pattern, plain});
+        const TToolRun read = RunZarnelDic({"match", pattern, dic});
+        EXPECT_EQ(read.Status, whole.Status) << pattern;
+        EXPECT_EQ(read.Out, whole.Out) << pattern << " with line ends " << lineEnd.size();
+        EXPECT_EQ(read.Err, "") << pattern;
+      }
+    }
+  }
+}
+
+// A fault anywhere in the list, in an early letter's entries or a late one's, refuses the list as
+// the whole load does (an anagram loads it whole), with no word written; so does a bad pattern on
+// a broken list, whose fault is told first, as before.
+TEST_F(ToolTest, MatchOfAPatternWithoutALeadingLetterRefusesAListWithAFaultAnywhere) {
+  const std::vector<std::pair<std::string, std::string>> faults = {{"abate", "ab4te"},
+                                                                   {"abate", "abz"},
+                                                                   {"zebra",
+                                                                    "zeb\x01"
+                                                                    "a"},
+                                                                   {"zany", "zz"}};
+  for (const auto& [word, broken] : faults) {
+    std::vector<std::string> words = LetteredWords;
+    *std::ranges::find(words, word) = broken;
+    const std::string dic = WriteFile("broken.dic", EncodedList(words, "\r\n"));
+    const TToolRun whole = RunZarnelDic({"anagram", "a", dic});
+    ASSERT_EQ(whole.Status, 2) << broken;
+    for (const std::string pattern : {"*", "*e", "?a*", "[^a]*"}) {
+      const TToolRun read = RunZarnelDic({"match", pattern, dic});
+      EXPECT_EQ(read.Status, 2) << broken << ' ' << pattern;
+      EXPECT_EQ(read.Out, "") << broken << ' ' << pattern;
+      EXPECT_EQ(read.Err, whole.Err) << broken << ' ' << pattern;
+    }
+    EXPECT_EQ(RunZarnelDic({"match", "*[", dic}).Err, whole.Err) << broken;
+  }
 }
 
 TEST_F(ToolTest, SearchOfAMissingListIsTrouble) {

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../puzzle/TestWords.h"
@@ -198,6 +200,94 @@ TEST(WebGameDaysTest, TheYearsDatedAnswersGiveTheSamePuzzles) {
       EXPECT_EQ(Board(*Game), Board(Alone)) << Date << " " << Level;
     }
   }
+}
+
+// Before its word list, the page's game opens a date's board from the year's dated answers alone,
+// as the list's game opens it, and judges nothing until the list has checked it: then the board
+// stands and plays as the list's game's, unless the list makes another puzzle of the date (a file
+// of another list, or a damaged one), when it gives way.
+TEST(WebGameDaysTest, ABoardFromTheDatedAnswersAloneWaitsForItsWordList) {
+  namespace fs = std::filesystem;
+  const std::string Bytes = Platform::ReadWholeFile(ZARNEL_FULL_DIC, {});
+  const fs::path Kept =
+      fs::directory_iterator(fs::path(ZARNEL_FULL_DIC).parent_path() / "days")->path();
+  const int Year = std::stoi(Kept.stem().string());
+  const std::string Text = Platform::ReadWholeFile(Kept.string(), {});
+  const std::string Date = std::to_string(Year) + "-03-01";
+  TWebGame Listed(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
+                  U_Zarnel::WordListFingerprint(Bytes));
+  Listed.SetToday(Year, 3, 1);
+  Listed.AddDatedYear(Year, Text);
+  const auto Early = [&](const std::string& Days) {
+    auto Game = std::make_unique<TWebGame>();
+    Game->SetToday(Year, 3, 1);
+    Game->AddDatedYear(Year, Days);
+    return Game;
+  };
+  const auto TakeList = [&](TWebGame& Game) {
+    Game.TakeWordList(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
+                      U_Zarnel::WordListFingerprint(Bytes));
+  };
+  for (const std::string& Asked : {Date, std::string()}) {
+    ASSERT_EQ(Listed.OpenDate(Date, ""), "");
+    const auto Game = Early(Text);
+    ASSERT_TRUE(Game->OpenDatedBoard(Asked)) << Asked;
+    EXPECT_EQ(Game->Title(), Listed.Title());
+    EXPECT_EQ(Game->Link(), Listed.Link());
+    EXPECT_EQ(Game->PuzzleDate(), Date);
+    EXPECT_TRUE(Game->AtDateLevel());
+    EXPECT_EQ(Board(*Game), Board(Listed));
+    const std::vector<std::string> Before = Board(*Game);
+    TakeList(*Game);
+    for (int Row = 0; Row < 10; ++Row) {
+      EXPECT_FALSE(Game->Judges());
+      EXPECT_FALSE(Game->PlaceLetter(Row).Refused);
+      EXPECT_EQ(Board(*Game), Before);
+    }
+    ASSERT_TRUE(Game->CheckDatedBoard());
+    EXPECT_TRUE(Game->Judges());
+    EXPECT_EQ(Board(*Game), Before);
+    // Every letter tried on every beginning, as on the list's game.
+    for (int Line = 0; Line < 10; ++Line) {
+      for (int Row = 0; Row < 10; ++Row) {
+        Listed.SelectLine(Line);
+        Game->SelectLine(Line);
+        EXPECT_EQ(Game->PlaceLetter(Row).Refused, Listed.PlaceLetter(Row).Refused);
+        EXPECT_EQ(Board(*Game), Board(Listed)) << Line << " " << Row;
+      }
+    }
+  }
+  // A file whose date's line is not the list's puzzle of that date gives way: here the answers of
+  // the next day, which no check of the file's own catches before the list.
+  const std::size_t Line = Text.find("\n" + Date + " ") + 1 + Date.size();
+  const std::size_t Answers = 10 * 5;
+  std::string Moved = Text;
+  Moved.replace(Line, Answers, Text.substr(Line + Answers + 1 + Date.size(), Answers));
+  const auto Foreign = Early(Moved);
+  ASSERT_TRUE(Foreign->OpenDatedBoard(Date));
+  EXPECT_NE(Board(*Foreign), Board(Listed));
+  TakeList(*Foreign);
+  EXPECT_FALSE(Foreign->CheckDatedBoard());
+  EXPECT_EQ(Foreign->Link(), "printed");
+  EXPECT_TRUE(Foreign->Judges());
+  // Boards it cannot open alone: a year without its file, a later date, no date, a file of
+  // another edition or cut short, a date opened once the list is here.
+  std::string OtherEdition = Text;
+  OtherEdition.replace(OtherEdition.find("edition "), 9, "edition 9");
+  const std::vector<std::pair<std::string, std::string>> Unopened = {
+      {Text, std::to_string(Year - 1) + "-12-31"},
+      {Text, std::to_string(Year) + "-03-02"},
+      {Text, std::to_string(Year) + "-02-30"},
+      {OtherEdition, Date},
+      {Text.substr(0, Line), Date}};
+  for (const auto& [Days, Asked] : Unopened) {
+    EXPECT_FALSE(Early(Days)->OpenDatedBoard(Asked)) << Asked;
+  }
+  const auto Late = Early(Text);
+  TakeList(*Late);
+  EXPECT_FALSE(Late->OpenDatedBoard(Date));
+  EXPECT_EQ(Late->Link(), "printed");
+  EXPECT_TRUE(Late->CheckDatedBoard());
 }
 
 }  // namespace

@@ -520,9 +520,9 @@ class OfflineAndLoadTest(unittest.TestCase):
                         'offline': False, 'latency': link[1], 'downloadThroughput': link[0],
                         'uploadThroughput': link[0]})
                 times = {'index.html': [], 'index.html#printed': [], 'baseline.html': []}
-                # Where today's load goes: the bytes all here, the module usable, the word list
-                # loaded into it, the puzzle made.
-                steps = {'fetched': [], 'zarnel-module': [], 'zarnel-words': [], 'zarnel-playable': []}
+                # Where today's load goes: the bytes all here, the module usable, the board
+                # playable, the word list in and placements judged.
+                steps = {'fetched': [], 'zarnel-module': [], 'zarnel-playable': [], 'zarnel-judged': []}
                 for _ in range(LOAD_ROUNDS):
                     for page in times:
                         timing.open(SITE.url(page))
@@ -541,10 +541,10 @@ class OfflineAndLoadTest(unittest.TestCase):
                       'ratios %.2f and %.2f (at most 1.5 asked)' % (
                           name, today, printed, LOAD_ROUNDS, baseline, today / baseline,
                           printed / baseline))
-                fetched, module, words, playable = (statistics.median(steps[s]) for s in steps)
+                fetched, module, playable, judged = (statistics.median(steps[s]) for s in steps)
                 print('%s, today\'s puzzle: the module and word list fetched at %.0f ms, the module '
-                      'usable at %.0f, the word list loaded at %.0f, the puzzle made at %.0f' % (
-                          name, fetched, module, words, playable))
+                      'usable at %.0f, the board playable at %.0f, placements judged from %.0f' % (
+                          name, fetched, module, playable, judged))
         finally:
             timing.quit()
 

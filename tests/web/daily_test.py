@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import unittest
 
 from selenium.common.exceptions import WebDriverException
@@ -20,6 +21,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
 
 from browser import Browser, Site
+import serve
 
 OPTIONS = None
 TODAY = datetime.date.today()
@@ -108,6 +110,47 @@ def clock_at(iso_time):
         }
         window.Date = Shifted;
       })();''' % json.dumps(iso_time))
+
+
+class HeldWordList:
+    """While it holds, the test server sends Full.Dic only once released."""
+
+    def __init__(self):
+        self.gate = threading.Event()
+
+    def __enter__(self):
+        self.counting = serve.Handler.on_body
+
+        def hold(path, size):
+            if path.startswith('/Full.Dic'):
+                self.gate.wait(30)
+            self.counting(path, size)
+        serve.Handler.on_body = hold
+        return self
+
+    def release(self):
+        self.gate.set()
+
+    def __exit__(self, *error):
+        self.gate.set()
+        serve.Handler.on_body = self.counting
+
+
+def foreign_site():
+    """A copy of the site whose year's dated answers give today another day's answers, as a file
+    of another word list would another puzzle: only the word list can tell. With those answers."""
+    site = Site(OPTIONS.site)
+    path = os.path.join(site.folder, 'days', '%d.txt' % TODAY.year)
+    with open(path) as file:
+        text = file.read()
+    other = TODAY + datetime.timedelta(days=1 if TODAY.month < 12 or TODAY.day < 31 else -1)
+    answers = re.search('^%s (.*)$' % other.isoformat(), text, re.M).group(1)
+    text = re.sub('^%s .*$' % TODAY.isoformat(), TODAY.isoformat() + ' ' + answers, text,
+                  flags=re.M)
+    with open(path, 'w', newline='') as file:
+        file.write(text)
+    os.remove(path + '.gz')
+    return site, answers.split(' ')
 
 
 class RecordsTest(unittest.TestCase):
@@ -243,6 +286,52 @@ class DaysTest(unittest.TestCase):
                     words, shown, _ = BROWSER.board()
                     self.assertEqual(words, [beginning + '_' for beginning in beginnings])
                     self.assertEqual(''.join(shown), letters)
+
+    def test_todays_board_plays_before_the_word_list_and_a_foreign_file_judges_nothing(self):
+        words = solution('--date', TODAY.isoformat())
+        foreign, foreign_words = foreign_site()
+        serve.Handler.on_body = SITE.count
+        # Every load from the server, for it to hold the word list back.
+        for command in (('Network.enable', {}), ('Network.setCacheDisabled', {'cacheDisabled': True}),
+                        ('Network.setBypassServiceWorker', {'bypass': True})):
+            BROWSER.driver.execute_cdp_cmd(*command)
+        try:
+            for site, answers in ((SITE, words), (foreign, foreign_words)):
+                with self.subTest(foreign=site is foreign), HeldWordList() as held:
+                    BROWSER.forget(site.url())
+                    BROWSER.driver.get(site.url())
+                    WebDriverWait(BROWSER.driver, 30).until(lambda driver: BROWSER.run(
+                        'return performance.getEntriesByName("zarnel-playable").length'))
+                    shown, letters, _ = BROWSER.board()
+                    self.assertEqual(shown, [word[:3] + '_' for word in answers])
+                    self.assertIsNone(BROWSER.run('return document.body.dataset.playable'))
+                    # The first two answers placed while Full.Dic is held: nothing is judged yet.
+                    for line in (0, 1):
+                        BROWSER.option('words', line).click()
+                        BROWSER.option('letters', letters.index(answers[line][3])).click()
+                    self.assertEqual(BROWSER.board()[0], shown)
+                    self.assertEqual(status(), '')
+                    held.release()
+                    WebDriverWait(BROWSER.driver, 30).until(
+                        lambda driver: BROWSER.run('return document.body.dataset.playable'))
+                    after, letters, _ = BROWSER.board()
+                    if site is SITE:
+                        # Judged by the word list once it is here, in the order made.
+                        self.assertEqual(after, words[:2] + shown[2:])
+                        self.assertIn(words[1] + ': 8 letters left.', status())
+                    else:
+                        # The foreign board gave way to the word list's own puzzle, the moves made
+                        # on it dropped; the list judges from then on.
+                        self.assertEqual(after, [word[:3] + '_' for word in words])
+                        BROWSER.option('words', 0).click()
+                        BROWSER.option('letters', letters.index(words[0][3])).click()
+                        self.assertEqual(BROWSER.board()[0][0], words[0])
+        finally:
+            BROWSER.driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': False})
+            BROWSER.driver.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': False})
+            foreign.stop()
+            shutil.rmtree(foreign.folder, ignore_errors=True)
+            serve.Handler.on_body = SITE.count
 
     def test_a_link_that_opens_nothing_says_why_and_leaves_todays_puzzle(self):
         tomorrow = TODAY + datetime.timedelta(days=1)

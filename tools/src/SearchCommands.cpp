@@ -3,11 +3,13 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Command.h"
 #include "LetterRegion.h"
 #include "LoadedDic.h"
 #include "StandardInput.h"
+#include "StreamedMatch.h"
 #include "zarnel/WordStore.h"
 
 namespace ZarnelDic {
@@ -16,15 +18,23 @@ namespace {
 
 constexpr TOptionRule RackOptions[] = {{"min", true}};
 
-// Prints each word that Search finds in the list named after the first operand, one a line; no
-// word is a negative answer, as for look.
+bool IsLetter(char Byte) {
+  const auto lower = static_cast<char>(Byte | 0x20);
+  return lower >= 'a' && lower <= 'z';
+}
+
+// The list a search reads: its second operand, or the installed one.
+std::string SearchedList(const std::vector<std::string>& Operands) {
+  return Operands.size() > 1 ? Operands[1] : InstalledWordList();
+}
+
 // The store of List, or of only the words that begin with Letter when one is given and the list
 // is a file that can be read so.
 Zarnel::TWordStore StoreOf(const std::string& List, char Letter) {
-  if (Letter >= 'a' && Letter <= 'z' && List != StandardStream) {
+  if (IsLetter(Letter) && List != StandardStream) {
     std::optional<Zarnel::TWordStore> part;
     try {
-      part = LoadLetter(InputFileName(List), Letter);
+      part = LoadLetter(InputFileName(List), static_cast<char>(Letter | 0x20));
     } catch (const std::runtime_error&) {
       // The whole load says what is wrong.
     }
@@ -33,6 +43,8 @@ Zarnel::TWordStore StoreOf(const std::string& List, char Letter) {
   return Zarnel::TWordStore::Load(List);
 }
 
+// Prints each word that Search finds in the list named after the first operand, one a line; no
+// word is a negative answer, as for look.
 template <typename TSearch>
 TExitStatus RunSearch(const TInvocation& Call, TSearch Search, bool OneLetter = false) {
   const auto& Operands = Call.Arguments.Operands;
@@ -40,9 +52,7 @@ TExitStatus RunSearch(const TInvocation& Call, TSearch Search, bool OneLetter = 
   Zarnel::TWordStore store;
   try {
     // A pattern that begins with a letter visits only that letter's words.
-    const char letter =
-        OneLetter && !Asked.empty() ? static_cast<char>(Asked.front() | 0x20) : '\0';
-    store = StoreOf(Operands.size() > 1 ? Operands[1] : InstalledWordList(), letter);
+    store = StoreOf(SearchedList(Operands), OneLetter && !Asked.empty() ? Asked.front() : '\0');
   } catch (const Zarnel::EWordStoreError& Error) {
     Call.Console.ShowError(Error.what());
     return ExitTrouble;
@@ -60,6 +70,15 @@ TExitStatus RunSearch(const TInvocation& Call, TSearch Search, bool OneLetter = 
 }
 
 TExitStatus RunMatch(const TInvocation& Call) {
+  // A pattern that begins with no letter may match words of every letter: the list is read once
+  // where it lies, and no store made.
+  const std::string& pattern = Call.Arguments.Operands.front();
+  if (!pattern.empty() && !IsLetter(pattern.front())) {
+    if (const auto found = StreamedMatch(SearchedList(Call.Arguments.Operands), pattern)) {
+      Call.Out << *found;
+      return found->empty() ? ExitNegative : ExitSuccess;
+    }
+  }
   return RunSearch(
       Call,
       [](const Zarnel::TWordStore& Store, const std::string& Pattern) {

@@ -195,16 +195,28 @@ function show(state, row) {
   }
 }
 
+// Moves made while the word list is still on its way wait for it, in order: the game judges no
+// placement before it can tell that the board on screen came from that list.
+let held = [];
+function whenJudged(move) {
+  if (held) held.push(move);
+  else move();
+}
+
 function selectLine(line) {
-  active.words = line;
-  show(game.selectLine(line));
-  typing.selected(shown.selectedLine);
+  whenJudged(() => {
+    active.words = line;
+    show(game.selectLine(line));
+    typing.selected(shown.selectedLine);
+  });
 }
 
 function placeLetter(row) {
-  active.letters = row;
-  show(game.placeLetter(row), row);
-  typing.selected(shown.selectedLine);
+  whenJudged(() => {
+    active.letters = row;
+    show(game.placeLetter(row), row);
+    typing.selected(shown.selectedLine);
+  });
 }
 
 // A puzzle just opened: its board as the records left it, replayed through the game's own moves.
@@ -319,16 +331,18 @@ function onTyped(event) {
   if (event.key === 'Escape') typing.clear();
   if (!/^[a-z]$/i.test(event.key)) return;
   event.preventDefault();
-  const asked = typing.letter(event.key);
-  if ('select' in asked) {
-    active.words = asked.select;
-    if (asked.select !== shown.selectedLine) show(game.selectLine(asked.select));
-    else draw();
-  } else if ('place' in asked) {
-    placeLetter(asked.place);
-  } else {
-    say([`There is no ${asked.missing} left to place.`]);
-  }
+  whenJudged(() => {
+    const asked = typing.letter(event.key);
+    if ('select' in asked) {
+      active.words = asked.select;
+      if (asked.select !== shown.selectedLine) show(game.selectLine(asked.select));
+      else draw();
+    } else if ('place' in asked) {
+      placeLetter(asked.place);
+    } else {
+      say([`There is no ${asked.missing} left to place.`]);
+    }
+  });
 }
 
 function onClick(event, list, act) {
@@ -391,18 +405,55 @@ setUpArchive(records);
 showMute();
 if (!storage.kept) note('This browser keeps no site data for this page: you can play, but progress and results are not kept.');
 else if (records.notes.length) note(records.notes.join(' '));
-start.game.then(async (made) => {
-  game = made;
-  // Loading the word list and making the puzzle are tasks of their own, so that neither holds a
+// The board of the link's date from its year's dated answers alone, while the word list still
+// loads: for a date of this year at its weekday's level, whose answers the page's first script
+// asked for, and a board with nothing kept, since a kept one is replayed by placements, which
+// wait for the list.
+async function openBeforeTheWordList() {
+  const wanted = new URLSearchParams(location.hash.slice(1));
+  if (wanted.has('seed') || wanted.has('printed') || wanted.has('level')) return false;
+  const now = today();
+  const date = wanted.get('date') || now.iso;
+  const year = /^\d{4}-/.test(date) ? Number(date.slice(0, 4)) : NaN;
+  if (!datedYears.has(year)) return false;
+  game.setToday(now.year, now.month, now.day);
+  await giveDatedYear(year);
+  if (!game.openDatedBoard(date)) return false;
+  if (game.link() in records.progress) {
+    game.openPrinted();
+    return false;
+  }
+  opened('');
+  return true;
+}
+
+async function begin() {
+  game = await start.game;
+  listen();
+  const early = await openBeforeTheWordList();
+  if (early) {
+    board.removeAttribute('aria-busy');
+    performance.mark('zarnel-playable');
+  }
+  const bytes = await start.dic;
+  // Loading the word list and making a puzzle are tasks of their own, so that neither holds a
   // slow phone's page for long.
   await new Promise((resume) => setTimeout(resume));
-  listen();
-  await openFromLink();
+  game.loadWordList(bytes);
+  // The board shown is checked against the list's own puzzle of its date in a task of its own.
+  if (early) await new Promise((resume) => setTimeout(resume));
+  const stands = game.checkDatedBoard();
+  performance.mark('zarnel-judged');
+  const waiting = held;
+  held = null;
+  // Moves on a board that gave way were made on another puzzle: they are dropped.
+  if (early && stands) waiting.forEach((move) => move());
+  else await openFromLink();
   if (game.fault()) say([game.fault()]);
   board.removeAttribute('aria-busy');
-  performance.mark('zarnel-playable');
+  if (!early) performance.mark('zarnel-playable');
   document.body.dataset.playable = 'true';
   watchForUpdates();
-}, (error) => {
-  say([`Zarnel could not start: ${error.message}`]);
-});
+}
+
+begin().catch((error) => say([`Zarnel could not start: ${error.message}`]));

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "zarnel/puzzle/BoardState.h"
 #include "zarnel/puzzle/DatedAnswers.h"
@@ -40,23 +41,23 @@ std::string BytesOf(const emscripten::val& Array) {
   return Bytes;
 }
 
-// Why the word list could not be loaded: a base of its own, made before the game, so that what
-// loading the game's word list writes into it is kept.
-struct TLoadFault {
-  std::string Text;
-};
-
-class TPageGame : private TLoadFault, public TWebGame {
+// The page's game, made before its word list arrives and given the list's bytes when they do. A
+// list that cannot be loaded leaves the game of no list, which accepts only "DORK"; Fault says why,
+// for the page to show.
+class TPageGame : public TWebGame {
  public:
   // The common words are the generator's built-in ones, as the desktop's.
-  explicit TPageGame(const emscripten::val& DicBytes) : TPageGame(BytesOf(DicBytes)) {}
+  void LoadWordList(const emscripten::val& DicBytes) {
+    const std::string Bytes = BytesOf(DicBytes);
+    U_Zarnel::TWordCheck IsValidWord = LoadedOrEmpty(Bytes, LoadFault);
+    TakeWordList(std::move(IsValidWord), U_Zarnel::BuiltInCommonWords(),
+                 U_Zarnel::WordListFingerprint(Bytes));
+  }
 
-  const std::string& Fault() const { return TLoadFault::Text; }
+  const std::string& Fault() const { return LoadFault; }
 
  private:
-  explicit TPageGame(const std::string& Bytes)
-      : TWebGame(LoadedOrEmpty(Bytes, TLoadFault::Text), U_Zarnel::BuiltInCommonWords(),
-                 U_Zarnel::WordListFingerprint(Bytes)) {}
+  std::string LoadFault;
 };
 
 std::string LineStateName(U_Zarnel::TLineState State) {
@@ -105,6 +106,9 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
                                                      const emscripten::val& Text) {
                   Game.AddDatedYear(Year, BytesOf(Text));
                 }))
+      .function("openDatedBoard", &TWebGame::OpenDatedBoard)
+      .function("checkDatedBoard", &TWebGame::CheckDatedBoard)
+      .function("judges", &TWebGame::Judges)
       .function("openToday", &TWebGame::OpenToday)
       .function("openDate", &TWebGame::OpenDate)
       .function("openSeed", &TWebGame::OpenSeed)
@@ -122,8 +126,10 @@ EMSCRIPTEN_BINDINGS(Zarnel) {
                 }))
       .function("state",
                 optional_override([](const TWebGame& Game) { return PageState(Game.State()); }));
-  class_<TPageGame, base<TWebGame>>("Game").constructor<const emscripten::val&>().function(
-      "fault", &TPageGame::Fault);
+  class_<TPageGame, base<TWebGame>>("Game")
+      .constructor<>()
+      .function("loadWordList", &TPageGame::LoadWordList)
+      .function("fault", &TPageGame::Fault);
 }
 
 }  // namespace ZarnelWeb

@@ -64,6 +64,16 @@ class TEntryRules {
     Size = length;
   }
 
+  // The word of the last entry checked, while no entry broke a rule; it lasts until the next Check.
+  std::string_view LastWord() const { return {Word, Size}; }
+
+  // The first entry given that breaks a rule, with what is wrong with it, or none. An entry that
+  // breaks one of the rules of its own bytes is named before any that is out of order.
+  std::optional<TBrokenRule> FirstBroken() const {
+    if (std::optional<TBrokenRule> refused = Refusal()) return refused;
+    if (const std::optional<std::size_t> below = FirstOutOfOrder()) return OutOfOrder(*below);
+    return std::nullopt;
+  }
   // The first entry given that breaks a rule of its own bytes, or keeps more than the word before
   // has, with what is wrong with it; no entry after it is checked. Such an entry is named before
   // any that is out of order, wherever that lies.
@@ -79,8 +89,6 @@ class TEntryRules {
   static TBrokenRule OutOfOrder(std::size_t Entry) {
     return {Entry, "its word is below the word before"};
   }
-  // The word of the last entry given.
-  std::string_view LastWord() const { return {Word, Size}; }
 
  private:
   static constexpr std::size_t FixedCopy = 16;

@@ -24,13 +24,15 @@ namespace UDict {
 
 namespace LineScanDetail {
 
-// Bit i for each byte i of the 64 at P that equals Byte.
-inline std::uint64_t ByteMask(const char* P, char Byte) {
+// Bit i for each byte i of the 64 at P whose bits of Mask are those of Byte.
+inline std::uint64_t MaskedByteMask(const char* P, unsigned char Mask, unsigned char Byte) {
 #if defined(__SSE2__)
   std::uint64_t mask = 0;
   for (int part = 0; part < 4; ++part) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * part));
-    const __m128i equal = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(Byte));
+    const __m128i bytes =
+        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 16 * part)),
+                      _mm_set1_epi8(static_cast<char>(Mask)));
+    const __m128i equal = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(Byte)));
     mask |= static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(equal)))
             << (16 * part);
   }
@@ -38,12 +40,17 @@ inline std::uint64_t ByteMask(const char* P, char Byte) {
 #else
   std::uint64_t mask = 0;
   for (int part = 0; part < 8; ++part) {
-    std::uint64_t bits = EqualByteBits(LoadLittleEndian(P + 8 * part), Byte);
-    for (; bits != 0; bits &= bits - 1)
+    const std::uint64_t masked = LoadLittleEndian(P + 8 * part) & (Mask * EachByte);
+    for (std::uint64_t bits = EqualByteBits(masked, Byte); bits != 0; bits &= bits - 1)
       mask |= std::uint64_t{1} << (8 * part + std::countr_zero(bits) / 8);
   }
   return mask;
 #endif
+}
+
+// Bit i for each byte i of the 64 at P that equals Byte.
+inline std::uint64_t ByteMask(const char* P, char Byte) {
+  return MaskedByteMask(P, 0xFF, static_cast<unsigned char>(Byte));
 }
 
 // The bytes of a line moved down to To, a call too many for lines of a few bytes. Once the line
@@ -78,6 +85,53 @@ template <typename OnLine>
 
 }  // namespace LineScanDetail
 
+// Calls OnBreak(Break) for the first byte of every line break of Text in order: a CR, an LF, or
+// the CR of a CR LF, which is one break; the text goes on after a lone CR. OnBreak may write the
+// bytes before Break, never those after it.
+template <typename OnBreak>
+void ForEachBreak(const char* Text, std::size_t Size, OnBreak&& On) {
+  std::size_t block = 0;
+  // Whether the byte before the block is a CR, whose LF then ends no line of its own.
+  std::uint64_t crBefore = 0;
+  for (; Size - block >= 64; block += 64) {
+    const std::uint64_t lineFeeds = LineScanDetail::ByteMask(Text + block, '\n');
+    const std::uint64_t carriageReturns = LineScanDetail::ByteMask(Text + block, '\r');
+    std::uint64_t breaks = carriageReturns | (lineFeeds & ~(carriageReturns << 1 | crBefore));
+    crBefore = carriageReturns >> 63;
+    for (; breaks != 0; breaks &= breaks - 1)
+      On(block + static_cast<std::size_t>(std::countr_zero(breaks)));
+  }
+  // The byte before may have been overwritten by then: whether it was a CR is kept.
+  bool afterCr = crBefore != 0;
+  for (; block < Size; ++block) {
+    const char c = Text[block];
+    if (c == '\r' || (c == '\n' && !afterCr)) On(block);
+    afterCr = c == '\r';
+  }
+}
+
+// Where the line after the break at Break of Text begins. REQUIRES: a byte after a CR there.
+inline std::size_t AfterLineBreak(const char* Text, std::size_t Break) {
+  return Break + 1 + (Text[Break] == '\r' && Text[Break + 1] == '\n');
+}
+
+// The first line of Text from From on that begins after an LF with a byte whose bits of Mask are
+// those of Byte; Size when there is none.
+inline std::size_t NextLineStartingWith(const char* Text, std::size_t Size, std::size_t From,
+                                        unsigned char Mask, unsigned char Byte) {
+  const auto afterLineFeed = [&](std::size_t At) { return At > 0 && Text[At - 1] == '\n'; };
+  std::size_t at = From;
+  for (; Size - at >= 64; at += 64) {
+    const std::uint64_t lineStarts =
+        LineScanDetail::ByteMask(Text + at, '\n') << 1 | std::uint64_t{afterLineFeed(at)};
+    const std::uint64_t found = lineStarts & LineScanDetail::MaskedByteMask(Text + at, Mask, Byte);
+    if (found != 0) return at + static_cast<std::size_t>(std::countr_zero(found));
+  }
+  for (; at < Size; ++at)
+    if (afterLineFeed(at) && (static_cast<unsigned char>(Text[at]) & Mask) == Byte) return at;
+  return Size;
+}
+
 // Calls OnLine(Line, Length, Offset) for every line of Text in order, then moves it down to Offset,
 // where the line before it ends, and ends it by a single LF: lines end at CR, LF or CR LF, and a
 // file's CR LF would otherwise be kept for every entry. OnLine sees the line where it was read,
@@ -88,16 +142,13 @@ template <typename OnLine>
 template <typename OnLine>
 std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
   char* const base = Text;
-  const std::size_t size = Size;
   std::size_t start = 0;
   std::size_t out = 0;
-  // Break is the first byte of a line break; a CR LF is one break, and the text goes on after a CR.
   // Bytes are only ever written where the lines already found lay, before the break just found.
-  const auto lineEndsAt = [&](std::size_t Break) {
-    // A CR LF is one break; the text goes on after a CR.
-    const std::size_t next = Break + 1 + (base[Break] == '\r' && base[Break + 1] == '\n');
+  ForEachBreak(base, Size, [&](std::size_t Break) {
+    const std::size_t next = AfterLineBreak(base, Break);
     const std::size_t length = Break - start;
-    if (size - Break > 15) {
+    if (Size - Break > 15) {
       On(static_cast<const char*>(base + start), length, out);
       if (out != start) LineScanDetail::MoveLineDown(base + out, base + start, length);
     } else {
@@ -106,25 +157,7 @@ std::size_t TightenLines(char* Text, std::size_t Size, OnLine&& On) {
     base[out + length] = '\n';
     out += length + 1;
     start = next;
-  };
-  std::size_t block = 0;
-  // Whether the byte before the block is a CR, whose LF then ends no line of its own.
-  std::uint64_t crBefore = 0;
-  for (; size - block >= 64; block += 64) {
-    const std::uint64_t lineFeeds = LineScanDetail::ByteMask(base + block, '\n');
-    const std::uint64_t carriageReturns = LineScanDetail::ByteMask(base + block, '\r');
-    std::uint64_t breaks = carriageReturns | (lineFeeds & ~(carriageReturns << 1 | crBefore));
-    crBefore = carriageReturns >> 63;
-    for (; breaks != 0; breaks &= breaks - 1)
-      lineEndsAt(block + static_cast<std::size_t>(std::countr_zero(breaks)));
-  }
-  // The byte before may have been overwritten by then: whether it was a CR is kept.
-  bool afterCr = crBefore != 0;
-  for (; block < size; ++block) {
-    const char c = base[block];
-    if (c == '\r' || (c == '\n' && !afterCr)) lineEndsAt(block);
-    afterCr = c == '\r';
-  }
+  });
   return out;
 }
 
@@ -178,31 +211,6 @@ inline TLineCount CountLines(const char* Text, std::size_t Size, bool AfterCr) {
 #endif
   for (; at < Size; ++at) countByte(Text[at]);
   return count;
-}
-
-// The first byte from From on, before To, that begins a line after an LF and, unless AnyEntry,
-// would be the flag byte of an entry that keeps no letters; none when there is none. 16 bytes are
-// looked at once, each beside the one before it. REQUIRES: a byte before From.
-inline const char* FirstLineAfterFeed(const char* From, const char* To, bool AnyEntry) {
-  const auto fits = [AnyEntry](const char* At) {
-    return At[-1] == '\n' && (AnyEntry || (static_cast<unsigned char>(*At) & 0x0F) == 0);
-  };
-  const char* at = From;
-#if defined(__SSE2__)
-  const __m128i lineFeed = _mm_set1_epi8('\n');
-  // With AnyEntry no bit of a byte is asked about, and every byte passes.
-  const __m128i keptBits = _mm_set1_epi8(AnyEntry ? 0 : 0x0F);
-  for (; To - at >= 16; at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at - 1));
-    const __m128i keepsNone = _mm_cmpeq_epi8(_mm_and_si128(bytes, keptBits), _mm_setzero_si128());
-    const int found = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(before, lineFeed), keepsNone));
-    if (found != 0) return at + std::countr_zero(static_cast<unsigned>(found));
-  }
-#endif
-  for (; at < To; ++at)
-    if (fits(at)) return at;
-  return nullptr;
 }
 
 }  // namespace UDict

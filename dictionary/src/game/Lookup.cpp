@@ -28,24 +28,24 @@ bool TDic::LookupWord(const std::string& Word, bool& AttrA, bool& AttrB, bool& A
               : IsPlausibleWord(sought)))
     return false;
 
-  SaveRange();
   // The range holds 8-bit lengths: a word of 256 or more letters searches length modulo 256.
   const auto length = static_cast<std::uint8_t>(sought.size());
-  SetRange(sought.front(), length, sought.front(), length);
   const char letter = lower ? sought.front() : Platform::AnsiLowerChar(sought.front());
-  bool found = false;
-  if (IsWordLetter(letter) && LookupIndex.Prepare(WordList, LetterIndex, letter) &&
-      sought.front() == letter) {
-    found = LookupIndex.Search(WordList, letter, sought, length,
-                               {CurIndex, CurWord, PrevWord, AttrA, AttrB, AttrC});
-  } else {
-    // GetNextWord writes the word only when it finds one, so this keeps the last word delivered.
-    std::string delivered;
-    while (GetNextWord(delivered, AttrA, AttrB, AttrC) && delivered < sought) continue;
-    found = delivered == sought;
+  SaveRange();
+  // The search leaves the position as the scan of the letter's range would; the range itself
+  // would be set for the scan and restored after it, and so is left alone.
+  if (IsWordLetter(letter)) {
+    if (IndexDirty) BuildIndex();
+    if (LookupIndex.Prepare(WordList, LetterIndex, letter) && sought.front() == letter)
+      return LookupIndex.Search(WordList, letter, sought, length,
+                                {CurIndex, CurWord, PrevWord, AttrA, AttrB, AttrC});
   }
+  SetRange(sought.front(), length, sought.front(), length);
+  // GetNextWord writes the word only when it finds one, so this keeps the last word delivered.
+  std::string delivered;
+  while (GetNextWord(delivered, AttrA, AttrB, AttrC) && delivered < sought) continue;
   RestoreRange();
-  return found;
+  return delivered == sought;
 }
 
 bool TDic::IsValidWord(const std::string& Word) {

@@ -189,14 +189,14 @@ std::vector<TShare> SharesOf(const char* Text, std::size_t Size, std::size_t Tas
   Team.Run(Tasks, [&](std::size_t Task) {
     const std::size_t from = Task * Size / Tasks;
     const std::size_t to = (Task + 1) * Size / Tasks;
-    const char* const found =
-        Task == 0 ? Text : FirstLineAfterFeed(Text + from, Text + to, !Restart);
-    const std::size_t start = found == nullptr ? to : static_cast<std::size_t>(found - Text);
+    // Any line, or one whose entry keeps no letters; to for none.
+    const std::size_t start =
+        Task == 0 ? 0 : NextLineStartingWith(Text, to, from, Restart ? PrefixCountMask : 0, 0);
     const bool afterCr = from > 0 && Text[from - 1] == '\r';
     spans[Task] = {from,
                    start,
                    to,
-                   found != nullptr,
+                   start < to,
                    CountLines(Text + from, start - from, afterCr),
                    CountLines(Text + start, to - start, false)};
   });

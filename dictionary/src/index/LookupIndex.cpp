@@ -31,7 +31,11 @@ void TLookupIndex::Clear() {
 }
 
 bool TLookupIndex::Describes(const TWordList& List, const TLetterIndex& LetterIndex) const {
-  return Built && ListStamp == List.Stamp() && LetterIndex == Letters;
+  // Asked at every lookup: the letters are compared all at once, without a call or a branch each.
+  std::uint32_t differ = 0;
+  for (std::size_t i = 0; i < LetterIndex.size(); ++i)
+    differ |= static_cast<std::uint32_t>(LetterIndex[i] ^ Letters[i]);
+  return Built && ListStamp == List.Stamp() && differ == 0;
 }
 
 bool TLookupIndex::Prepare(const TWordList& List, const TLetterIndex& LetterIndex, char Letter) {
@@ -142,7 +146,7 @@ void TLookupIndex::BuildBeginnings(std::size_t Slot) {
   // Beginnings of the letter in order: its second (and third) letter in base 26.
   std::size_t slots = 1;
   for (std::size_t i = 1; i < BeginningLetters; ++i) slots *= 26;
-  std::vector<std::uint32_t>& table = Beginnings[Slot];
+  std::vector<TBeginning>& table = Beginnings[Slot];
   table.reserve(slots + 1);
   std::size_t below = first;
   for (std::size_t beginning = 0; beginning < slots; ++beginning) {
@@ -150,15 +154,16 @@ void TLookupIndex::BuildBeginnings(std::size_t Slot) {
     for (std::size_t i = 1, rest = beginning; i < BeginningLetters; ++i, rest /= 26)
       key |= static_cast<std::uint64_t>('a' + rest % 26) << (56 - 8 * (BeginningLetters - i));
     while (below < end && Checkpoints[below].Key < key) ++below;
-    table.push_back(static_cast<std::uint32_t>(below));
+    table.push_back({static_cast<std::uint32_t>(below),
+                     below < end ? Checkpoints[below].Offset : LetterOffsets[Slot + 1]});
   }
-  table.push_back(static_cast<std::uint32_t>(end));
+  table.push_back({static_cast<std::uint32_t>(end), LetterOffsets[Slot + 1]});
 }
 
 std::size_t TLookupIndex::MemoryUsed() const {
   std::size_t bytes = Checkpoints.capacity() * sizeof(TCheckpoint);
-  for (const std::vector<std::uint32_t>& table : Beginnings)
-    bytes += table.capacity() * sizeof(std::uint32_t);
+  for (const std::vector<TBeginning>& table : Beginnings)
+    bytes += table.capacity() * sizeof(TBeginning);
   for (const std::vector<std::uint32_t>& spans : Spans)
     bytes += spans.capacity() * sizeof(std::uint32_t);
   return bytes;

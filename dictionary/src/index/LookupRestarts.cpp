@@ -2,6 +2,8 @@
 // before it.
 #include "zarnel/dictionary/LookupIndex.h"
 
+#include <algorithm>
+
 #include "Checkpoints.h"
 #include "Letters.h"
 #include "LineEnds.h"
@@ -11,11 +13,12 @@ namespace UDict {
 
 using namespace Checkpoints;
 
-std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::uint64_t SoughtKey,
+std::int64_t TLookupIndex::CheckpointBelow(const TWordList& List, std::size_t Slot,
+                                           std::uint64_t SoughtKey,
                                            std::size_t SoughtLength) const {
   std::size_t low = FirstCheckpoint(Slot);
   std::size_t high = EndCheckpoint(Slot);
-  const std::vector<std::uint32_t>& table = Beginnings[Slot];
+  const std::vector<TBeginning>& table = Beginnings[Slot];
   if (!table.empty() && SoughtLength >= BeginningLetters) {
     std::size_t beginning = 0;
     bool letters = true;
@@ -27,11 +30,20 @@ std::int64_t TLookupIndex::CheckpointBelow(std::size_t Slot, std::uint64_t Sough
     // Every checkpoint before the beginning's slot is below it, those from the next slot's on
     // above Sought.
     if (letters) {
-      low = table[beginning];
-      high = table[beginning + 1];
+      low = table[beginning].Checkpoint;
+      high = table[beginning + 1].Checkpoint;
+      // The walk reads the block before the beginning's first checkpoint, or the blocks from it
+      // on: the lines about it are asked for with the keys', not once the keys are read.
+      const std::size_t from = table[beginning].Offset;
+      __builtin_prefetch(List.Data() + from - std::min<std::size_t>(from, 64));
+      __builtin_prefetch(List.Data() + from);
     }
   }
   if (low == high) return static_cast<std::int64_t>(low) - 1;
+  // The halving's probes lie between the first and the last key: their lines are asked for at
+  // once, rather than each after the probe before.
+  __builtin_prefetch(&Checkpoints[low]);
+  __builtin_prefetch(&Checkpoints[high - 1]);
   // A halving without branches: where the sought key falls among the keys is a guess a branch
   // would often get wrong. The first checkpoint not below it lies in [first, first + count].
   std::size_t first = low;

@@ -116,6 +116,10 @@ std::uint32_t TPattern::FirstLetters() const {
   return Places.empty() || Places.front().Run ? EveryLetter : Places.front().Letters;
 }
 
+std::uint32_t TPattern::LastLetters() const {
+  return Places.empty() || Places.back().Run ? EveryLetter : Places.back().Letters;
+}
+
 std::size_t TPattern::Refusal(std::string_view Word) const {
   // Up to the first run each place takes one letter, so that a letter refused there refuses
   // every word that begins as this one does up to it.

@@ -27,6 +27,8 @@ class TPattern final : public TWordTest {
   const std::string& Prefix() const { return Literal; }
   // The letters a word of the first place may begin with.
   std::uint32_t FirstLetters() const;
+  // The letters a word of the last place may end with.
+  std::uint32_t LastLetters() const;
   std::size_t MinLength() const { return Fixed; }
   // Of a pattern without a run; none when it has one.
   bool HasRun() const { return Runs; }

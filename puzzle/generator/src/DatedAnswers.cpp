@@ -210,6 +210,32 @@ TDatedYear ReadDatedYear(std::string_view Text, int Year) {
   return Read;
 }
 
+std::optional<TPuzzle> DatedAnswersPuzzle(std::string_view Text, const TDate& Date) {
+  const std::vector<std::string_view> Lines = LinesOf(Text);
+  const std::vector<std::string_view> Values =
+      HeadingValues(Lines.empty() ? std::string_view() : Lines.front());
+  int Edition = 0;
+  int Made = 0;
+  if (Values.empty() || !ReadNumber(Values[0], Edition, 10) || !ReadNumber(Values[1], Made, 10) ||
+      Edition != DatedAnswersEdition || Made != Date.Year) {
+    return std::nullopt;
+  }
+  // The dates' lines follow the heading and the accepted words'.
+  const auto Line = static_cast<std::size_t>(DayNumber(Date) - FirstDay(Date.Year)) + 2;
+  TSolution Answers;
+  if (Line >= Lines.size() || !ReadDay(Lines[Line], Date, Answers)) return std::nullopt;
+  // As every puzzle has them: the file keeps the answers in the order of their beginnings.
+  TPuzzle Puzzle;
+  Puzzle.Title = DateTitle(Date, LevelOfDate(Date));
+  Puzzle.Level = LevelOfDate(Date);
+  for (std::size_t Index = 0; Index < WordLineCount; ++Index) {
+    Puzzle.Beginnings[Index] = Answers[Index].substr(0, 3);
+    Puzzle.Letters += Answers[Index][3];
+  }
+  std::sort(Puzzle.Letters.begin(), Puzzle.Letters.end());
+  return Puzzle;
+}
+
 std::uint64_t WordListFingerprint(std::string_view Bytes) {
   TFingerprint Hash;
   Hash.AddBulk(Bytes);

@@ -158,26 +158,27 @@ class ZARNEL_API TLookupIndex {
   TRestart RestartForSearch(const TWordList& List, std::size_t Slot, std::int64_t Checkpoint) const;
   // The last checkpoint of the letter whose word is surely below the word of SoughtKey (made by
   // WordKey) and SoughtLength letters, or -1.
-  std::int64_t CheckpointBelow(std::size_t Slot, std::uint64_t SoughtKey,
+  std::int64_t CheckpointBelow(const TWordList& List, std::size_t Slot, std::uint64_t SoughtKey,
                                std::size_t SoughtLength) const;
   // Where the one lookup stops: the entry and what it leaves of the word before.
   struct TStop {
     std::int32_t Index;        // the entry, or the letter's end
     std::size_t Offset;        // where it begins
     bool Equal;                // its word equals the sought one
-    std::size_t BeforeLength;  // the word before it, the first bytes of the walk's Word
+    std::size_t BeforeLength;  // the length of the word before it, the walk's Before
     bool BeforeKnown;          // false when that word is only a key's, having restarted there
     unsigned char LastFlag;    // the flag of the entry read last before it
   };
   // The one lookup of the letter in Slot: from the last restart below Sought, comparing as it goes
   // instead of decoding each word, up to the first word not below Sought, of Length letters when
   // ByLength, or the letter's end; blocks without a word of Length letters are passed over once
-  // the sought word is. With Fold, Sought is compared with its ASCII case folded. Word, when
-  // given, is the room in which each word is decoded; without it nothing is. Without ByLength,
-  // as the store asks, the walk keeps none of what only the game's position needs (LastFlag).
+  // the sought word is. With Fold, Sought is compared with its ASCII case folded. Before, when
+  // given, gets the word before the stop, each word being decoded on the way; without it none is.
+  // Without ByLength, as the store asks, the walk keeps none of what only the game's position
+  // needs (LastFlag).
   template <bool Fold, bool ByLength>
   TStop Walk(const TWordList& List, std::size_t Slot, std::string_view Sought, std::size_t Length,
-             std::string* Word) const;
+             std::string* Before) const;
   // The word of entry Until - 1 into Word, decoded from From. REQUIRES: From.Index < Until.
   static void DecodeThrough(const TWordList& List, const TRestart& From, std::int32_t Until,
                             std::string& Word);
@@ -207,8 +208,13 @@ class ZARNEL_API TLookupIndex {
   // the blocks' masks together.
   std::array<std::vector<std::uint32_t>, 26> Spans;
   // Per letter, per beginning after its first letter, in order, the first checkpoint whose key is
-  // not below it, and the letter's end; empty for letters with few checkpoints.
-  std::array<std::vector<std::uint32_t>, 26> Beginnings;
+  // not below it, and the letter's end; empty for letters with few checkpoints. With each, where
+  // its entry begins, so that a lookup asks for the text it will read while it halves the keys.
+  struct TBeginning {
+    std::uint32_t Checkpoint;
+    std::uint32_t Offset;
+  };
+  std::array<std::vector<TBeginning>, 26> Beginnings;
   std::size_t BeginningLetters = 2;
 
   std::array<std::size_t, 26> PerLetter{};

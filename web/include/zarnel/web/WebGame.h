@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "zarnel/puzzle/BoardState.h"
@@ -27,6 +28,27 @@ class TWebGame {
   // (U_Zarnel::WordListFingerprint), lets a date's puzzle take its year's dated answers.
   TWebGame(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
            std::optional<std::uint64_t> WordList = std::nullopt);
+  // A game whose word list is still on its way, as the page's is at first: it can open a date's
+  // board from that date's year's dated answers alone (OpenDatedBoard), and judges no placement
+  // until it has the list.
+  TWebGame();
+
+  // Opens the board of Date (YYYY-MM-DD, today's when empty) at its weekday's level, as OpenDate
+  // would, from its year's dated answers alone, before the word list is here; false, leaving the
+  // puzzle on screen, when they cannot give it (no file of that year, one that cannot be read, a
+  // date that does not open) or the list is already here.
+  bool OpenDatedBoard(const std::string& Date);
+  // The word list, IsValidWord, with the solution words of new puzzles, and the fingerprint of the
+  // list's bytes (U_Zarnel::WordListFingerprint), from which a date's puzzle takes its year's
+  // dated answers.
+  void TakeWordList(U_Zarnel::TWordCheck IsValidWord, U_Zarnel::TCommonWords CommonWords,
+                    std::uint64_t WordList);
+  // Once the list is here, a board that OpenDatedBoard opened stands when it is the date's puzzle
+  // as the list makes it; otherwise it gives way to the printed puzzle, for the date to be opened
+  // again, and the result is false. No other board is changed.
+  bool CheckDatedBoard();
+  // Whether placements are judged: once the word list is here and the board it found is checked.
+  bool Judges() const { return HasWordList && !DatedBoardRequest; }
 
   // The text of a year's file of dated answers (days/YYYY.txt), for the dates of Year opened
   // after: one not made from this word list and these common words is not used, and the date's
@@ -60,7 +82,8 @@ class TWebGame {
   bool AtDateLevel() const { return DateLevel; }
   const std::string& Title() const { return Puzzle.Title; }
 
-  // The player's moves, each giving the board to draw after it.
+  // The player's moves, each giving the board to draw after it. A placement before the word list
+  // is here is not judged: the board stays as it is.
   U_Zarnel::TBoardState SelectLine(std::int32_t Line);
   U_Zarnel::TBoardState PlaceLetter(std::int32_t Row);
   // The board as it stands, for drawing a puzzle just opened.
@@ -72,6 +95,13 @@ class TWebGame {
   // Opens the puzzle of the request, with the link that asks for it again, or gives the reason it
   // cannot.
   std::string OpenRequested(const U_Zarnel::TRequestTexts& Texts);
+  // The request of Texts read, or the reason it opens nothing: a text that is not one, or a date
+  // after today.
+  std::variant<U_Zarnel::TPuzzleRequest, std::string> Requested(
+      const U_Zarnel::TRequestTexts& Texts) const;
+  U_Zarnel::TDatedAnswers DatedAnswersOf(std::uint64_t WordList) const;
+  void OpenMade(U_Zarnel::TPuzzle Made, const U_Zarnel::TPuzzleRequest& Request,
+                const U_Zarnel::TRequestTexts& Texts);
 
   U_Zarnel::TGeneratorWords Words;
   // Shared with the dated answers of Words, which read them.
@@ -83,6 +113,9 @@ class TWebGame {
   std::optional<U_Zarnel::TDate> Date;
   bool DateLevel = false;
   U_Zarnel::TDate Today = U_Zarnel::Today();
+  bool HasWordList = true;
+  // The request of a board opened from dated answers alone, until the list has checked it.
+  std::optional<U_Zarnel::TRequestTexts> DatedBoardRequest;
 };
 
 }  // namespace ZarnelWeb

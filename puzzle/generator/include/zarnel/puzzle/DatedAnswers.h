@@ -15,10 +15,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "zarnel/puzzle/Generator.h"
+#include "zarnel/puzzle/Puzzle.h"
+#include "zarnel/puzzle/PuzzleDate.h"
 
 namespace U_Zarnel {
 
@@ -31,6 +34,12 @@ std::string DatedYearFileName(int Year);
 
 // A fingerprint of a word list's bytes, for TDatedAnswers::WordList.
 std::uint64_t WordListFingerprint(std::string_view Bytes);
+
+// The puzzle that Text, the file of Date's year, keeps for Date at its weekday's level, read from
+// the date's line alone and asking no word list: what a page shows while the list is still on its
+// way, to be compared with the date's puzzle made from that list once it comes. nullopt for a text
+// that is not a file of Date's year of this edition, or whose line of Date is not one.
+std::optional<TPuzzle> DatedAnswersPuzzle(std::string_view Text, const TDate& Date);
 
 // The text of Year's file, made from Words, whose word list's bytes have the fingerprint WordList,
 // by making every date of the year in order. Throws EGenerateError when the words allow no puzzle.

@@ -1,0 +1,68 @@
+#include "StreamedMatch.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <new>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "LoadedDic.h"
+#include "MappedFile.h"
+#include "StandardInput.h"
+#include "zarnel/WordStore.h"
+#include "zarnel/dictionary/ListMatch.h"
+
+namespace ZarnelDic {
+
+namespace {
+
+// A thread pays for itself on about this much of a list; past a few, the cuts between letters,
+// not the threads, bound how evenly the list is shared.
+constexpr std::size_t BytesPerThread = std::size_t{256} << 10;
+constexpr std::size_t MostThreads = 8;
+
+std::size_t PartsFor(std::size_t Bytes) {
+  return std::clamp<std::size_t>(
+      std::min<std::size_t>(std::thread::hardware_concurrency(), 1 + Bytes / BytesPerThread), 1,
+      MostThreads);
+}
+
+// Parts First to Last - 1 of Match read at once: the later half handed to a thread of its own,
+// which hands on half of it in turn, and so on, so that the last thread starts after a few thread
+// starts, not after all of them. Where no thread can be had, this one reads what is left.
+void ReadParts(UDict::TListMatch& Match, std::size_t First, std::size_t Last) {
+  std::vector<std::thread> helpers;
+  while (Last - First > 1) {
+    const std::size_t half = First + (Last - First) / 2;
+    try {
+      helpers.emplace_back([&Match, half, Last] { ReadParts(Match, half, Last); });
+    } catch (const std::system_error&) {
+      break;
+    }
+    Last = half;
+  }
+  for (std::size_t part = First; part < Last; ++part) Match.Read(part);
+  for (std::thread& helper : helpers) helper.join();
+}
+
+}  // namespace
+
+std::optional<std::string> StreamedMatch(const std::string& List, const std::string& Pattern) {
+  if (List == StandardStream) return std::nullopt;
+  try {
+    const TMappedFile file(InputFileName(List));
+    UDict::TListMatch match(file.Bytes(), Pattern, PartsFor(file.Bytes().size()));
+    ReadParts(match, 0, match.Parts());
+    return std::move(match).Found();
+  } catch (const Zarnel::EPatternError&) {
+    return std::nullopt;  // refused after the list is read, as by the whole load
+  } catch (const std::runtime_error&) {
+    return std::nullopt;  // a closed standard input
+  } catch (const std::bad_alloc&) {
+    return std::nullopt;  // the load says that memory ran out
+  }
+}
+
+}  // namespace ZarnelDic
