@@ -4,9 +4,7 @@
 #include <cstddef>
 #include <new>
 #include <stdexcept>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 #include "LoadedDic.h"
 #include "MappedFile.h"
@@ -29,24 +27,6 @@ std::size_t PartsFor(std::size_t Bytes) {
       MostThreads);
 }
 
-// Parts First to Last - 1 of Match read at once: the later half handed to a thread of its own,
-// which hands on half of it in turn, and so on, so that the last thread starts after a few thread
-// starts, not after all of them. Where no thread can be had, this one reads what is left.
-void ReadParts(UDict::TListMatch& Match, std::size_t First, std::size_t Last) {
-  std::vector<std::thread> helpers;
-  while (Last - First > 1) {
-    const std::size_t half = First + (Last - First) / 2;
-    try {
-      helpers.emplace_back([&Match, half, Last] { ReadParts(Match, half, Last); });
-    } catch (const std::system_error&) {
-      break;
-    }
-    Last = half;
-  }
-  for (std::size_t part = First; part < Last; ++part) Match.Read(part);
-  for (std::thread& helper : helpers) helper.join();
-}
-
 }  // namespace
 
 std::optional<std::string> StreamedMatch(const std::string& List, const std::string& Pattern) {
@@ -54,7 +34,7 @@ std::optional<std::string> StreamedMatch(const std::string& List, const std::str
   try {
     const TMappedFile file(InputFileName(List));
     UDict::TListMatch match(file.Bytes(), Pattern, PartsFor(file.Bytes().size()));
-    ReadParts(match, 0, match.Parts());
+    match.ReadAll();
     return std::move(match).Found();
   } catch (const Zarnel::EPatternError&) {
     return std::nullopt;  // refused after the list is read, as by the whole load

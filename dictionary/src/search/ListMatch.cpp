@@ -1,5 +1,6 @@
 #include "zarnel/dictionary/ListMatch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -7,6 +8,7 @@
 #include "EntryRules.h"
 #include "LineScan.h"
 #include "Pattern.h"
+#include "TaskTeam.h"
 #include "WordOrder.h"
 #include "zarnel/dictionary/Entry.h"
 #include "zarnel/dictionary/FileForm.h"
@@ -137,6 +139,12 @@ TListMatch::~TListMatch() = default;
   } catch (const std::bad_alloc&) {
     part.Sound = false;
   }
+}
+
+void TListMatch::ReadAll() {
+  if (Cuts.empty()) return;
+  TTaskTeam team(std::min(Cuts.size(), LoadThreads()) - 1);
+  team.Run(Cuts.size(), [this](std::size_t Part) { Read(Part); });
 }
 
 std::optional<std::string> TListMatch::Found() && {

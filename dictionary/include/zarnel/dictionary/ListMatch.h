@@ -7,8 +7,8 @@
 // instead, which tells what is wrong.
 //
 // An entry that keeps no letters decodes without the word before: the list is cut into parts
-// there, which may be read at once on threads of the caller's, and only the order across each
-// cut is left to check when they are joined.
+// there, which may be read at once on threads, and only the order across each cut is left to
+// check when they are joined.
 #pragma once
 
 #include "zarnel/Export.h"
@@ -41,6 +41,8 @@ class ZARNEL_API TListMatch {
   // Reads part Part; parts may be read at once, each by one thread. Memory running out leaves
   // no answer, for the load to tell.
   void Read(std::size_t Part) noexcept;
+  // Reads every part, on the threads a load works on.
+  void ReadAll();
   // Once every part is read: the words that match, in list order, each followed by LF; none
   // where an entry breaks a rule.
   std::optional<std::string> Found() &&;
