@@ -75,27 +75,38 @@ const std::vector<std::string> LetteredWords = {
     "mace", "mate",     "mated", "matter", "mite", "mote",  "sear",  "sire",   "soar",
     "sour", "star",     "stare", "stir",   "zany", "zebra", "zebras"};
 
+// Each pattern finds in the encoded LetteredWords, written to Folder with each line end and its
+// last line ended or not, what it finds in the plain list loaded whole, and says nothing else.
+void ExpectMatchesAsInThePlainList(const PlatformTests::TTempFolder& Folder,
+                                   const std::vector<std::string>& Patterns) {
+  std::string plainText;
+  for (const std::string& word : LetteredWords) plainText += word + "\n";
+  const std::string plain = Folder / "words.txt";
+  PlatformTests::WriteBytes(plain, plainText);
+  const std::string dic = Folder / "words.dic";
+  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
+    for (const bool lastEnded : {true, false}) {
+      std::string text = EncodedList(LetteredWords, lineEnd);
+      if (!lastEnded) text.resize(text.size() - lineEnd.size());
+      PlatformTests::WriteBytes(dic, text);
+      for (const std::string& pattern : Patterns) {
+        const TToolRun whole = RunZarnelDic({"match", pattern, plain});
+        const TToolRun read = RunZarnelDic({"match", pattern, dic});
+        EXPECT_EQ(read.Status, whole.Status) << pattern;
+        EXPECT_EQ(read.Out, whole.Out) << pattern << " with line ends " << lineEnd.size()
+                                       << (lastEnded ? "" : ", the last line unended");
+        EXPECT_EQ(read.Err, "") << pattern;
+      }
+    }
+  }
+}
+
 // A pattern that begins with a letter reads only that letter's entries of an encoded list: it
 // finds what the whole list loaded finds, whatever the line ends, at either end of the alphabet
 // and for a letter with no words.
 TEST_F(ToolTest, MatchOfAPatternThatBeginsWithALetterFindsWhatTheWholeListFinds) {
-  const std::string plain = WriteFile("words.txt", [] {
-    std::string text;
-    for (const std::string& word : LetteredWords) text += word + "\n";
-    return text;
-  }());
-  const std::vector<std::string> patterns = {"a*",  "A?e?", "m?t*", "s??r*", "z*",  "zebras",
-                                             "b*y", "q*",   "c",    "y*",    "[m]*"};
-  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
-    const std::string dic = WriteFile("words.dic", EncodedList(LetteredWords, lineEnd));
-    for (const std::string& pattern : patterns) {
-      const TToolRun whole = RunZarnelDic({"match", pattern, plain});
-      const TToolRun part = RunZarnelDic({"match", pattern, dic});
-      EXPECT_EQ(part.Status, whole.Status) << pattern;
-      EXPECT_EQ(part.Out, whole.Out) << pattern << " with line ends " << lineEnd.size();
-      EXPECT_EQ(part.Err, "") << pattern;
-    }
-  }
+  ExpectMatchesAsInThePlainList(
+      Folder, {"a*", "A?e?", "m?t*", "s??r*", "z*", "zebras", "b*y", "q*", "c", "y*", "[m]*"});
 }
 
 // An entry that breaks the rules among the letter's entries is told as the whole load tells it;
@@ -117,27 +128,8 @@ TEST_F(ToolTest, MatchOfALetterTellsTheFaultsOfThatLettersEntriesAlone) {
 // Any other pattern reads the whole encoded list once where it lies, with no store made: it finds
 // what the whole list loaded finds, in the same order, whatever the line ends.
 TEST_F(ToolTest, MatchOfAPatternWithoutALeadingLetterFindsWhatTheWholeListFinds) {
-  const std::string plain = WriteFile("words.txt", [] {
-    std::string text;
-    for (const std::string& word : LetteredWords) text += word + "\n";
-    return text;
-  }());
-  const std::vector<std::string> patterns = {"*",    "*e",   "?a*",   "*r?",   "[ms]*e",
-                                             "????", "*A*E", "[^a]?", "*ebra", "*q"};
-  for (const std::string lineEnd : {"\r\n", "\n", "\r"}) {
-    for (const bool lastEnded : {true, false}) {
-      std::string text = EncodedList(LetteredWords, lineEnd);
-      if (!lastEnded) text.resize(text.size() - lineEnd.size());
-      const std::string dic = WriteFile("words.dic", text);
-      for (const std::string& pattern : patterns) {
-        const TToolRun whole = RunZarnelDic({"match", pattern, plain});
-        const TToolRun read = RunZarnelDic({"match", pattern, dic});
-        EXPECT_EQ(read.Status, whole.Status) << pattern;
-        EXPECT_EQ(read.Out, whole.Out) << pattern << " with line ends " << lineEnd.size();
-        EXPECT_EQ(read.Err, "") << pattern;
-      }
-    }
-  }
+  ExpectMatchesAsInThePlainList(
+      Folder, {"*", "*e", "?a*", "*r?", "[ms]*e", "????", "*A*E", "[^a]?", "*ebra", "*q"});
 }
 
 // A fault anywhere in the list, in an early letter's entries or a late one's, refuses the list as

@@ -33,6 +33,21 @@ std::vector<std::string> Board(const TWebGame& Game) {
   return Shown;
 }
 
+// The built word list's bytes, and a year of dated answers the build wrote beside it.
+struct TKeptYear {
+  std::string Bytes;
+  int Year = 0;
+  std::string Text;
+};
+
+TKeptYear KeptYear() {
+  namespace fs = std::filesystem;
+  const fs::path Kept =
+      fs::directory_iterator(fs::path(ZARNEL_FULL_DIC).parent_path() / "days")->path();
+  return {Platform::ReadWholeFile(ZARNEL_FULL_DIC, {}), std::stoi(Kept.stem().string()),
+          Platform::ReadWholeFile(Kept.string(), {})};
+}
+
 class WebGameTest : public ::testing::Test {
  protected:
   TWebGame Game{CheckAgainst(UniqueSolutionWords()), {}};
@@ -176,12 +191,10 @@ TEST(WebGameDaysTest, TodayIsThePagesAndLaterDatesDoNotOpenYet) {
 // A year's dated answers, as the page fetches them, give the puzzle that the year made from 1
 // January gives; a file of other words gives it too, more slowly.
 TEST(WebGameDaysTest, TheYearsDatedAnswersGiveTheSamePuzzles) {
-  namespace fs = std::filesystem;
-  const std::string Bytes = Platform::ReadWholeFile(ZARNEL_FULL_DIC, {});
-  const fs::path Kept =
-      fs::directory_iterator(fs::path(ZARNEL_FULL_DIC).parent_path() / "days")->path();
-  const int Year = std::stoi(Kept.stem().string());
-  const std::string Text = Platform::ReadWholeFile(Kept.string(), {});
+  const TKeptYear Kept = KeptYear();
+  const std::string& Bytes = Kept.Bytes;
+  const int Year = Kept.Year;
+  const std::string& Text = Kept.Text;
   TWebGame Alone(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords());
   TWebGame Dated(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
                  U_Zarnel::WordListFingerprint(Bytes));
@@ -207,12 +220,10 @@ TEST(WebGameDaysTest, TheYearsDatedAnswersGiveTheSamePuzzles) {
 // stands and plays as the list's game's, unless the list makes another puzzle of the date (a file
 // of another list, or a damaged one), when it gives way.
 TEST(WebGameDaysTest, ABoardFromTheDatedAnswersAloneWaitsForItsWordList) {
-  namespace fs = std::filesystem;
-  const std::string Bytes = Platform::ReadWholeFile(ZARNEL_FULL_DIC, {});
-  const fs::path Kept =
-      fs::directory_iterator(fs::path(ZARNEL_FULL_DIC).parent_path() / "days")->path();
-  const int Year = std::stoi(Kept.stem().string());
-  const std::string Text = Platform::ReadWholeFile(Kept.string(), {});
+  const TKeptYear Kept = KeptYear();
+  const std::string& Bytes = Kept.Bytes;
+  const int Year = Kept.Year;
+  const std::string& Text = Kept.Text;
   const std::string Date = std::to_string(Year) + "-03-01";
   TWebGame Listed(WordCheckFromBytes(Bytes), U_Zarnel::BuiltInCommonWords(),
                   U_Zarnel::WordListFingerprint(Bytes));
